@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace pinewood {
+
+struct InputEvent {
+    enum class Kind { Down, Move, Up, Back, Deactivate, Activate };
+
+    Kind kind = Kind::Move;
+    Point at{};  ///< Of a pointer event, in stage units.
+};
+
+}  // namespace pinewood

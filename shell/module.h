@@ -1,0 +1,92 @@
+#pragma once
+
+// The contract between the shell and the modules that it loads.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/progress.h"
+#include "stage/stage.h"
+
+namespace pinewood {
+
+class URLHandler;
+
+/// The music and effects switches, and their volumes from 0 to 100. They last for one run.
+struct SoundSettings {
+    bool musicOff = false;
+    bool soundOff = false;
+    int musicVol = 70;
+    int soundVol = 100;
+};
+
+/// The shell as a module sees it.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    Progress progress;
+    SoundSettings soundSettings;
+    std::string reqAction;  ///< What the menu asked for: "credit" or "instruction" concern a module.
+
+    virtual Stage& hostStage() = 0;
+    virtual SoundOutput& soundOutput() = 0;
+    virtual URLHandler& links() = 0;
+
+    /// Saves `progress`.
+    virtual void updateSharedObject() = 0;
+    /// Makes a new list of levels for the map's hand, and saves.
+    virtual void setHandArray() = 0;
+    /// Applies the switches in `soundSettings` to the shell's own sounds.
+    virtual void updateSoundCondition() = 0;
+    virtual void trackScreen(std::string_view screentype) = 0;
+
+    // When one of these returns, the module that called it has been unloaded. It is not freed before the
+    // end of the frame or event.
+    virtual void callSelection() = 0;
+    virtual void callPart1() = 0;
+    virtual void callPart2() = 0;
+    virtual void createWelcome() = 0;
+};
+
+/// A module's document: the shell's child for one visit to the module.
+class Module : public Clip {
+public:
+    explicit Module(Host& host) : Clip(host.hostStage()), host_(host) {}
+
+    virtual void setPortal(std::string_view pType) = 0;
+    /// Starts the module, which is on stage by now.
+    virtual void Main() = 0;
+    virtual void onBackPressed_Game() = 0;
+    virtual void pauseGame() = 0;
+    virtual void unpauseGame() = 0;
+    /// The application's events, after the shell has handled them.
+    virtual void handleActive() = 0;
+    virtual void handleDeactive() = 0;
+    /// At unloading, in this order.
+    virtual void clearGraphics() = 0;
+    virtual void resetAll() = 0;
+
+    /// Which of the module's screens owns the back key.
+    virtual const std::string& gameState() const = 0;
+
+    Host& host() const { return host_; }
+
+private:
+    Host& host_;
+};
+
+/// What stays of a module for the rest of the run once it has been loaded: the state that outlasts a visit.
+class ModuleClass {
+public:
+    virtual ~ModuleClass() = default;
+
+    virtual std::shared_ptr<Module> instantiate(Host& host) = 0;
+};
+
+/// Each module's library exports one `extern "C"` function of this type and name. The caller owns the result.
+using ModuleEntry = ModuleClass* (*)();
+constexpr const char* kModuleEntryName = "pinewoodModuleClass";
+
+}  // namespace pinewood

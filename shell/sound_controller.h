@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "stage/stage.h"
+
+namespace pinewood {
+
+/// Effects and musics are numbered apart.
+enum class SoundId : int {};
+enum class MusicId : int {};
+
+/// One row of a module's `sounds.def`.
+struct SoundRow {
+    SoundOutput::Mode mode;
+    int number;
+    std::string_view id;
+    std::string_view recording;
+    float factor;
+};
+
+/// One recorded sound with its volume factor and its latest playback. Volumes are from 0 to 1.
+class CustomSound {
+public:
+    CustomSound(Stage& stage, SoundOutput& output, const SoundRow& row, std::string_view module);
+
+    /// Starts from the beginning; a loop that is running goes on as it is.
+    void playSound(float volume);
+    void stopSound();
+    /// Changes a running playback.
+    void setVolume(float volume);
+    bool isPlaying() const;
+
+private:
+    Stage* stage_;
+    SoundOutput* output_;
+    const SoundRow* row_;
+    std::string recordingName_;
+    Channel channel_ = kNoChannel;
+};
+
+/// The sound engine: one module's table of sounds. Volumes are from 0 to 100, and "off" is a volume of 0.
+/// A number without a row is ignored everywhere.
+class SoundController {
+public:
+    /// `table` must outlive the controller.
+    SoundController(Stage& stage, SoundOutput& output, std::string_view module, std::span<const SoundRow> table);
+
+    void playSound(SoundId id);
+    /// Cheap enough to call in every frame.
+    void stopSound(SoundId id);
+    void stopCurrentSound();
+    void stopAllSoundEffects();
+    bool isPlaying(SoundId id) const;
+    void setSoundVolume(int volume);
+    /// Changes the running playback of this one sound.
+    void setVolume(SoundId id, int volume);
+
+    /// Stops any other music; if this one is playing, it goes on.
+    void playMusic(MusicId id);
+    void stopMusic();
+    void stopAllMusics();
+    void setMusicVolume(int volume);
+    void setVolume(MusicId id, int volume);
+
+    /// Stops every sound of the application, whoever started it.
+    void stopEverything();
+
+private:
+    using Slots = std::vector<std::optional<CustomSound>>;
+
+    Stage& stage_;
+    SoundOutput& output_;
+    Slots sounds_;
+    Slots musics_;
+    float soundVolume_ = 0.6F;
+    float musicVolume_ = 0.6F;
+    int currentSoundIndex_ = -1;
+    int currentMusicIndex_ = -1;
+};
+
+}  // namespace pinewood

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/sound_output.h"
+#include "stage/description.h"
+
+namespace pinewood {
+
+/// A picture with the coarse outline by which it is hit.
+struct Drawing {
+    static constexpr int kCellSize = 4;
+
+    Picture picture;
+    Bytes cells;  ///< One bit for each cell of the picture's box, row by row: something is drawn there.
+
+    bool covers(Point point) const;
+};
+
+/// Anything that a clip can be made of.
+struct Symbol {
+    ClipDescription description;
+    const Drawing* drawing = nullptr;
+};
+
+/// The content of all packages read so far, in one name space. Entries are unpacked when first asked for
+/// and then keep their address; null means that there is no such entry.
+class Library {
+public:
+    /// The bytes must outlive the library. Throws std::runtime_error if they are not a whole package.
+    void addPackage(Bytes package);
+
+    const Symbol* symbol(std::string_view name);
+    const Drawing* drawing(std::string_view name);
+    /// `name` begins with its module: "Bramblet/Bus_Bramblet".
+    const Recording* recording(std::string_view name);
+    /// The raw entry of a kind such as "font"; empty if there is none.
+    Bytes entry(std::string_view kind, std::string_view name) const;
+    std::vector<std::string> names(std::string_view kind) const;
+
+private:
+    template <typename T>
+    using Table = std::map<std::string, T, std::less<>>;
+
+    Table<Bytes> entries_;
+    Table<Symbol> symbols_;
+    Table<Drawing> drawings_;
+    Table<Recording> recordings_;
+};
+
+}  // namespace pinewood

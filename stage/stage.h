@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/clip.h"
+#include "stage/library.h"
+#include "stage/random.h"
+#include "stage/speech.h"
+#include "stage/tweens.h"
+
+namespace pinewood {
+
+/// Slow enough for a spoken sentence to fit the frames that its clip gives it.
+constexpr double kFramesPerSecond = 12.5;
+
+/// The display tree, with its clock and its pointer. The same seed and input give the same game, frame for frame.
+class Stage {
+public:
+    Stage(Library& library, std::uint32_t seed, double framesPerSecond = kFramesPerSecond);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    Library& library;
+    Random random;
+    Tweens tweens;
+    Speech speech;
+
+    Clip& root() { return *root_; }
+    /// A new clip, not yet in the tree.
+    ClipHandle make(std::string_view symbol) { return std::make_shared<Clip>(*this, symbol); }
+
+    /// One frame: tweens move, frame listeners run, then every playing clip moves on and runs its cues.
+    void tick();
+    long frame() const { return frame_; }
+    /// The time at `fraction` of the current frame.
+    double seconds(float fraction = 0) const { return (static_cast<double>(frame_) + fraction) / framesPerSecond_; }
+
+    /// The picture at `fraction` of the way to the next frame. Drawing changes nothing of the story.
+    DrawList draw(float fraction);
+
+    void pointerDown(Point at);
+    void pointerMove(Point at);
+    void pointerUp(Point at);
+    Point pointer() const { return pointer_; }
+    bool pointerHeld() const { return held_; }
+    /// What a tap there would reach; null for nothing.
+    Clip* targetAt(Point at);
+
+    /// From now on the clip's origin sticks to the pointer.
+    void startDrag(Clip& clip);
+    void stopDrag(const Clip& clip);
+
+    /// Notes something that the code asked for and the content lacks. The game shrugs; tools and tests fail.
+    void reportMissing(const std::string& what);
+    /// What has been reported since the last call.
+    std::vector<std::string> takeMissing();
+
+    /// Frees what has been removed. Call it only between events, when no handler is running.
+    void sweep();
+
+private:
+    friend class Clip;
+
+    void placePointer(Point at);
+    void follow(Clip& clip) const;
+    void send(Pointer kind, Clip* target);
+
+    double framesPerSecond_;
+    long frame_ = 0;
+    int cueDepth_ = 0;
+    std::vector<std::string> missing_;
+
+    Point pointer_{-kStageWidth, -kStageHeight};
+    bool held_ = false;
+    std::weak_ptr<Clip> hovered_;
+    std::weak_ptr<Clip> pressed_;
+    std::vector<std::weak_ptr<Clip>> dragged_;
+
+    std::vector<ClipHandle> removed_;
+    ClipHandle root_;
+};
+
+}  // namespace pinewood
