@@ -65,6 +65,8 @@ public:
 
     Clip* parent() const { return parent_; }
     bool onStage() const;
+    /// It, or an ancestor, has been removed and not put back.
+    bool isDiscarded() const;
     /// Visible, with all its ancestors.
     bool isShowing() const;
     /// The names from the root down, with dots.
@@ -151,6 +153,8 @@ protected:
 
     // What a special kind of clip overrides, all in the clip's own units.
     virtual void drawContent(DrawList& list, const DrawContext& context) const;
+    /// The content and then the children.
+    virtual void drawInside(DrawList& list, const DrawContext& context) const;
     virtual Rect contentBounds() const;
     virtual bool contentCovers(Point point) const;
     /// Called once, when the clip has its parent and is about to enter its first frame.
@@ -169,21 +173,28 @@ private:
     void insert(const ClipHandle& child, int depth);
     Clip* findChild(std::string_view childName) const;
     void collect(std::vector<Clip*>& clips);
+    void reportMissing(std::string_view kind, std::string_view what) const;
 
-    void begin();
+    void enterFirstFrame();
     void advance();
     void goTo(int frame, bool playing);
     std::optional<int> labelled(std::string_view label) const;
     void arrangeChildren(int formerFrame);
+    ClipHandle childThatBecomes(const Placement& placement) const;
     ClipHandle makeChild(const Placement& placement) const;
     void runCues();
 
-    Rect ownBounds() const;
-    bool hitAreaCovers(Point own) const;
+    // `placed` takes the clip's own units to the stage's.
+    const std::optional<HitArea>& hitArea() const;
+    Rect boundsUnder(const Transform& placed) const;
     bool maskLetsThrough(Point point) const;
-    bool covers(Point point, const Transform& outer) const;
+    bool isReachable(Point point) const;
+    bool coversItself(Point point, const Transform& placed) const;
+    bool covers(Point point, const Transform& placed) const;
     Clip* targetAt(Point point, const Transform& outer);
+
     Pose drawnPose(float fraction) const;
+    Transform drawnTransform(float fraction) const;
 
     Stage& stage_;
     const Symbol& symbol_;

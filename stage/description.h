@@ -106,14 +106,13 @@ struct ClipDescription {
     int frames = 1;
     std::vector<Label> labels;  ///< In the order of their frames.
     std::vector<Placement> children;
-    std::vector<Cue> cues;
+    std::vector<Cue> cues;  ///< In the order of their frames.
     bool startsStopped = false;
     Input input = Input::All;
     std::optional<HitArea> hit;
     std::string mask;
 
     // What the clip itself shows, behind its children: at most one of these.
-    std::string drawing;
     std::optional<Caption> caption;
     Colour fill;
     Rect fillBox;

@@ -1,0 +1,94 @@
+// Where a clip is, and what a tap reaches.
+
+#include <ranges>
+
+#include "stage/clip.h"
+#include "stage/stage.h"
+
+namespace pinewood {
+namespace {
+
+/// What a small finger finds.
+constexpr float kLeastTarget = 64;
+
+Rect grownForFingers(const Rect& box) {
+    if (box.empty()) return box;
+    const float w = std::max(box.w, kLeastTarget);
+    const float h = std::max(box.h, kLeastTarget);
+    return {box.centre().x - w / 2, box.centre().y - h / 2, w, h};
+}
+
+}  // namespace
+
+Transform Clip::toStage() const {
+    return parent_ ? parent_->toStage() * transform() : transform();
+}
+
+Rect Clip::contentBounds() const {
+    if (symbol_.drawing) return symbol_.drawing->picture.box;
+    return description().fillBox;
+}
+
+bool Clip::contentCovers(Point point) const {
+    if (symbol_.drawing) return symbol_.drawing->covers(point);
+    return description().fillBox.contains(point);
+}
+
+const std::optional<HitArea>& Clip::hitArea() const {
+    return placement_ && placement_->hit ? placement_->hit : description().hit;
+}
+
+Rect Clip::boundsUnder(const Transform& placed) const {
+    Rect box = placed(contentBounds());
+    for (const ClipHandle& child : children_) box = box.united(child->boundsUnder(placed * child->transform()));
+    const auto& hit = hitArea();
+    if (!hit) return box;
+    return hit->generousBox ? grownForFingers(box) : box.united(placed(hit->rect));
+}
+
+Rect Clip::bounds() const {
+    return boundsUnder(toStage());
+}
+
+bool Clip::shapeContains(Point point) const {
+    return covers(point, toStage());
+}
+
+bool Clip::maskLetsThrough(Point point) const {
+    const ClipHandle mask = mask_.lock();
+    return !mask || mask->shapeContains(point);
+}
+
+bool Clip::coversItself(Point point, const Transform& placed) const {
+    if (!placed.invertible()) return false;
+    const Point own = placed.inverse()(point);
+    if (contentCovers(own)) return true;
+    const auto& hit = hitArea();
+    return hit && (hit->generousBox ? boundsUnder(placed).contains(point) : hit->rect.contains(own));
+}
+
+bool Clip::covers(Point point, const Transform& placed) const {
+    return coversItself(point, placed) || std::ranges::any_of(children_, [&](const ClipHandle& child) {
+               return child->isReachable(point) && child->covers(point, placed * child->transform());
+           });
+}
+
+bool Clip::isReachable(Point point) const {
+    return visible && !isMask_ && input_ != Input::None && maskLetsThrough(point);
+}
+
+// An unnamed result stands for "part of my parent's picture".
+Clip* Clip::targetAt(Point point, const Transform& outer) {
+    if (!isReachable(point)) return nullptr;
+    const Transform placed = outer * transform();
+    if (input_ == Input::Whole) return covers(point, placed) ? this : nullptr;
+
+    for (const ClipHandle& child : children_ | std::views::reverse) {
+        Clip* const hit = child->targetAt(point, placed);
+        if (hit && !hit->name.empty()) return hit;
+        if (hit && input_ == Input::All) return this;
+    }
+    return input_ == Input::All && coversItself(point, placed) ? this : nullptr;
+}
+
+}  // namespace pinewood

@@ -1,0 +1,38 @@
+#include "stage/description.h"
+
+#include <charconv>
+
+namespace pinewood {
+
+Pose mix(const Pose& from, const Pose& to, float amount) {
+    const auto between = [&](float Pose::*field) { return std::lerp(from.*field, to.*field, amount); };
+    return {between(&Pose::x),      between(&Pose::y),        between(&Pose::scaleX),
+            between(&Pose::scaleY), between(&Pose::rotation), std::clamp(between(&Pose::alpha), 0.0F, 1.0F)};
+}
+
+bool Placement::showsIn(int frame) const {
+    if (frames.empty()) return frame >= 1;
+    return std::ranges::any_of(frames, [frame](FrameRange range) { return range.first <= frame && frame <= range.last; });
+}
+
+Pose Placement::poseAt(float frame) const {
+    if (keys.empty()) return pose;
+    const auto next = std::ranges::find_if(keys, [frame](const Keyframe& key) { return static_cast<float>(key.frame) > frame; });
+    if (next == keys.begin()) return next->pose;
+    const Keyframe& last = *std::prev(next);
+    if (next == keys.end()) return last.pose;
+    const float time = (frame - static_cast<float>(last.frame)) / static_cast<float>(next->frame - last.frame);
+    return mix(last.pose, next->pose, eased(next->ease, time));
+}
+
+std::optional<int> ClipDescription::frameOf(std::string_view label) const {
+    const auto found = std::ranges::find(labels, label, &Label::name);
+    if (found != labels.end()) return found->frame;
+    int number = 0;
+    const char* const end = label.data() + label.size();
+    const auto [stop, error] = std::from_chars(label.data(), end, number);
+    if (error == std::errc{} && stop == end) return number;
+    return std::nullopt;
+}
+
+}  // namespace pinewood

@@ -1,0 +1,73 @@
+#pragma once
+
+// How content lies in a package. The baker writes it and the library reads it.
+//
+// A package is one CBOR array of [key, offset, size] rows, preceded by the magic and the array's size, and
+// followed by the entries' bytes. A key is "kind:name". Structured entries are CBOR too.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stage/description.h"
+
+namespace nlohmann {
+
+template <typename T>
+struct adl_serializer<std::optional<T>> {
+    static void to_json(json& out, const std::optional<T>& value) { out = value ? json(*value) : json(); }
+    static void from_json(const json& in, std::optional<T>& value) {
+        value = in.is_null() ? std::nullopt : std::optional<T>(in.get<T>());
+    }
+};
+
+}  // namespace nlohmann
+
+namespace pinewood {
+
+constexpr std::string_view kPackageMagic = "Pinewood";
+using PackageIndexSize = std::uint32_t;
+
+inline std::string entryKey(std::string_view kind, std::string_view name) {
+    return std::string(kind).append(":").append(name);
+}
+
+template <typename T>
+T unpack(Bytes entry) {
+    return nlohmann::json::from_cbor(entry.begin(), entry.end()).get<T>();
+}
+
+/// The entry of kind "drawing"; its "png" and "cells" lie beside it.
+struct DrawingHeader {
+    Rect box;
+    bool opaque = false;
+};
+
+/// The entry of kind "sound"; its "opus" and "loudness" lie beside it.
+struct SoundHeader {
+    double seconds = 0;
+    std::string speaker;
+};
+
+#define PINEWOOD_PACKED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE
+PINEWOOD_PACKED(Point, x, y)
+PINEWOOD_PACKED(Rect, x, y, w, h)
+PINEWOOD_PACKED(Colour, r, g, b, a)
+PINEWOOD_PACKED(Caption, text, size, wrapWidth, align, colour, outline)
+PINEWOOD_PACKED(DrawingHeader, box, opaque)
+PINEWOOD_PACKED(SoundHeader, seconds, speaker)
+PINEWOOD_PACKED(Pose, x, y, scaleX, scaleY, rotation, alpha)
+PINEWOOD_PACKED(Keyframe, frame, pose, ease)
+PINEWOOD_PACKED(Life, sway, bob, slide, pulse, twinkle, spin, period, phase)
+PINEWOOD_PACKED(HitArea, generousBox, rect)
+PINEWOOD_PACKED(FrameRange, first, last)
+PINEWOOD_PACKED(Placement, name, symbol, frames, pose, keys, life, entrance, hidden, tint, glow, input, hit, joint)
+PINEWOOD_PACKED(Cue, frame, verb, subject, argument, path, input, count, onlyPass, under)
+PINEWOOD_PACKED(Label, name, frame)
+PINEWOOD_PACKED(Figure, rig, motion)
+PINEWOOD_PACKED(ClipDescription, name, frames, labels, children, cues, startsStopped, input, hit, mask,
+                caption, fill, fillBox, figure, isCharacter)
+
+}  // namespace pinewood

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "stage/clip.h"
+
+namespace pinewood {
+
+/// A jointed figure.
+class Puppet : public Clip {
+public:
+    Puppet(Stage& stage, const Symbol& symbol) : Clip(stage, symbol) {}
+
+private:
+    Rect contentBounds() const override { return {-55, -180, 110, 180}; }
+    bool contentCovers(Point point) const override { return contentBounds().contains(point); }
+};
+
+}  // namespace pinewood

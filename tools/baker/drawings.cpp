@@ -1,0 +1,212 @@
+#include "tools/baker/drawings.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#include <libxml/parser.h>
+
+#include <memory>
+#include <sstream>
+
+#include "stage/library.h"
+#include "tools/baker/value.h"
+
+namespace pinewood::baker {
+namespace {
+
+constexpr int kScale = Picture::kPixelsPerUnit;
+/// No drawing reaches further from its origin.
+constexpr double kReach = 4096;
+constexpr RsvgRectangle kViewport{-kReach, -kReach, 2 * kReach, 2 * kReach};
+/// Room for blur, which the measured ink leaves out.
+constexpr float kInkMargin = 24;
+constexpr std::uint32_t kSolidEnough = 64;
+
+template <auto Free>
+struct Freeing {
+    template <typename T>
+    void operator()(T* handle) const {
+        Free(handle);
+    }
+};
+using Document = std::unique_ptr<xmlDoc, Freeing<xmlFreeDoc>>;
+using Svg = std::unique_ptr<RsvgHandle, Freeing<g_object_unref>>;
+using Surface = std::unique_ptr<cairo_surface_t, Freeing<cairo_surface_destroy>>;
+using Context = std::unique_ptr<cairo_t, Freeing<cairo_destroy>>;
+
+struct Group {
+    std::string id;
+    std::string crop;
+    std::string origin;
+
+    [[noreturn]] void fail(const std::string& problem) const { throw ContentError(origin + ": '" + id + "' " + problem); }
+};
+
+const xmlChar* xml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+std::string taken(xmlChar* text) {
+    std::string copy = text ? reinterpret_cast<const char*>(text) : "";
+    xmlFree(text);
+    return copy;
+}
+
+Document parse(const std::filesystem::path& file) {
+    Document document(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_BIG_LINES));
+    if (document) return document;
+    const xmlError* error = xmlGetLastError();
+    throw ContentError(file.string() + ":" + std::to_string(error->line) + ": " + error->message);
+}
+
+/// Lists the sheet's drawings and moves each back to the origin, on a page that holds them all.
+std::vector<Group> gatherGroups(xmlNode* root, const std::filesystem::path& file) {
+    std::vector<Group> groups;
+    for (xmlNode* node = xmlFirstElementChild(root); node; node = xmlNextElementSibling(node)) {
+        if (xmlStrEqual(node->name, xml("g")) == 0 || !xmlHasProp(node, xml("id"))) continue;
+        groups.push_back({taken(xmlGetProp(node, xml("id"))), taken(xmlGetProp(node, xml("data-crop"))),
+                          file.string() + ":" + std::to_string(xmlGetLineNo(node))});
+        xmlUnsetProp(node, xml("transform"));
+    }
+    std::ostringstream page;
+    page << kViewport.x << ' ' << kViewport.y << ' ' << kViewport.width << ' ' << kViewport.height;
+    xmlSetProp(root, xml("viewBox"), xml(page.str().c_str()));
+    xmlUnsetProp(root, xml("width"));
+    xmlUnsetProp(root, xml("height"));
+    return groups;
+}
+
+Svg svgOf(xmlDoc* document, const std::filesystem::path& file) {
+    xmlChar* dumped = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(document, &dumped, &size);
+    const std::string text = taken(dumped);
+    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
+    if (!svg) throw ContentError(file.string() + ":1: this is not an SVG drawing");
+    return svg;
+}
+
+Rect wholeUnits(const Rect& box) {
+    const float left = std::floor(box.x);
+    const float top = std::floor(box.y);
+    return {left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top};
+}
+
+Rect roughBox(RsvgHandle* svg, const Group& group) {
+    if (!group.crop.empty()) {
+        Rect crop;
+        std::istringstream numbers(group.crop);
+        if (!(numbers >> crop.x >> crop.y >> crop.w >> crop.h) || crop.empty()) group.fail("has a bad data-crop");
+        return wholeUnits(crop);
+    }
+    RsvgRectangle ink{};
+    rsvg_handle_get_geometry_for_layer(svg, ("#" + group.id).c_str(), &kViewport, &ink, nullptr, nullptr);
+    if (ink.width <= 0 && ink.height <= 0) group.fail("is empty");
+    return wholeUnits({static_cast<float>(ink.x) - kInkMargin, static_cast<float>(ink.y) - kInkMargin,
+                       static_cast<float>(ink.width) + 2 * kInkMargin, static_cast<float>(ink.height) + 2 * kInkMargin});
+}
+
+/// The pixels of a box of the drawing's plane.
+class Canvas {
+public:
+    Canvas(const Rect& box, cairo_format_t format)
+        : box_(box),
+          surface_(cairo_image_surface_create(format, static_cast<int>(box.w) * kScale, static_cast<int>(box.h) * kScale)) {}
+
+    bool render(RsvgHandle* svg, const std::string& id) {
+        const Context context(cairo_create(surface_.get()));
+        cairo_scale(context.get(), kScale, kScale);
+        cairo_translate(context.get(), -box_.x, -box_.y);
+        const bool done = rsvg_handle_render_layer(svg, context.get(), ("#" + id).c_str(), &kViewport, nullptr) != 0;
+        cairo_surface_flush(surface_.get());
+        return done;
+    }
+
+    /// Calls `visit` with each pixel's place, in whole units from the box's corner, and its alpha.
+    template <typename Visit>
+    void eachPixel(Visit visit) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+        const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface_.get());
+        const int width = cairo_image_surface_get_width(surface_.get());
+        const int height = cairo_image_surface_get_height(surface_.get());
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < width; ++x) visit(x / kScale, y / kScale, row[x] >> 24U);
+        }
+    }
+
+    /// What is drawn, with a clear unit around it so that its edges can be smoothed.
+    Rect inkBox() const {
+        Rect ink;
+        eachPixel([&](int x, int y, std::uint32_t alpha) {
+            const Point at{box_.x + static_cast<float>(x), box_.y + static_cast<float>(y)};
+            if (alpha != 0) ink = ink.united({at.x - 1, at.y - 1, 3, 3});
+        });
+        return ink.intersected(box_);
+    }
+
+    Canvas part(const Rect& box, cairo_format_t format) const {
+        Canvas copy(box, format);
+        const Context context(cairo_create(copy.surface_.get()));
+        cairo_set_source_surface(context.get(), surface_.get(), (box_.x - box.x) * kScale, (box_.y - box.y) * kScale);
+        cairo_paint(context.get());
+        cairo_surface_flush(copy.surface_.get());
+        return copy;
+    }
+
+    bool opaque() const {
+        bool all = true;
+        eachPixel([&](int, int, std::uint32_t alpha) { all = all && alpha == 255; });
+        return all;
+    }
+
+    Blob cells() const {
+        const auto cellsIn = [](float units) { return static_cast<std::size_t>(std::ceil(units / Drawing::kCellSize)); };
+        const std::size_t columns = cellsIn(box_.w);
+        Blob bits((columns * cellsIn(box_.h) + 7) / 8);
+        eachPixel([&](std::size_t x, std::size_t y, std::uint32_t alpha) {
+            const std::size_t cell = y / Drawing::kCellSize * columns + x / Drawing::kCellSize;
+            if (alpha >= kSolidEnough) bits[cell / 8] |= 1U << (cell % 8);
+        });
+        return bits;
+    }
+
+    Blob png() const {
+        Blob bytes;
+        const auto append = [](void* blob, const unsigned char* data, unsigned size) {
+            static_cast<Blob*>(blob)->insert(static_cast<Blob*>(blob)->end(), data, data + size);
+            return CAIRO_STATUS_SUCCESS;
+        };
+        cairo_surface_write_to_png_stream(surface_.get(), append, &bytes);
+        return bytes;
+    }
+
+private:
+    Rect box_;
+    Surface surface_;
+};
+
+void bakeGroup(RsvgHandle* svg, const Group& group, const std::string& name, Entries& entries) {
+    if (entries.contains(entryKey("drawing", name))) group.fail("is drawn twice");
+    Canvas rough(roughBox(svg, group), CAIRO_FORMAT_ARGB32);
+    if (!rough.render(svg, group.id)) group.fail("cannot be drawn");
+    const Rect box = rough.inkBox();
+    if (box.empty()) group.fail("is empty");
+
+    const Canvas exact = rough.part(box, CAIRO_FORMAT_ARGB32);
+    entries[entryKey("drawing", name)] = pack(DrawingHeader{box, exact.opaque()});
+    entries[entryKey("cells", name)] = exact.cells();
+    entries[entryKey("png", name)] = exact.png();
+}
+
+}  // namespace
+
+Entries bakeSheet(const std::filesystem::path& file, const std::string& folder) {
+    const Document document = parse(file);
+    const std::vector<Group> groups = gatherGroups(xmlDocGetRootElement(document.get()), file);
+    const Svg svg = svgOf(document.get(), file);
+    Entries entries;
+    for (const Group& group : groups) bakeGroup(svg.get(), group, folder + "/" + group.id, entries);
+    return entries;
+}
+
+}  // namespace pinewood::baker

@@ -1,0 +1,73 @@
+#include "tools/baker/entries.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace pinewood::baker {
+namespace {
+
+/// Raise this when the same source is to be baked differently.
+constexpr int kRecipe = 1;
+
+void write(std::ostream& out, const void* bytes, std::size_t size) {
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+}
+
+void replaceFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& fill) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path draft = file.string() + "." + std::to_string(getpid());
+    std::ofstream out(draft, std::ios::binary);
+    fill(out);
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    std::filesystem::rename(draft, file);
+}
+
+}  // namespace
+
+Blob readFile(const std::filesystem::path& file) {
+    Blob bytes(std::filesystem::file_size(file));
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return bytes;
+}
+
+void writePackage(const std::filesystem::path& file, const Entries& entries) {
+    nlohmann::json rows = nlohmann::json::array();
+    std::size_t offset = 0;
+    for (const auto& [key, blob] : entries) {
+        rows.push_back({key, offset, blob.size()});
+        offset += blob.size();
+    }
+    const Blob index = pack(rows);
+    const auto indexSize = static_cast<PackageIndexSize>(index.size());
+    replaceFile(file, [&](std::ostream& out) {
+        out << kPackageMagic;
+        write(out, &indexSize, sizeof indexSize);
+        write(out, index.data(), index.size());
+        for (const auto& [key, blob] : entries) write(out, blob.data(), blob.size());
+    });
+}
+
+Entries bakeOnce(const std::filesystem::path& cacheFile, const Blob& source, const std::function<Entries()>& bake) {
+    const std::size_t fingerprint = std::hash<std::string>{}({source.begin(), source.end()}) + kRecipe;
+    if (std::filesystem::exists(cacheFile)) {
+        const auto kept = nlohmann::json::from_cbor(readFile(cacheFile), true, false);
+        if (kept.is_object() && kept.at("fingerprint") == fingerprint) {
+            Entries entries;
+            for (const auto& [key, blob] : kept.at("entries").items()) entries[key] = blob.get_binary();
+            return entries;
+        }
+    }
+
+    Entries entries = bake();
+    nlohmann::json kept{{"fingerprint", fingerprint}, {"entries", nlohmann::json::object()}};
+    for (const auto& [key, blob] : entries) kept["entries"][key] = nlohmann::json::binary(blob);
+    const Blob bytes = pack(kept);
+    replaceFile(cacheFile, [&](std::ostream& out) { write(out, bytes.data(), bytes.size()); });
+    return entries;
+}
+
+}  // namespace pinewood::baker

@@ -1,0 +1,165 @@
+#include "tools/baker/value.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+
+namespace pinewood::baker {
+namespace {
+
+Value converted(const YAML::Node& node, const std::string& file, const std::string& folder) {
+    Value value;
+    value.folder = folder;
+    value.origin = file + ":" + std::to_string(node.Mark().line + 1);
+    if (node.IsScalar()) return value.saying(node.Scalar());
+    if (node.IsSequence()) {
+        value.kind = Value::Kind::List;
+        for (const auto& item : node) value.items.push_back(converted(item, file, folder));
+    } else if (node.IsMap()) {
+        value.kind = Value::Kind::Map;
+        for (const auto& entry : node) {
+            const Value key = converted(entry.first, file, folder);
+            if (value.find(key.text())) key.fail("'" + key.text() + "' is given twice");
+            value.entries.emplace_back(key.text(), converted(entry.second, file, folder));
+        }
+    }
+    return value;
+}
+
+template <typename Number, typename... Base>
+bool readWhole(std::string_view text, Number& number, Base... base) {
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    return error == std::errc{} && stop == text.data() + text.size();
+}
+
+}  // namespace
+
+Value Value::load(const std::filesystem::path& file, const std::string& folder) {
+    try {
+        return converted(YAML::LoadFile(file), file, folder);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(file.string() + ":" + std::to_string(error.mark.line + 1) + ": " + error.msg);
+    }
+}
+
+void Value::fail(const std::string& problem) const {
+    throw ContentError(origin + ": " + problem);
+}
+
+Value Value::blank(Kind newKind) const {
+    return {.kind = newKind, .folder = folder, .origin = origin};
+}
+
+Value Value::saying(std::string text) const {
+    Value value = blank(Kind::Scalar);
+    value.scalar = std::move(text);
+    return value;
+}
+
+const std::string& Value::text() const {
+    if (!isScalar()) fail("a word or number is expected here");
+    return scalar;
+}
+
+float Value::number() const {
+    float result = 0;
+    if (!readWhole(text(), result)) fail("'" + text() + "' is not a number");
+    return result;
+}
+
+int Value::integer() const {
+    int result = 0;
+    if (!readWhole(text(), result)) fail("'" + text() + "' is not a whole number");
+    return result;
+}
+
+bool Value::flag() const {
+    return oneOf<bool>({{"true", true}, {"false", false}});
+}
+
+Point Value::point() const {
+    const auto numbers = list(2, 2);
+    return {numbers[0].number(), numbers[1].number()};
+}
+
+Rect Value::rect() const {
+    const auto numbers = list(4, 4);
+    return {numbers[0].number(), numbers[1].number(), numbers[2].number(), numbers[3].number()};
+}
+
+Colour Value::colour() const {
+    const std::string_view written = text();
+    unsigned rgb = 0;
+    if (written.size() != 7 || written[0] != '#' || !readWhole(written.substr(1), rgb, 16)) {
+        fail("a colour is written \"#rrggbb\"");
+    }
+    const auto channel = [rgb](unsigned shift) { return static_cast<std::uint8_t>(rgb >> shift); };
+    return {channel(16), channel(8), channel(0), 255};
+}
+
+std::span<const Value> Value::list() const {
+    if (kind == Kind::List || kind == Kind::Null) return items;
+    return {this, 1};
+}
+
+std::span<const Value> Value::list(std::size_t least, std::size_t most) const {
+    const auto all = list();
+    if (all.size() < least) fail("a list of at least " + std::to_string(least) + " is expected here");
+    if (all.size() > most) fail("a list of at most " + std::to_string(most) + " is expected here");
+    return all;
+}
+
+const std::vector<Value::Entry>& Value::map() const {
+    if (!isMap() && kind != Kind::Null) fail("a map is expected here");
+    return entries;
+}
+
+const Value* Value::find(std::string_view key) const {
+    const auto found = std::ranges::find(entries, key, &Entry::first);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    if (const Value* found = find(key)) return *found;
+    fail("'" + std::string(key) + "' is missing");
+}
+
+float Value::numberOr(std::string_view key, float otherwise) const {
+    const Value* found = find(key);
+    return found ? found->number() : otherwise;
+}
+
+std::string Value::textOr(std::string_view key, std::string_view otherwise) const {
+    const Value* found = find(key);
+    return found ? found->text() : std::string(otherwise);
+}
+
+void Value::set(std::string_view key, Value value) {
+    const auto found = std::ranges::find(entries, key, &Entry::first);
+    if (found == entries.end()) {
+        entries.emplace_back(key, std::move(value));
+    } else {
+        found->second = std::move(value);
+    }
+}
+
+void Value::erase(std::string_view key) {
+    std::erase_if(entries, [key](const Entry& entry) { return entry.first == key; });
+}
+
+Value Value::take(std::span<const std::string_view> keys) {
+    Value taken = blank(Kind::Map);
+    for (const std::string_view key : keys) {
+        if (const Value* found = find(key)) taken.set(key, *found);
+        erase(key);
+    }
+    return taken;
+}
+
+void Value::allowOnly(std::span<const std::string_view> keys) const {
+    for (const auto& [key, value] : map()) {
+        if (std::ranges::find(keys, key) == keys.end()) value.fail("'" + key + "' means nothing here");
+    }
+}
+
+}  // namespace pinewood::baker
