@@ -1,0 +1,108 @@
+"""Has festival read sentences aloud in its plain voice, and tells where each phone lies."""
+
+import re
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+import numpy as np
+from scipy.io import wavfile
+
+RATE = 32000
+PAUSE = "pau"
+
+# Words that festival would get wrong: syllables of phones, each followed by its stress.
+PRONUNCIATIONS = {
+    "mirel": "m ih 0, r eh l 1",
+    "jas": "jh ae z 1",
+    "liam": "l iy 1, ax m 0",
+    "pleiades": "p l iy 1, ax 0, d iy z 0",
+    "capsicum": "k ae p 1, s ih 0, k ax m 0",
+    "campsite": "k ae m p 1, s ay t 1",
+    "cupboard": "k ah 1, b er d 0",
+    "okay": "ow 0, k ey 1",
+    "yippee": "y ih 0, p iy 1",
+    # Unstressed, so that the melody does not peak on them.
+    "you": "y uw 0",
+    "me": "m iy 0",
+    "us": "ah s 0",
+    "it": "ih t 0",
+    # Sounds that are not words.
+    "ay": "ey 1",
+    "haa": "hh aa 1",
+    "ha": "hh aa 1",
+    "heh": "hh eh 1",
+    "hmm": "hh m 1",
+    "mmm": "m 1",
+    "grr": "g er 1",
+    "yawm": "y aa m 1",
+}
+
+READ_SENTENCE = """
+(voice_cmu_us_slt_arctic_hts)
+(define (read_sentence text file)
+  (let ((utterance (utt.synth (eval (list 'Utterance 'Text text)))))
+    (utt.save.wave utterance file 'riff)
+    (mapcar (lambda (phone)
+              (format t "%s %s %s %s %s;" (item.name phone) (item.feat phone "end")
+                      (item.feat phone "ph_vc") (item.feat phone "syl_final")
+                      (item.feat phone "R:SylStructure.parent.stress")))
+            (utt.relation.items utterance 'Segment))
+    (format t "\\n")))
+"""
+
+
+@dataclass(frozen=True)
+class Phone:
+    name: str
+    start: float
+    end: float
+    nucleus: bool  # Carries its syllable: the vowel, or the hum of "hmm".
+    stressed: bool
+
+
+@dataclass(frozen=True)
+class Sentence:
+    text: str
+    samples: np.ndarray
+    phones: list[Phone]  # Without the silence before and after.
+
+    @property
+    def nuclei(self):
+        return [phone for phone in self.phones if phone.nucleus]
+
+
+def lexicon(text):
+    """The festival commands that teach it the special words of `text`."""
+    commands = ""
+    for word in sorted(PRONUNCIATIONS.keys() & re.findall("[a-z]+", text.lower())):
+        syllables = (syllable.rsplit(" ", 1) for syllable in PRONUNCIATIONS[word].split(", "))
+        entry = " ".join(f"(({phones}) {stress})" for phones, stress in syllables)
+        commands += f"(lex.add.entry '(\"{word}\" nil ({entry})))\n"
+    return commands
+
+
+def parse_phones(listing):
+    phones, start, has_nucleus = [], 0.0, False
+    for entry in listing.rstrip(";").split(";"):
+        name, end, vowel, ends_syllable, stress = entry.split()
+        last = ends_syllable == "1"
+        nucleus = name != PAUSE and not has_nucleus and (vowel == "+" or last)
+        has_nucleus = (has_nucleus or nucleus) and not last
+        phones.append(Phone(name, start, float(end), nucleus, stress == "1"))
+        start = float(end)
+    return phones[1:-1]
+
+
+def read(text):
+    """One `Sentence` for each sentence of `text`."""
+    texts = re.split(r"(?<=[.!?])\s+", text.replace('"', "").strip())
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        calls = "".join(f'(read_sentence "{part}" "{i}.wav")\n' for i, part in enumerate(texts))
+        (folder / "read.scm").write_text(READ_SENTENCE + lexicon(text) + calls)
+        listings = subprocess.run(["festival", "-b", "read.scm"], cwd=folder, check=True,
+                                  stdout=subprocess.PIPE, text=True).stdout.splitlines()
+        return [Sentence(part, wavfile.read(folder / f"{i}.wav")[1] / 32768, parse_phones(listing))
+                for i, (part, listing) in enumerate(zip(texts, listings, strict=True))]
