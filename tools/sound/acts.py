@@ -61,7 +61,7 @@ ACTS = {
                 level=-4, decay=0.7, gap=0.04),
     "chatter": Act(tune(0.19, (0, 1), (2, 1), (4, 2), (3, 1), (1, 1), (-1, 2)), level=-5, decay=0.8),
     # F D F A G F D C F in Mirel's voice, to agree with the bedtime music in F major.
-    "lullaby": Act(tune(0.3, (4, 2), (1, 1), (4, 1), (8, 2), (6, 1), (4, 1), (1, 2), (-1, 1), (4, 3)),
+    "lullaby": Act(tune(0.3, (5, 2), (2, 1), (5, 1), (9, 2), (7, 1), (5, 1), (2, 2), (0, 1), (5, 3)),
                    decay=0.25, vibrato=(5.5, 0.25), rest=0.6),
 }
 

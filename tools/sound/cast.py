@@ -23,13 +23,13 @@ class Voice:
 
 
 VOICES = {
-    "mirel": Voice(pitch=277, formants=1.10, lilt=1.5, pace=1.0),
-    "jas": Voice(pitch=325, formants=1.17, lilt=1.3, pace=1.03),
-    "liam": Voice(pitch=243, formants=1.14, lilt=1.1, pace=0.93),
-    "jack": Voice(pitch=218, formants=1.04, lilt=1.7, pace=1.06),
+    "mirel": Voice(pitch=262, formants=1.06, lilt=1.5, pace=1.0),
+    "jas": Voice(pitch=305, formants=1.10, lilt=1.3, pace=1.03),
+    "liam": Voice(pitch=234, formants=1.08, lilt=1.1, pace=0.93),
+    "jack": Voice(pitch=212, formants=1.03, lilt=1.7, pace=1.05),
     "teacher": Voice(pitch=184, formants=0.97, lilt=1.6, pace=0.97),
-    "moon": Voice(pitch=122, formants=0.86, lilt=1.5, pace=0.92, echo=0.2),
-    "venus": Voice(pitch=228, formants=1.0, lilt=1.8, pace=0.92, echo=0.2),
+    "moon": Voice(pitch=128, formants=0.91, lilt=1.5, pace=0.92, echo=0.12),
+    "venus": Voice(pitch=205, formants=1.0, lilt=1.8, pace=0.92, echo=0.12),
 }
 # The first of a chorus leads it.
 CHORUSES = {

@@ -3,7 +3,7 @@
 import re
 import subprocess
 import tempfile
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 import numpy as np
@@ -11,6 +11,8 @@ from scipy.io import wavfile
 
 RATE = 32000
 PAUSE = "pau"
+# The sound of a phone outlasts the end that festival reports by about this long.
+RING_SECONDS = 0.02
 
 # Words that festival would get wrong: syllables of phones, each followed by its stress.
 PRONUNCIATIONS = {
@@ -18,8 +20,6 @@ PRONUNCIATIONS = {
     "jas": "jh ae z 1",
     "liam": "l iy 1, ax m 0",
     "pleiades": "p l iy 1, ax 0, d iy z 0",
-    "capsicum": "k ae p 1, s ih 0, k ax m 0",
-    "campsite": "k ae m p 1, s ay t 1",
     "cupboard": "k ah 1, b er d 0",
     "okay": "ow 0, k ey 1",
     "yippee": "y ih 0, p iy 1",
@@ -34,7 +34,6 @@ PRONUNCIATIONS = {
     "ha": "hh aa 1",
     "heh": "hh eh 1",
     "hmm": "hh m 1",
-    "mmm": "m 1",
     "grr": "g er 1",
     "yawm": "y aa m 1",
 }
@@ -90,9 +89,10 @@ def parse_phones(listing):
         last = ends_syllable == "1"
         nucleus = name != PAUSE and not has_nucleus and (vowel == "+" or last)
         has_nucleus = (has_nucleus or nucleus) and not last
-        phones.append(Phone(name, start, float(end), nucleus, stress == "1"))
-        start = float(end)
-    return phones[1:-1]
+        phones.append(Phone(name, start, float(end) + RING_SECONDS, nucleus, stress == "1"))
+        start = phones[-1].end
+    first = replace(phones[1], start=phones[1].start - RING_SECONDS)
+    return [first, *phones[2:-1]]
 
 
 def read(text):

@@ -13,7 +13,7 @@ from opus_file import RATE
 from tables import ROOT
 
 # Raise this when a change to the code should remake every line.
-REVISION = 1
+REVISION = 2
 
 FRAMES_PER_SECOND = 12.5
 # A line that is too long for its frames is hurried by this much at most.
