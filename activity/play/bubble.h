@@ -1,0 +1,41 @@
+#pragma once
+
+#include "activity/play/play_step.h"
+
+namespace pinewood {
+
+/// A character's hint bubble, which shows the step's `nextAction`. Its clip is like activity/bubble, and calls
+/// the step back when it stands open.
+class Bubble {
+public:
+    static constexpr int kUsualFrames = 5;
+
+    /// `path` names the clip within the step; it is looked up at each use.
+    Bubble(PlayStep& step, std::string path, int frames = kUsualFrames)
+        : step_(step), path_(std::move(path)), frames_(frames) {}
+
+    /// Opens the bubble once it has been closed, with a request set, for its few frames.
+    void request();
+    /// Closes it; a request that is on its way stays so.
+    void close();
+    /// Closes it and withdraws any request.
+    void cancel();
+
+    /// It stands open, so its request can be answered.
+    bool canAct() const;
+    bool asks(std::string_view action) const { return canAct() && step_.nextAction == action; }
+    bool requested() const { return step_.delays.pending(path_); }
+
+    /// Moves the bubble. A negative scale mirrors its tail, but not its picture.
+    void setHintPosition(Point at, float scaleX = 1, float scaleY = 1);
+
+private:
+    void open();
+    bool isClosed() const;
+
+    PlayStep& step_;
+    std::string path_;
+    int frames_;
+};
+
+}  // namespace pinewood

@@ -1,0 +1,50 @@
+#include "activity/play/impatience.h"
+
+namespace pinewood {
+namespace {
+
+bool fits(std::string_view from, std::string_view pose) {
+    return from.ends_with('*') ? contains(pose, from.substr(0, from.size() - 1)) : pose == from;
+}
+
+}  // namespace
+
+bool climb(PlayStep& step, Clip& character, Ladder ladder) {
+    const auto rung = std::ranges::find_if(ladder, [&](const Rung& r) { return fits(r.from, character.currentLabel()); });
+    if (rung == ladder.end()) return false;
+    if (rung->to.starts_with('+') || rung->to.starts_with('-')) {
+        character.step(std::stoi(std::string(rung->to)));
+    } else {
+        character.gotoAndStop(rung->to);
+    }
+    if (!rung->effect.empty()) step.playEffects(rung->effect);
+    return true;
+}
+
+void Impatience::begin() {
+    active_ = true;
+    restart();
+}
+
+void Impatience::end() {
+    active_ = false;
+    restart();
+}
+
+void Impatience::tick(Clip& character) {
+    if (!active_) return;
+    if (responseTime_ >= frames_) {
+        climb(step_, character, ladder_);
+        restart();
+    }
+    ++responseTime_;
+}
+
+void Impatience::disappoint(Clip& character, Ladder ladder) {
+    if (!active_) return;
+    restart();
+    step_.hud.penalize();
+    climb(step_, character, ladder);
+}
+
+}  // namespace pinewood

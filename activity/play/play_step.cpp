@@ -1,0 +1,90 @@
+#include "activity/play/play_step.h"
+
+namespace pinewood {
+namespace {
+
+std::vector<EffectRow> commonEffects(const CommonSounds& sounds) {
+    return {{"click", sounds.click},
+            {"drop", sounds.drop},
+            {"swish", sounds.swish},
+            {"coinsAdded", sounds.coinsAdded},
+            {"notepadPopup", sounds.notepadPopup},
+            {"taskupPopup", sounds.taskupPopup}};
+}
+
+}  // namespace
+
+PlayStep::PlayStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects)
+    : Step(module, symbol),
+      gameScore(module.state().coinsCnt),
+      hud(*this),
+      effects_(effects),
+      commonEffects_(commonEffects(module.commonSounds())) {
+    stop();
+    hud.showCoins(gameScore);
+    hud.showStars(module.state().starsCnt);
+    hud.showTime(0);
+    on("playEffects", [this](const std::string& label) { playEffects(label); });
+}
+
+void PlayStep::onDown(const PointerEvent& event) {
+    if (answerButton(event.target.name) || !takesTaps()) return;
+    onTap(event);
+    hud.showHand(showHand && !carry.holding());
+}
+
+bool PlayStep::answerButton(std::string_view button) {
+    if (carry.holding() || endGame || module().state().Paused) return false;
+    if (button == "btnPause") {
+        hud.showHand(false);
+        hud.showPaused(true);
+        module().pauseGame();
+        return true;
+    }
+    if (button == "BtnSelection") {
+        sounds().stopAllSoundEffects();
+        sounds().playSound(module().commonSounds().selection);
+        module().endLevel();
+        return true;
+    }
+    return false;
+}
+
+void PlayStep::onEnter() {
+    const bool paused = module().state().Paused;
+    if (!paused && !endGame) {
+        hud.showPaused(false);
+        if (clock.tick()) hud.showTime(clock.levelTime);
+        delays.tick();
+        if (isDiscarded()) return;
+        onFrame();
+    }
+    hud.showCoins(gameScore);
+    hud.showHand(showHand && !paused && !carry.holding());
+}
+
+void PlayStep::playEffects(std::string_view label) {
+    const bool muted = endGame || module().state().isNewTask || isDiscarded();
+    if (applyEffect(effects_, label, sounds(), muted) || applyEffect(commonEffects_, label, sounds(), muted)) return;
+    stage().reportMissing(name + " has no effect " + std::string(label));
+}
+
+void PlayStep::updateScoreBar() {
+    gameScore += kCoinsPerAction;
+    ++rewardedActions;
+    hud.showCoins(gameScore);
+    hud.reward();
+}
+
+void PlayStep::setLevelTime(int seconds) {
+    clock.levelTime = seconds;
+    hud.showTime(seconds);
+}
+
+void PlayStep::handOverTo(int levelNumber) {
+    module().state().coinsCnt = gameScore;
+    module().state().currentLevel = levelNumber;
+    module().startLevel();
+}
+
+}  // namespace pinewood

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "activity/level_host.h"
+#include "activity/play/carry.h"
+#include "activity/play/delays.h"
+#include "activity/play/effect_table.h"
+#include "activity/play/hud.h"
+#include "activity/play/level_clock.h"
+#include "activity/step.h"
+
+namespace pinewood {
+
+/// What every level and close-up is played on: a scene under the head-up display, with its coins, clock, delays,
+/// effect table and the thing in the player's hand. It answers the pause and map buttons itself.
+///
+/// A step fills in `init`, `onTap` and `onFrame`, and offers its clips their callbacks with `on`.
+class PlayStep : public Step {
+public:
+    static constexpr int kCoinsPerAction = 20;
+    /// Frames from `init` to a step's first action.
+    static constexpr int kOpeningFrames = 5;
+
+    /// `effects` must outlive the step. The labels that the shared clips ask for need no row in it.
+    PlayStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects);
+
+    int gameScore;            ///< The coins as the level shows them.
+    int rewardedActions = 0;  ///< How often `updateScoreBar` has been called.
+    bool canPick = false;     ///< Things may be picked up, and the pad opened.
+    bool showHand = true;     ///< The hand cursor shows while nothing is held.
+    bool endGame = false;     ///< The level is over.
+    LevelClock clock;
+    Delays delays;
+    Carry carry;
+    Hud hud;
+
+    void onDown(const PointerEvent& event) override;
+    void onEnter() override;
+
+    /// Whether a tap would get through to `onTap`.
+    bool takesTaps() const { return !endGame && !busy && !carry.flying(); }
+    /// Whether the pointer is within the clip's box: the test of every drop.
+    bool pointerOn(const Clip& clip) const { return clip.boxContains(stage().pointer()); }
+    SoundController& sounds() const { return module().soundController(); }
+
+    /// Plays or stops what the label stands for. Nothing starts once the level is over, or under the next-task card.
+    void playEffects(std::string_view label);
+    /// The reward of an accepted action.
+    void updateScoreBar();
+    /// Sets the clock, and shows it.
+    void setLevelTime(int seconds);
+    /// Hands the coins to the module and has it build another step. This one has been removed on return.
+    void handOverTo(int levelNumber);
+
+protected:
+    /// A pointer-down that is not for a button, while `takesTaps`.
+    virtual void onTap(const PointerEvent& event) = 0;
+    /// The step's own work in each frame that is not paused, after the clock and the delays.
+    virtual void onFrame() {}
+
+private:
+    bool answerButton(std::string_view button);
+
+    std::span<const EffectRow> effects_;
+    std::vector<EffectRow> commonEffects_;
+};
+
+}  // namespace pinewood

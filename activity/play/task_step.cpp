@@ -1,0 +1,112 @@
+#include "activity/play/task_step.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kFramesAfterPanel = 5;
+constexpr int kLastBrambletLevel = 4;
+/// Points for each second of the clock, by level.
+constexpr Numbered<int, kLevelCount> kBonusFactor{{0, 10, 8, 4, 8, 5, 5, 5, 5}};
+
+bool clearIfUnplayable(LevelFlags& flags, int acts, ActOrder order) {
+    bool playable = flags.actsDone() < acts;
+    for (int act = 2; act <= acts && order == ActOrder::Fixed; ++act) {
+        if (flags.act[act] && !flags.act[act - 1]) playable = false;
+    }
+    if (!playable) flags.clearActs();
+    return !playable;
+}
+
+}  // namespace
+
+TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects, ActOrder order)
+    : PlayStep(module, symbol, effects),
+      level(module.state().currentLevel),
+      startedAfresh(clearIfUnplayable(flags(), actCount(level), order)),
+      pad(*this, level, [this] { onPadClosed(); }),
+      panel(*this, level <= kLastBrambletLevel ? "activity/blkpachh_310" : "activity/blkpachh_602", actCount(level),
+            [this] { delays.after(kFramesAfterPanel, "taskDone", [this] { checkCompletion(); }); }) {}
+
+void TaskStep::onDown(const PointerEvent& event) {
+    const std::string& tapped = event.target.name;
+    if (panel.isUp()) return panel.answer(tapped);
+    if (pad.isOpen()) return pad.answer(tapped);
+    if (delays.pending("taskDone")) return;
+    if (tapped == "writingPad" && canPick && takesTaps() && !carry.holding()) {
+        pad.open();
+        return onPadOpened();
+    }
+    PlayStep::onDown(event);
+}
+
+void TaskStep::actFinished() {
+    gameScore = module().state().coinsCnt;
+    hud.showCoins(gameScore);
+    busy = false;
+    clock.canTimeRun = true;
+    startNextAct();
+}
+
+void TaskStep::resumeAfter(int act) {
+    if (flags().redeem[act]) {
+        actFinished();
+    } else {
+        module().createNewTaskScreen();
+    }
+}
+
+void TaskStep::markAct(int act) {
+    if (flags().act[act]) return;
+    recordAct(act, flags().actsDone() + 1);
+    if (allActsDone()) markPlayed();
+}
+
+void TaskStep::recordAct(int act, int stars) {
+    ActivityState& state = module().state();
+    flags().act[act] = true;
+    state.taskUpStar = state.star[level] = stars;
+    state.coinsCnt = gameScore;
+    ++state.starsCnt;
+    module().updateSharedObject();
+}
+
+void TaskStep::markPlayed() {
+    flags().isPlayed = true;
+    module().updateSharedObject();
+    module().host().setHandArray();
+}
+
+void TaskStep::updateData() {
+    module().updateSharedObject();
+    clock.canTimeRun = false;
+    pad.shutAtOnce();
+    // The panel takes all taps, so nothing could be put down any more.
+    if (Clip* held = carry.targetObject()) held->show();
+    carry.removeDragObject();
+    panel.show(module().state().taskUpStar);
+    playEffects("taskupPopup");
+}
+
+void TaskStep::checkCompletion() {
+    if (allActsDone()) return finishLevel();
+    beforeNextTaskCard();
+    hud.showHand(false);
+    module().createNewTaskScreen();
+}
+
+void TaskStep::finishLevel() {
+    ActivityState& state = module().state();
+    endGame = true;
+    state.totalScore[level] = gameScore + timeBonus(clock.levelTime, kBonusFactor[level], gameScore);
+    state.coinsCnt = gameScore;
+    flags().isPlayed = true;
+    flags().clearActs();
+    clearLevelState();
+    module().updateSharedObject();
+
+    sounds().stopAllSoundEffects();
+    sounds().playSound(level == 1 ? module().commonSounds().selection : module().commonSounds().levelUp);
+    module().endLevel();
+}
+
+}  // namespace pinewood

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "activity/play/play_step.h"
+#include "activity/play/task_up_panel.h"
+#include "activity/play/to_do_pad.h"
+
+namespace pinewood {
+
+enum class ActOrder { Fixed, Any };
+
+/// The step of a level with acts. Every act ends the same way: `markAct`, perhaps a closing scene, `updateData`
+/// and its panel; then by itself the next-task card, whose payment calls `startNextAct`, or the level's end.
+class TaskStep : public PlayStep {
+public:
+    /// Stored acts that are all done, or that could not have been done in that order, are cleared first.
+    TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects, ActOrder order = ActOrder::Fixed);
+
+    const int level;
+    /// The stored acts were cleared; whatever else the level remembers of them should go too.
+    const bool startedAfresh;
+    ToDoPad pad;
+    TaskUpPanel panel;
+
+    LevelFlags& flags() const { return module().state().levels[level]; }
+    bool allActsDone() const { return flags().actsDone() == actCount(level); }
+
+    void onDown(const PointerEvent& event) override;
+    /// Takes the module's coins, lets the clock run, clears `busy` and calls `startNextAct`.
+    void actFinished() final;
+
+    /// On entering a level with `act` done: the card that follows it or, if that has been paid, `actFinished`.
+    void resumeAfter(int act);
+
+    /// Records the act with its star and the coins, and saves. After the last act also `markPlayed`.
+    /// An act that is already recorded is left as it is.
+    void markAct(int act);
+    /// The same for a step that counts its stars and ends its level in its own way.
+    void recordAct(int act, int stars);
+    /// The level has been played to its end: saves that, and has the map's hand choose anew.
+    void markPlayed();
+
+    /// Saves, stops the clock and brings up the task-up panel with the module's `taskUpStar`.
+    void updateData();
+
+protected:
+    /// Opens the act that the flags say comes next.
+    virtual void startNextAct() = 0;
+    /// After the panel of an act that is not the last, before the card.
+    virtual void beforeNextTaskCard() {}
+    /// At the level's end, before the save: forget what the level keeps in the module beside its acts.
+    virtual void clearLevelState() {}
+    virtual void onPadOpened() {}
+    virtual void onPadClosed() {}
+
+private:
+    void checkCompletion();
+    void finishLevel();
+};
+
+}  // namespace pinewood

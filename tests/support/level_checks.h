@@ -1,0 +1,36 @@
+#pragma once
+
+// What every level must stand. A level's tests instantiate this suite with the level's own figures:
+//
+//     INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel, testing::Values(LevelFacts{.level = 1, ...}));
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "tests/support/test_game.h"
+
+namespace pinewood {
+
+struct LevelFacts {
+    int level = 0;
+    int fewestActions = 0;  ///< Rewarded in one play from the start.
+    int mostActions = 0;    ///< 0: no more than the fewest.
+    int prices = 0;         ///< All the level's cards together.
+    /// The sounds that the story wants to sound together with other speech, such as a chorus.
+    std::set<std::string> mayOverlap{};
+    /// The sounds that the story wants to cut short, such as laughter that is ended.
+    std::set<std::string> mayBeCut{};
+};
+
+class EveryLevel : public testing::TestWithParam<LevelFacts> {};
+
+inline void PrintTo(const LevelFacts& facts, std::ostream* out) {
+    *out << "level" << facts.level;
+}
+
+/// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
+std::uint32_t seedsToTry(std::uint32_t usual);
+
+}  // namespace pinewood

@@ -1,0 +1,93 @@
+#include "tests/support/test_game.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace pinewood {
+namespace {
+
+constexpr const char* kRecordFile = "20176.json";
+
+std::filesystem::path newDirectory() {
+    // Saves are synced, which costs nothing in memory.
+    const std::filesystem::path memory = "/dev/shm";
+    std::string name = (is_directory(memory) ? memory : std::filesystem::temp_directory_path()) / "pinewood-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    return name;
+}
+
+struct Reached {};
+
+}  // namespace
+
+TestStore::TestStore() : directory(newDirectory()) {}
+
+TestStore::TestStore(const nlohmann::json& changes) : TestStore() {
+    nlohmann::json record{{"levelArray", std::array<int, kLevelCount + 1>{}},
+                          {"popupScreen", false},
+                          {"isClickArrow", false},
+                          {"coins", kCoins}};
+    record.update(changes);
+    std::ofstream(directory / kRecordFile) << record;
+}
+
+TestStore::~TestStore() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+nlohmann::json TestStore::stored() const {
+    return nlohmann::json::parse(std::ifstream(directory / kRecordFile));
+}
+
+TestGame::~TestGame() {
+    EXPECT_THAT(stage().takeMissing(), testing::IsEmpty()) << "content is missing";
+}
+
+void TestGame::enter(int levelNumber) {
+    walkUntil(levelNumber, [&] { return moduleState() == "play" && level() == levelNumber; });
+    tapOn("btnStart");
+}
+
+void TestGame::walkUntil(int levelNumber, const std::function<bool()>& reached) {
+    if (reached()) return;
+    const auto former = std::exchange(afterFrame, [&] {
+        if (reached()) throw Reached{};
+    });
+    bool found = false;
+    try {
+        Walk(*this, levelNumber).run();
+    } catch (const Reached&) {
+        found = true;
+    }
+    afterFrame = former;
+    if (!found) throw std::runtime_error("the level ended before the awaited moment");
+}
+
+int TestGame::tickUntil(const std::function<bool()>& reached, int mostFrames) {
+    for (int frames = 0; frames <= mostFrames; ++frames, tick()) {
+        if (reached()) return frames;
+    }
+    throw std::runtime_error("the awaited moment did not come");
+}
+
+void TestGame::tapOn(std::string_view name) {
+    const auto found = target(name);
+    if (!found) throw std::runtime_error("no tap reaches " + std::string(name));
+    tap(found->at);
+}
+
+PlayStep& TestGame::scene() {
+    if (!step()) throw std::runtime_error("no level is being played");
+    return *step();
+}
+
+std::vector<std::string> TestGame::heardIds() {
+    std::vector<std::string> ids;
+    for (const auto& sound : headless.sound.takeHeard()) ids.push_back(sound.id);
+    return ids;
+}
+
+}  // namespace pinewood

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "tools/walkers/walk.h"
+
+namespace pinewood {
+
+/// A store of its own, which is thrown away afterwards.
+class TestStore {
+public:
+    /// A fresh device.
+    TestStore();
+    /// A player who has had the bonus and the tour and owns 1000 coins, but for the keys in `changes`.
+    explicit TestStore(const nlohmann::json& changes);
+    TestStore(const TestStore&) = delete;
+    TestStore& operator=(const TestStore&) = delete;
+    ~TestStore();
+
+    static constexpr int kCoins = 1000;
+
+    const std::filesystem::path directory;
+
+    /// The record on disk.
+    nlohmann::json stored() const;
+};
+
+/// The headless game on a store of its own. The test fails if content was missing.
+class TestGame : public TestStore, public Player {
+public:
+    struct FirstRun {};
+
+    explicit TestGame(FirstRun, std::uint32_t seed = 1) : Player(directory, seed) {}
+    explicit TestGame(std::uint32_t seed = 1, const nlohmann::json& changes = nlohmann::json::object())
+        : TestStore(changes), Player(directory, seed) {}
+    ~TestGame();
+
+    /// Goes to the level and starts it; no frame of it has run yet.
+    void enter(int levelNumber);
+    /// Lets the walker play until `reached` holds, which is asked after every frame. Throws if it never does.
+    void walkUntil(int levelNumber, const std::function<bool()>& reached);
+    /// Lets frames pass until `reached` holds, and tells how many. Throws if it never does.
+    int tickUntil(const std::function<bool()>& reached, int mostFrames = 2000);
+
+    /// Taps the reachable target of that name. Throws if there is none.
+    void tapOn(std::string_view name);
+    /// Taps the middle of the box of the scene's clip.
+    void dropOn(std::string_view path) { tap(scene()[path].bounds().centre()); }
+    /// The step. Throws if no level is being played.
+    PlayStep& scene();
+    /// The identifiers of the sounds started since the last call.
+    std::vector<std::string> heardIds();
+};
+
+}  // namespace pinewood

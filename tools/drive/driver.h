@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "tools/player/player.h"
+
+namespace pinewood {
+
+/// Answers the commands of pinewood-drive.
+class Driver {
+public:
+    /// With a `shots` directory, a walk saves a picture there before each of its moves.
+    Driver(Player& player, std::filesystem::path shots) : player_(player), shots_(std::move(shots)) {}
+
+    /// The answer has the key "error" if the command is bad, a walk got stuck or content was missing.
+    nlohmann::json answer(const std::string& line);
+
+private:
+    nlohmann::json run(const std::string& line);
+    nlohmann::json state();
+    nlohmann::json targets();
+    nlohmann::json heard();
+    nlohmann::json walk(const std::string& level);
+    void saveWalkShot(const std::string& aim);
+
+    Player& player_;
+    std::filesystem::path shots_;
+    int shotCount_ = 0;
+};
+
+}  // namespace pinewood

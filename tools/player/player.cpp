@@ -1,0 +1,148 @@
+#include "tools/player/player.h"
+
+#include "platform/input_script.h"
+
+namespace pinewood {
+namespace {
+
+/// A clip is searched for a reachable point on a grid of at most so many lines each way.
+constexpr int kGridLines = 15;
+
+/// Front to back, as far as `visit` returns false.
+bool anyShowing(Clip& clip, const std::function<bool(Clip&)>& visit) {
+    if (!clip.visible) return false;
+    const auto& children = clip.children();
+    return std::any_of(children.rbegin(), children.rend(), [&](const ClipHandle& child) { return anyShowing(*child, visit); }) ||
+           (!clip.name.empty() && visit(clip));
+}
+
+bool canBeTarget(const Clip& clip) {
+    if (clip.input() == Input::None || clip.input() == Input::Children) return false;
+    for (const Clip* above = clip.parent(); above; above = above->parent()) {
+        if (above->input() == Input::None || above->input() == Input::Whole) return false;
+    }
+    return clip.isShowing();
+}
+
+/// Places within a unit square around the origin, the nearest first.
+std::vector<Point> searchOrder() {
+    std::vector<Point> places;
+    for (int row = -kGridLines / 2; row <= kGridLines / 2; ++row) {
+        for (int column = -kGridLines / 2; column <= kGridLines / 2; ++column) {
+            places.push_back(Point{static_cast<float>(column), static_cast<float>(row)} * (1.0F / kGridLines));
+        }
+    }
+    std::ranges::stable_sort(places, {}, [](Point p) { return p.x * p.x + p.y * p.y; });
+    return places;
+}
+
+}  // namespace
+
+int levelOf(int levelNumber) {
+    constexpr int kFirstAid = 9;
+    if (levelNumber <= kLevelCount) return levelNumber;
+    return levelNumber == kFirstAid ? 5 : 7;
+}
+
+Player::Player(const std::filesystem::path& storeDirectory, std::uint32_t seed)
+    : headless(storeDirectory, executableDirectory()), game(headless.platform(), seed), seed(seed) {}
+
+void Player::tick(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        headless.sound.advance(1 / kFramesPerSecond);
+        game.tick();
+        ++unrecordedFrames_;
+        watchStep();
+        if (afterFrame) afterFrame();
+    }
+}
+
+void Player::send(const InputEvent& event) {
+    flushRecord();
+    if (script_) *script_ << scriptLine(event) << '\n';
+    game.handle(event);
+    watchStep();
+}
+
+void Player::tap(Point at) {
+    send(InputEvent::Kind::Down, at);
+    send(InputEvent::Kind::Up, at);
+}
+
+void Player::flushRecord() {
+    if (script_ && unrecordedFrames_ > 0) *script_ << "tick " << unrecordedFrames_ << '\n';
+    unrecordedFrames_ = 0;
+}
+
+void Player::saveShot(const std::filesystem::path& file) {
+    game.draw(0);
+    headless.screen.savePng(file);
+}
+
+std::string Player::moduleState() const {
+    return game.module() ? game.module()->gameState() : "";
+}
+
+LevelHost* Player::activity() const {
+    return dynamic_cast<LevelHost*>(game.module());
+}
+
+PlayStep* Player::step() const {
+    return activity() ? dynamic_cast<PlayStep*>(activity()->step()) : nullptr;
+}
+
+int Player::level() const {
+    return step() || moduleState() == "play" ? activity()->state().currentLevel : 0;
+}
+
+std::optional<int> Player::coinsShown() {
+    std::optional<int> coins;
+    anyShowing(stage().root(), [&](Clip& clip) {
+        if (clip.name == "txtCoin" && !clip.text().empty()) coins = std::stoi(clip.text());
+        return coins.has_value();
+    });
+    return coins;
+}
+
+void Player::watchStep() {
+    PlayStep* const now = step();
+    if (now == watched_.get()) return;
+    if (watched_) {
+        formerActions_ += watched_->rewardedActions;
+        if (watched_->endGame && watchedLevel_ <= kLevelCount && !now) ++finished_[watchedLevel_];
+    }
+    watched_ = now ? std::static_pointer_cast<PlayStep>(now->handle()) : nullptr;
+    watchedLevel_ = level();
+}
+
+std::optional<Point> Player::pointOn(Clip& clip) {
+    static const std::vector<Point> kPlaces = searchOrder();
+    if (!canBeTarget(clip)) return std::nullopt;
+    const Rect box = clip.bounds().intersected(kStageRect);
+    if (box.empty()) return std::nullopt;
+    for (const Point place : kPlaces) {
+        const Point at{std::floor(box.centre().x + place.x * box.w), std::floor(box.centre().y + place.y * box.h)};
+        if (stage().targetAt(at) == &clip) return at;
+    }
+    return std::nullopt;
+}
+
+std::vector<Target> Player::targets() {
+    std::vector<Target> found;
+    anyShowing(stage().root(), [&](Clip& clip) {
+        if (const auto at = pointOn(clip)) found.push_back({&clip, *at});
+        return false;
+    });
+    return found;
+}
+
+std::optional<Target> Player::target(std::string_view name) {
+    std::optional<Target> found;
+    anyShowing(stage().root(), [&](Clip& clip) {
+        if (const auto at = clip.name == name ? pointOn(clip) : std::nullopt) found = {&clip, *at};
+        return found.has_value();
+    });
+    return found;
+}
+
+}  // namespace pinewood
