@@ -1,0 +1,92 @@
+// Level 1's taps: one picks a thing up, the next puts it down.
+
+#include "levels/level1/step1_bramblet.h"
+
+namespace pinewood {
+namespace {
+
+constexpr std::array<Rung, 3> kAfterWrongDrop{{{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}}};
+
+/// What can be picked up whenever it shows.
+constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe", "camping", "icard", "cap", "dress1", "dress2", "dress3"};
+
+}  // namespace
+
+void Step1_Bramblet::onTap(const PointerEvent& event) {
+    if (carry.holding()) {
+        const std::string item = carry.item();
+        if (!dropAccepted(item)) setTweenValue(item);
+    } else if (canPick && event.target.name == "cupboard") {
+        tapCupboard();
+    } else if (canPick && mayPick(event.target.name)) {
+        attachDragObject(event.target);
+    }
+}
+
+bool Step1_Bramblet::mayPick(const std::string& item) const {
+    if (item == "bag1") return packing_.isUnseen() && !dressing_.isOut();
+    if (item == "bag2") return hintH.asks("h_Dbag2");
+    if (item == "sBag" || item == "firstAid") return canCollectStuff;
+    return std::ranges::find(kLooseThings, item) != kLooseThings.end();
+}
+
+void Step1_Bramblet::attachDragObject(Clip& item) {
+    Clip& dragObj = (*this)["dragObj"];
+    dragObj.gotoAndStop(item.name);
+    carry.pick(dragObj, &item);
+    playEffects("click");
+    actProp(item.name);
+}
+
+/// Shows where the thing in the hand goes.
+void Step1_Bramblet::actProp(const std::string& item) {
+    if (item == "bag1") {
+        hand().gotoAndStop("drop_bag2");
+    } else if (item == "bag2") {
+        (*this)["sBag1"].hide();
+        hand().gotoAndStop("drop_baby");
+    } else if (canCollectStuff && packing_.wants(item)) {
+        bag_.offerPlaceFor(item);
+        hand().gotoAndStop(item);
+    } else if (canCollectStuff1 && dressing_.wants(item)) {
+        hand().gotoAndStop("drop_baby");
+    }
+}
+
+bool Step1_Bramblet::dropAccepted(const std::string& item) {
+    const bool putsBagDown = item == "bag1" && pointerOn((*this)["hitBag2"]);
+    const bool packs = canCollectStuff && bag_.takesAtPointer(item);
+    const bool dresses = canCollectStuff1 && dressing_.wants(item) && pointerOn(mirel());
+    const bool handsOver = item == "bag2" && pointerOn(mirel());
+    if (!putsBagDown && !packs && !dresses && !handsOver) return false;
+
+    carry.removeDragObject();
+    updateScoreBar();
+    hand().gotoAndStop(1);
+    idleFrames_ = 0;
+    if (putsBagDown) startPacking();
+    if (packs) pack(item);
+    if (dresses) putOn(item);
+    if (handsOver) handOverBag();
+    return true;
+}
+
+void Step1_Bramblet::setTweenValue(const std::string& item) {
+    if (actIsOpen() || item.starts_with("bag")) hand().gotoAndStop(1);
+    if (canCollectStuff) bag_.settle();
+    carry.flyBack([this, item] { onMotionFinish(item); });
+    playEffects("drop");
+    if (actIsOpen()) ++wrongCnt;
+    impatience_.disappoint(mirel(), kAfterWrongDrop);
+}
+
+void Step1_Bramblet::onMotionFinish(const std::string& item) {
+    if (item == "bag1") offerActs();
+    if (item == "bag2") {
+        bag_.settle();
+        hand().gotoAndStop("give_bag2");
+    }
+    pointAtSleepingBag();
+}
+
+}  // namespace pinewood

@@ -1,0 +1,121 @@
+// Level 1 from Mirel's greeting to her farewell.
+
+#include "levels/level1/step1_bramblet.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kFramesBeforeOffer = 20;
+constexpr int kFramesBeforePackingListLeaves = 6;
+
+}  // namespace
+
+Step1_Bramblet::Step1_Bramblet(LevelHost& module)
+    : Step_Bramblet(module, "level1/Step1_Bramblet", effects(), ActOrder::Any) {}
+
+void Step1_Bramblet::init() {
+    offerCallbacks();
+    setScreen();
+    delays.after(kOpeningFrames, "canShow", [this] { decideFirstAction(); });
+}
+
+void Step1_Bramblet::offerCallbacks() {
+    on("hiFriends", [this] { actFinished(); });
+    on("dressMirel", [this] { offerActsAfterAMoment(); });
+    on("helpMeToPackMyBag", [this] { offerActsAfterAMoment(); });
+    on("listDropped", [this] { canCollectStuff = true; });
+    on("dressingListDropped", [this] { canCollectStuff1 = true; });
+    on("expDone", [this] { expDone(); });
+    on("listGone", [this] { listGone(); });
+    on("thankYou", [this] { coinsStarsDone(); });
+    on("actHintH", [this] { actHintH(); });
+    on("babyReady", [this] { babyReady(); });
+}
+
+void Step1_Bramblet::setScreen() {
+    if (flags().act[kPacking]) {
+        packing_.skip();
+        for (const char* packed : {"bag1", "torch", "compass", "bottle", "tiffin"}) (*this)[packed].hide();
+        bag_.putInPlace();
+    }
+    if (flags().act[kDressing]) {
+        dressing_.skip();
+        (*this)["shoe"].hide();
+        outfit_ = Outfit::dressed();
+    }
+    mirel().gotoAndStop(flags().actsDone() == 0 ? "normal_pad" : "normal");
+    changeDress();
+}
+
+void Step1_Bramblet::decideFirstAction() {
+    if (flags().actsDone() == 0) return mirel().gotoAndStop("hi");
+    resumeAfter(flags().act[kPacking] ? kPacking : kDressing);
+}
+
+void Step1_Bramblet::startNextAct() {
+    if (flags().actsDone() != 0) return mirel().gotoAndStop(flags().act[kPacking] ? "help_pick_up_dress" : "help_pack_my_bag");
+    mirel().gotoAndStop("normal");
+    offerActs();
+}
+
+void Step1_Bramblet::offerActsAfterAMoment() {
+    mirel().gotoAndStop("normal");
+    delays.after(kFramesBeforeOffer, "offer", [this] { offerActs(); });
+}
+
+void Step1_Bramblet::offerActs() {
+    canPick = showWaiting = true;
+    if (carry.item() == "bag1") return;
+    hand().gotoAndStop(flags().act[kPacking] ? "startAct2" : flags().act[kDressing] ? "startAct1" : "startAct");
+}
+
+/// The act that ends first has its star at once; the other has it when Mirel gets her bag.
+void Step1_Bramblet::finishAct(int act) {
+    busy = true;
+    canCollectStuff = canCollectStuff1 = false;
+    currentTick = act;
+    shutCupboard();
+    if (flags().actsDone() == 0) recordAct(act, 1);
+    if (act == kPacking) delays.after(kFramesBeforePackingListLeaves, "listLeaves", [this] { packing_.leave(); });
+}
+
+void Step1_Bramblet::listGone() {
+    if (currentTick == kDressing) return coinsStarsDone();
+    mirel().gotoAndStop("dance");
+    playEffects("cunningLaugh");
+}
+
+void Step1_Bramblet::coinsStarsDone() {
+    mirel().gotoAndStop("normal");
+    if (flags().act[currentTick]) return updateData();
+    nextAction = "h_Dbag2";
+    hintH.request();
+}
+
+void Step1_Bramblet::beforeNextTaskCard() {
+    // The time bonus counts the second act only.
+    clock.levelTime = 0;
+}
+
+void Step1_Bramblet::actHintH() {
+    busy = false;
+    impatience_.begin();
+    hand().gotoAndStop("give_bag2");
+}
+
+void Step1_Bramblet::handOverBag() {
+    canPick = false;
+    hintH.close();
+    impatience_.end();
+    mirel().gotoAndStop("say_bye");
+    recordAct(currentTick, 1);
+}
+
+void Step1_Bramblet::babyReady() {
+    mirel().gotoAndStop("normal1_bag");
+    state().taskUpStar = state().star[level] = actCount(level);
+    markPlayed();
+    updateData();
+}
+
+}  // namespace pinewood

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "levels/level1/outfit.h"
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr std::uint32_t kPacksFirst = 1;
+constexpr std::uint32_t kDressesFirst = 2;
+constexpr Point kBareFloor{200, 470};
+
+INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel, testing::Values(LevelFacts{.level = 1, .fewestActions = 13, .prices = 100}));
+
+void walkTo(TestGame& game, const std::string& clip, const std::string& label) {
+    game.walkUntil(1, [&] { return game.step() && game.scene()[clip].isAt(label); });
+}
+
+TEST(Outfit, EndsTheSameInEveryOrder) {
+    std::array<std::string, 4> items{"camping", "cap", "icard", "shoe"};
+    do {
+        Outfit outfit;
+        for (const std::string& item : items) outfit.putOn(item);
+        EXPECT_EQ(outfit, Outfit::dressed()) << testing::PrintToString(items);
+    } while (std::ranges::next_permutation(items).found);
+}
+
+TEST(Level1, TheFirstActIsSavedBeforeItsPanelAndPaidForOnTheCard) {
+    for (const auto& [seed, act, earned] : {std::tuple{kPacksFirst, "L1A1", 140}, {kDressesFirst, "L1A2", 100}}) {
+        TestGame game(seed);
+        walkTo(game, "taskUp", "taskupStop2");
+        EXPECT_EQ(game.stored()[act], true);
+        EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + earned);
+        EXPECT_EQ(game.stored()["starArray"][1], 1);
+
+        game.walkUntil(1, [&] { return game.scene()["baby1"].currentLabel().starts_with("help_"); });
+        EXPECT_EQ(game.stored()[std::string(act) + "Redeem"], true);
+        EXPECT_EQ(game.coinsShown(), TestStore::kCoins + earned - 100);
+        EXPECT_EQ(game.scene().clock.levelTime, 0);
+    }
+}
+
+TEST(Level1, ADecoyDressFliesBackAndNothingElseAnswersMeanwhile) {
+    TestGame game(kDressesFirst);
+    walkTo(game, "list2", "stop2");
+    const auto coins = game.coinsShown();
+    game.tapOn("dress3");
+    game.dropOn("baby1");
+    game.tapOn("cap");
+    game.tapOn("btnPause");
+    EXPECT_EQ(game.scene().carry.item(), "dress3");
+    EXPECT_EQ(game.moduleState(), "game");
+
+    EXPECT_EQ(game.tickUntil([&] { return !game.scene().carry.holding(); }), 5);
+    EXPECT_TRUE(game.scene()["cupboard.dress3"].visible);
+    EXPECT_EQ(game.coinsShown(), coins);
+}
+
+TEST(Level1, TheBagOpensThePocketOfWhatIsHeldAndShutsItWhenFull) {
+    struct Case {
+        const char* item;
+        const char* whileHeld;
+        bool zips;
+        const char* afterwards;
+    };
+    TestGame game(kPacksFirst);
+    walkTo(game, "list1", "stop2");
+    game.tapOn("cupboard");
+    for (const Case& c : {Case{"tiffin", "pocket", true, "shut"}, {"torch", "main", true, "main"}, {"bottle", "main", false, "main"},
+                          {"compass", "main", false, "main"}, {"firstAid", "main", false, "shut"}}) {
+        SCOPED_TRACE(c.item);
+        game.heardIds();
+        game.tapOn(c.item);
+        EXPECT_EQ(game.scene()["bag2"].currentLabel(), c.whileHeld);
+        EXPECT_EQ(std::ranges::count(game.heardIds(), "SOUND_ZIP"), c.zips ? 1 : 0);
+        game.dropOn("bag2");
+        EXPECT_EQ(game.scene()["bag2"].currentLabel(), c.afterwards);
+    }
+    EXPECT_FALSE(game.scene()["list2"].visible) << "the wardrobe started the other act";
+}
+
+TEST(Level1, MirelGrowsImpatientForHerBag) {
+    TestGame game;
+    walkTo(game, "hintH", "canAct");
+    const auto framesUntil = [&](const char* pose) { return game.tickUntil([&] { return game.scene()["baby1"].isAt(pose); }); };
+    EXPECT_EQ(framesUntil("watch"), 50);
+    EXPECT_EQ(framesUntil("tense"), 50);
+    EXPECT_EQ(framesUntil("sob"), 50);
+    EXPECT_EQ(framesUntil("tense"), 50);
+    EXPECT_FALSE(game.scene().sounds().isPlaying(SoundId{5})) << "she sobs on";
+
+    game.tapOn("bag2");
+    game.tap(kBareFloor);
+    EXPECT_TRUE(game.scene()["baby1"].isAt("sob"));
+}
+
+TEST(Level1, ALineThatEndsWhileTheListLeavesHoldsNothingUp) {
+    for (int framesBeforeLastItem = 0; framesBeforeLastItem < 20; ++framesBeforeLastItem) {
+        TestGame game(kPacksFirst);
+        game.walkUntil(1, [&] { return game.actions() == 6; });
+        game.tick(framesBeforeLastItem);
+        if (game.scene()["cupboard"].isAt("shut")) game.tapOn("cupboard");
+        for (const char* item : {"torch", "compass", "bottle", "tiffin", "sBag", "firstAid"}) {
+            if (game.target(item)) game.tapOn(item);
+        }
+        game.dropOn("bag2");
+        ASSERT_EQ(game.actions(), 7);
+        EXPECT_TRUE(Walk(game, 1).run());
+    }
+}
+
+TEST(Level1, ALineThatIsCutShortDoesNotSilenceTheNext) {
+    TestGame game(1, {{"L1A1", true}, {"L1A1Redeem", true}});
+    walkTo(game, "list2", "stop2");
+    for (const char* item : {"cap", "icard", "shoe"}) {
+        game.heardIds();
+        game.tapOn(item);
+        game.dropOn("baby1");
+        game.tick(item == std::string("icard") ? 11 : 3);
+        EXPECT_THAT(game.heardIds(), Contains(testing::AnyOf("SOUND_THANX", "SOUND_U_R_SO_NICE"))) << item;
+    }
+}
+
+TEST(Level1, TheOpenPadKeepsTapsFromTheSceneAndCostsNothing) {
+    TestGame game(kPacksFirst);
+    walkTo(game, "hand", "startAct");
+    const Point bag = game.target("bag1")->at;
+    game.tapOn("writingPad");
+    game.tick(6);
+    game.heardIds();
+    game.tap(bag);
+    EXPECT_THAT(game.heardIds(), Not(Contains("SOUND_CLICK")));
+    EXPECT_FALSE(game.target("BtnRedeem"));
+
+    game.tapOn("padClose");
+    game.tick(5);
+    game.tap(bag);
+    EXPECT_EQ(game.scene().carry.item(), "bag1");
+    EXPECT_EQ(game.coinsShown(), TestStore::kCoins);
+}
+
+}  // namespace
+}  // namespace pinewood
