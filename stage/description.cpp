@@ -1,6 +1,6 @@
 #include "stage/description.h"
 
-#include <charconv>
+#include "platform/numbers.h"
 
 namespace pinewood {
 
@@ -28,11 +28,7 @@ Pose Placement::poseAt(float frame) const {
 std::optional<int> ClipDescription::frameOf(std::string_view label) const {
     const auto found = std::ranges::find(labels, label, &Label::name);
     if (found != labels.end()) return found->frame;
-    int number = 0;
-    const char* const end = label.data() + label.size();
-    const auto [stop, error] = std::from_chars(label.data(), end, number);
-    if (error == std::errc{} && stop == end) return number;
-    return std::nullopt;
+    return readNumber<int>(label);
 }
 
 }  // namespace pinewood

@@ -4,9 +4,9 @@
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 
-#include <memory>
 #include <sstream>
 
+#include "platform/handle.h"
 #include "stage/library.h"
 #include "tools/baker/value.h"
 
@@ -21,17 +21,10 @@ constexpr RsvgRectangle kViewport{-kReach, -kReach, 2 * kReach, 2 * kReach};
 constexpr float kInkMargin = 24;
 constexpr std::uint32_t kSolidEnough = 64;
 
-template <auto Free>
-struct Freeing {
-    template <typename T>
-    void operator()(T* handle) const {
-        Free(handle);
-    }
-};
-using Document = std::unique_ptr<xmlDoc, Freeing<xmlFreeDoc>>;
-using Svg = std::unique_ptr<RsvgHandle, Freeing<g_object_unref>>;
-using Surface = std::unique_ptr<cairo_surface_t, Freeing<cairo_surface_destroy>>;
-using Context = std::unique_ptr<cairo_t, Freeing<cairo_destroy>>;
+using Document = Handle<xmlDoc, xmlFreeDoc>;
+using Svg = Handle<RsvgHandle, g_object_unref>;
+using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
+using Context = Handle<cairo_t, cairo_destroy>;
 
 struct Group {
     std::string id;

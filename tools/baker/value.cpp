@@ -2,7 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <charconv>
+#include "platform/numbers.h"
 
 namespace pinewood::baker {
 namespace {
@@ -24,12 +24,6 @@ Value converted(const YAML::Node& node, const std::string& file, const std::stri
         }
     }
     return value;
-}
-
-template <typename Number, typename... Base>
-bool readWhole(std::string_view text, Number& number, Base... base) {
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    return error == std::errc{} && stop == text.data() + text.size();
 }
 
 }  // namespace
@@ -62,15 +56,13 @@ const std::string& Value::text() const {
 }
 
 float Value::number() const {
-    float result = 0;
-    if (!readWhole(text(), result)) fail("'" + text() + "' is not a number");
-    return result;
+    if (const auto result = readNumber<float>(text())) return *result;
+    fail("'" + text() + "' is not a number");
 }
 
 int Value::integer() const {
-    int result = 0;
-    if (!readWhole(text(), result)) fail("'" + text() + "' is not a whole number");
-    return result;
+    if (const auto result = readNumber<int>(text())) return *result;
+    fail("'" + text() + "' is not a whole number");
 }
 
 bool Value::flag() const {
@@ -89,11 +81,9 @@ Rect Value::rect() const {
 
 Colour Value::colour() const {
     const std::string_view written = text();
-    unsigned rgb = 0;
-    if (written.size() != 7 || written[0] != '#' || !readWhole(written.substr(1), rgb, 16)) {
-        fail("a colour is written \"#rrggbb\"");
-    }
-    const auto channel = [rgb](unsigned shift) { return static_cast<std::uint8_t>(rgb >> shift); };
+    const auto rgb = written.size() == 7 && written[0] == '#' ? readNumber<unsigned>(written.substr(1), 16) : std::nullopt;
+    if (!rgb) fail("a colour is written \"#rrggbb\"");
+    const auto channel = [rgb](unsigned shift) { return static_cast<std::uint8_t>(*rgb >> shift); };
     return {channel(16), channel(8), channel(0), 255};
 }
 

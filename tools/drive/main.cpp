@@ -1,9 +1,9 @@
 // The game on simulated time: one command a line in, one line of JSON out.
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 
+#include "platform/numbers.h"
 #include "tools/drive/driver.h"
 
 namespace pinewood {
@@ -28,12 +28,6 @@ std::optional<Options> readOptions(const std::vector<std::string>& words) {
         options[words[i]] = words[i + 1];
     }
     return options["--store"].empty() ? std::nullopt : std::optional(options);
-}
-
-std::optional<std::uint32_t> readSeed(const std::string& text) {
-    std::uint32_t seed = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return error == std::errc{} && stop == text.data() + text.size() ? std::optional(seed) : std::nullopt;
 }
 
 int drive(const Options& options, std::uint32_t seed) {
@@ -65,7 +59,7 @@ int main(int argc, char** argv) try {
     using namespace pinewood;
     const std::vector<std::string> words(argv + 1, argv + argc);
     const auto options = readOptions(words);
-    if (const auto seed = options ? readSeed(options->at("--seed")) : std::nullopt) return drive(*options, *seed);
+    if (const auto seed = options ? readNumber<std::uint32_t>(options->at("--seed")) : std::nullopt) return drive(*options, *seed);
     const bool asked = words == std::vector<std::string>{"--help"};
     (asked ? std::cout : std::cerr) << kUsage;
     return asked ? 0 : 2;

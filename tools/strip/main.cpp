@@ -120,7 +120,7 @@ void paste(const Shot& shot, const Rect& cell, DrawList& sheet) {
                      .caption = {.text = shot.title, .size = 13, .colour = kInk}});
 }
 
-void saveSheet(const std::vector<Shot>& shots, const Options& options, Bytes font) {
+void saveSheet(const std::vector<Shot>& shots, const Options& options, HeadlessScreen& screen) {
     const int count = static_cast<int>(shots.size());
     const bool scenes = shots.front().view == kStageRect;
     int columns = options.count("--columns");
@@ -137,7 +137,9 @@ void saveSheet(const std::vector<Shot>& shots, const Options& options, Bytes fon
               {static_cast<float>(i % columns * width), static_cast<float>(row * height), static_cast<float>(width), static_cast<float>(height)},
               sheet);
     }
-    saveDrawList(sheet, font, columns * width, (count + columns - 1) / columns * height, 1, options.file);
+    const int rows = (count + columns - 1) / columns;
+    screen.show(sheet);
+    screen.savePng(options.file, {0, 0, static_cast<float>(columns * width), static_cast<float>(rows * height)});
 }
 
 int run(const Options& options) {
@@ -155,7 +157,8 @@ int run(const Options& options) {
         for (const std::string& one : spelledOut(wish, library)) film(library, one, options, shots);
     }
     if (shots.empty()) throw std::runtime_error("nothing has such a name");
-    saveSheet(shots, options, library.entry("font", "caption"));
+    headless.screen.setFont(library.entry("font", "caption"));
+    saveSheet(shots, options, headless.screen);
     return 0;
 }
 

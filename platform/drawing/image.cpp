@@ -1,0 +1,131 @@
+#include "platform/drawing/image.h"
+
+#include <SDL_pixels.h>
+
+#include <new>
+
+namespace pinewood {
+namespace {
+
+using Solid = Handle<pixman_image_t, pixman_image_unref>;
+
+constexpr Colour kWhite{255, 255, 255, 255};
+/// How often a halo's blur is added to itself, which widens it.
+constexpr int kHaloStrength = 3;
+
+Solid solid(Colour colour, float alpha = 1) {
+    const float share = std::clamp(alpha, 0.0F, 1.0F) * colour.a / 255;
+    const auto channel = [share](std::uint8_t value) { return static_cast<std::uint16_t>(value * 257 * share); };
+    const pixman_color_t premultiplied{channel(colour.r), channel(colour.g), channel(colour.b), channel(255)};
+    return Solid(pixman_image_create_solid_fill(&premultiplied));
+}
+
+void compose(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, const Image& target, const Rect& area) {
+    const Rect whole{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())};
+    const Rect within = area.intersected(whole);
+    if (within.empty()) return;
+    const auto [x1, y1, x2, y2] = pixelsOf(within);
+    pixman_image_composite32(op, source, mask, target.pixman(), x1, y1, x1, y1, x1, y1, x2 - x1, y2 - y1);
+}
+
+void composeAll(pixman_op_t op, pixman_image_t* source, const Image& target) {
+    compose(op, source, nullptr, target, target.toPixels()(target.box));
+}
+
+/// Rounding must not turn a plain copy into a resampling.
+pixman_fixed_t fixed(float value) {
+    constexpr float kRounding = 2e-5F;
+    const float whole = std::round(value);
+    return pixman_double_to_fixed(std::abs(value - whole) < kRounding * (1 + std::abs(whole)) ? whole : value);
+}
+
+/// A box blur along one axis.
+Image smeared(const Image& source, int across, int down, pixman_op_t op, int times) {
+    std::vector<pixman_fixed_t> kernel{pixman_int_to_fixed(across), pixman_int_to_fixed(down)};
+    kernel.resize(2 + static_cast<std::size_t>(across * down), pixman_fixed_1 / (across * down));
+    pixman_image_set_transform(source.pixman(), nullptr);
+    pixman_image_set_filter(source.pixman(), PIXMAN_FILTER_CONVOLUTION, kernel.data(), static_cast<int>(kernel.size()));
+    Image result(source.width(), source.height(), source.box);
+    for (int i = 0; i < times; ++i) composeAll(op, source.pixman(), result);
+    return result;
+}
+
+}  // namespace
+
+pixman_box32_t pixelsOf(const Rect& box) {
+    constexpr float kRounding = 0.01F;
+    return {static_cast<int>(std::floor(box.x + kRounding)), static_cast<int>(std::floor(box.y + kRounding)),
+            static_cast<int>(std::ceil(box.right() - kRounding)), static_cast<int>(std::ceil(box.bottom() - kRounding))};
+}
+
+Image::Image(int width, int height, const Rect& box, bool opaque)
+    : box(box),
+      image_(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, std::max(1, width), std::max(1, height), nullptr, 0)) {
+    if (!image_) throw std::bad_alloc();
+}
+
+Image::Image(Surface surface, const Rect& box, bool opaque)
+    : Image(surface ? surface->w : 1, surface ? surface->h : 1, box, opaque && surface) {
+    if (!surface) return;
+    SDL_ConvertPixels(width(), height(), surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
+    if (opaque) return;
+    SDL_PremultiplyAlpha(width(), height(), SDL_PIXELFORMAT_ARGB8888, pixels(), stride(), SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
+}
+
+Transform Image::toPixels() const {
+    const float across = static_cast<float>(width()) / box.w;
+    const float down = static_cast<float>(height()) / box.h;
+    return {across, 0, 0, down, -box.x * across, -box.y * down};
+}
+
+void Image::aim(const Image& source, const Transform& placing) const {
+    const Transform t = source.toPixels() * (toPixels() * placing).inverse();
+    const pixman_transform_t matrix{{{fixed(t.a), fixed(t.c), fixed(t.tx)}, {fixed(t.b), fixed(t.d), fixed(t.ty)}, {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(source.pixman(), &matrix);
+    pixman_image_set_filter(source.pixman(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    // An upright backdrop keeps its edges solid however it is stretched.
+    pixman_image_set_repeat(source.pixman(), source.opaque() && t.b == 0 && t.c == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+}
+
+void Image::draw(const Image& source, const Transform& placing, float alpha) {
+    aim(source, placing);
+    const Solid veil = alpha < 1 ? solid(kWhite, alpha) : nullptr;
+    compose(PIXMAN_OP_OVER, source.pixman(), veil.get(), *this, (toPixels() * placing)(source.box));
+}
+
+void Image::drawThrough(const Image& source, const Image& mask, const Transform& placing) {
+    aim(source, {});
+    aim(mask, placing);
+    compose(PIXMAN_OP_OVER, source.pixman(), mask.pixman(), *this, (toPixels() * placing)(mask.box));
+}
+
+void Image::fill(const Rect& area, Colour colour, float alpha) {
+    compose(PIXMAN_OP_OVER, solid(colour, alpha).get(), nullptr, *this, toPixels()(area));
+}
+
+Image Image::halved() const {
+    Image half((width() + 1) / 2, (height() + 1) / 2, box, opaque());
+    half.draw(*this, {});
+    return half;
+}
+
+Image Image::tinted(Colour colour) const {
+    Image copy(width(), height(), box, opaque());
+    copy.draw(*this, {});
+    composeAll(PIXMAN_OP_ATOP, solid(colour).get(), copy);
+    return copy;
+}
+
+Image Image::halo(Colour colour, float reach) const {
+    const float density = toPixels().a;
+    const Rect wider{box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach};
+    Image shape(static_cast<int>(wider.w * density), static_cast<int>(wider.h * density), wider);
+    shape.draw(*this, {});
+    const int span = static_cast<int>(reach * density) | 1;
+    Image blurred = smeared(smeared(shape, span, 1, PIXMAN_OP_SRC, 1), 1, span, PIXMAN_OP_ADD, kHaloStrength);
+    blurred = smeared(smeared(blurred, span, 1, PIXMAN_OP_SRC, 1), 1, span, PIXMAN_OP_ADD, 2);
+    composeAll(PIXMAN_OP_IN, solid(colour).get(), blurred);
+    return blurred;
+}
+
+}  // namespace pinewood

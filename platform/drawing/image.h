@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL_surface.h>
+#include <pixman.h>
+
+#include "platform/handle.h"
+#include "platform/screen.h"
+
+namespace pinewood {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// Pixels with premultiplied alpha, which cover `box` in somebody's units.
+class Image {
+public:
+    Image(int width, int height, const Rect& box, bool opaque = false);
+    /// A copy of the surface; a missing one gives a clear image.
+    Image(Surface surface, const Rect& box, bool opaque);
+
+    Rect box;
+
+    pixman_image_t* pixman() const { return image_.get(); }
+    int width() const { return pixman_image_get_width(pixman()); }
+    int height() const { return pixman_image_get_height(pixman()); }
+    int stride() const { return pixman_image_get_stride(pixman()); }
+    void* pixels() const { return pixman_image_get_data(pixman()); }
+    bool opaque() const { return pixman_image_get_format(pixman()) == PIXMAN_x8r8g8b8; }
+    std::size_t bytes() const { return static_cast<std::size_t>(stride()) * static_cast<std::size_t>(height()); }
+
+    /// Takes units to this image's pixels.
+    Transform toPixels() const;
+
+    /// Lays `source` over this image; `placing` takes the source's units to this image's.
+    void draw(const Image& source, const Transform& placing, float alpha = 1);
+    /// The same for an unmoved `source`, as far as `mask`, placed by `placing`, covers it.
+    void drawThrough(const Image& source, const Image& mask, const Transform& placing);
+    void fill(const Rect& area, Colour colour, float alpha = 1);
+
+    /// With half as many pixels each way.
+    Image halved() const;
+    /// Blended towards `colour` by its alpha.
+    Image tinted(Colour colour) const;
+    /// The silhouette, widened and blurred by `reach` units.
+    Image halo(Colour colour, float reach) const;
+
+private:
+    /// Makes `source` read as if it lay on this image's pixels.
+    void aim(const Image& source, const Transform& placing) const;
+
+    Handle<pixman_image_t, pixman_image_unref> image_;
+};
+
+/// The whole pixels that a box touches.
+pixman_box32_t pixelsOf(const Rect& box);
+
+}  // namespace pinewood

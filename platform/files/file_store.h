@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace pinewood {
+
+/// Keeps each text as DIRECTORY/NAME.json.
+///
+/// A text is written to a draft, which is synced and then renamed over the old file, and the directory is synced.
+/// Wherever that is broken off, the file holds either the old text or the new.
+class FileStore : public Store {
+public:
+    explicit FileStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+    /// Called before each step of a write, so that a test can break it off there.
+    std::function<void()> beforeStep;
+
+    std::optional<std::string> read(std::string_view name) override;
+    void write(std::string_view name, std::string_view text) override;
+    std::string setAside(std::string_view name) override;
+
+private:
+    std::filesystem::path fileOf(std::string_view name) const;
+
+    std::filesystem::path directory_;
+};
+
+}  // namespace pinewood
