@@ -10,7 +10,6 @@ namespace pinewood {
 /// An activity module's blackboard, which its steps and screens read and write. It lasts for the whole run.
 /// The inherited fields are the module's copy of the progress: pulled at each start, pushed by each save.
 struct ActivityState : Progress {
-    std::string GameState;  ///< Which screen owns the back key.
     bool Paused = false;
     bool isNewTask = false;  ///< The next-task card is up.
     bool musicOff = false;
@@ -23,17 +22,21 @@ struct ActivityState : Progress {
     LevelFlags& flags() { return levels[currentLevel]; }
 };
 
-struct BrambletState : ActivityState {
-    /// The food on each plate at dinner.
-    std::map<std::string, std::string, std::less<>> plateLabel{
-        {"plateH", "food1"}, {"plateL", "food2"}, {"plateJ", "food3"}, {"plateJC", "food4"}, {"plateT", "food5"}};
-
-    // The loops that have volumes of their own, which are put back after a pause.
+/// The loops that have volumes of their own, which are put back after a pause.
+struct BrambletLoops {
     int busSound = 90;
-    int BGSound = 40;
     int nightSound = 40;
     bool isBus = false;
     bool isNight = false;
+};
+
+struct BrambletState : ActivityState, BrambletLoops {
+    /// The food on each plate at dinner.
+    std::map<std::string, std::string, std::less<>> plateLabel{{"plateH", "food1"},
+                                                               {"plateL", "food2"},
+                                                               {"plateJ", "food3"},
+                                                               {"plateJC", "food4"},
+                                                               {"plateT", "food5"}};
 };
 
 struct CampingState : ActivityState {

@@ -6,6 +6,8 @@
 
 namespace pinewood {
 
+class Step;
+
 /// The sounds that both activity modules have, each under a number of its own.
 struct CommonSounds {
     SoundId selection;
@@ -24,6 +26,8 @@ class LevelHost : public Module {
 public:
     using Module::Module;
 
+    /// Null while no level is being played.
+    virtual Step* step() const = 0;
     virtual ActivityState& state() = 0;
     virtual SoundController& soundController() = 0;
     virtual const CommonSounds& commonSounds() const = 0;

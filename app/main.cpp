@@ -30,7 +30,9 @@ Script readScript(const std::filesystem::path& file) {
         ++number;
         if (line.empty()) continue;
         const auto parsed = parseScriptLine(line);
-        if (!parsed) throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": this is no input command");
+        if (!parsed)
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                                     ": this is no input command");
         script.push_back(*parsed);
     }
     return script;
@@ -70,14 +72,17 @@ void play(SdlPlatform& desktop, Game& game, double frameRate, Script script) {
         if (time < nextPicture && (screen.moved() || input.empty())) continue;
         if (!screen.isMinimised()) game.draw(static_cast<float>((time - frameStart) * frameRate));
         // While nothing moves, the next frame or input is soon enough to look again.
-        nextPicture = screen.moved() && !screen.isMinimised() ? time + screen.pictureInterval() : frameStart + frameLength;
+        nextPicture = screen.moved() && !screen.isMinimised() ? time + screen.pictureInterval()
+                                                              : frameStart + frameLength;
     }
 }
 
 void run(const Options& options) {
     const Script script = options.replay.empty() ? Script{} : readScript(options.replay);
-    const std::uint32_t seed = options.seed.value_or(options.replay.empty() ? std::random_device{}() : kReplaySeed);
-    SdlPlatform desktop(options.store.empty() ? SdlPlatform::userDataDirectory() : options.store, options.fullscreen);
+    const std::uint32_t seed =
+        options.seed.value_or(options.replay.empty() ? std::random_device{}() : kReplaySeed);
+    SdlPlatform desktop(options.store.empty() ? SdlPlatform::userDataDirectory() : options.store,
+                        options.fullscreen);
     Game game(desktop.platform(), seed, options.frameRate);
     play(desktop, game, options.frameRate, script);
 }

@@ -5,10 +5,13 @@
 
 namespace pinewood {
 
-/// Only web pages and mail are ever handed to the system, and only if written without blanks or control characters.
+/// Only web pages and mail are ever handed to the system, and only if written without blanks or control
+/// characters.
 inline bool mayBeOpened(std::string_view address) {
-    const bool known = address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
-    return known && std::ranges::none_of(address, [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; });
+    const bool known =
+        address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
+    return known && std::ranges::none_of(
+                        address, [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; });
 }
 
 }  // namespace pinewood

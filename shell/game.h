@@ -6,7 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "shell/module.h"
+#include "shell/module_loader.h"
 #include "stage/stage.h"
 
 namespace pinewood {
@@ -17,7 +17,8 @@ class VAVClass;
 class Game {
 public:
     /// Throws std::runtime_error, with one clear line, if the shell's content is missing.
-    Game(const Platform& platform, std::uint32_t seed, double framesPerSecond = kFramesPerSecond);
+    Game(const Platform& platform, std::uint32_t seed, double framesPerSecond = kFramesPerSecond,
+         LinkSettings links = LinkSettings::ofThisBuild());
     ~Game();
 
     void tick();
@@ -34,6 +35,7 @@ public:
 private:
     Platform platform_;
     Library library_;
+    ModuleLoader loader_;
     Stage stage_;
     std::shared_ptr<VAVClass> shell_;
 };

@@ -6,19 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "links/url_handler.h"
 #include "shell/progress.h"
 #include "stage/stage.h"
 
 namespace pinewood {
 
-class URLHandler;
-
 /// The music and effects switches, and their volumes from 0 to 100. They last for one run.
 struct SoundSettings {
+    static constexpr int kUsualMusic = 70;
+    static constexpr int kUsualEffects = 100;
+
     bool musicOff = false;
     bool soundOff = false;
-    int musicVol = 70;
-    int soundVol = 100;
+    int musicVol = kUsualMusic;
+    int soundVol = kUsualEffects;
 };
 
 /// The shell as a module sees it.
@@ -55,21 +57,20 @@ class Module : public Clip {
 public:
     explicit Module(Host& host) : Clip(host.hostStage()), host_(host) {}
 
-    virtual void setPortal(std::string_view pType) = 0;
+    void setPortal(std::string_view pType) { host_.links().setPortal(pType); }
     /// Starts the module, which is on stage by now.
     virtual void Main() = 0;
     virtual void onBackPressed_Game() = 0;
     virtual void pauseGame() = 0;
     virtual void unpauseGame() = 0;
-    /// The application's events, after the shell has handled them.
+    /// The application is back in front; the shell has already seen to its own sounds.
     virtual void handleActive() = 0;
-    virtual void handleDeactive() = 0;
     /// At unloading, in this order.
     virtual void clearGraphics() = 0;
     virtual void resetAll() = 0;
 
     /// Which of the module's screens owns the back key.
-    virtual const std::string& gameState() const = 0;
+    virtual std::string gameState() const = 0;
 
     Host& host() const { return host_; }
 

@@ -40,6 +40,8 @@ private:
     const SoundRow* row_;
     std::string recordingName_;
     Channel channel_ = kNoChannel;
+    bool asked_ =
+        false;  ///< Started and not stopped since, with or without a channel: mouths move either way.
 };
 
 /// The sound engine: one module's table of sounds. Volumes are from 0 to 100, and "off" is a volume of 0.
@@ -47,7 +49,10 @@ private:
 class SoundController {
 public:
     /// `table` must outlive the controller.
-    SoundController(Stage& stage, SoundOutput& output, std::string_view module, std::span<const SoundRow> table);
+    SoundController(Stage& stage, SoundOutput& output, std::string_view module,
+                    std::span<const SoundRow> table);
+
+    virtual ~SoundController() = default;
 
     void playSound(SoundId id);
     /// Cheap enough to call in every frame.
@@ -61,10 +66,18 @@ public:
 
     /// Stops any other music; if this one is playing, it goes on.
     void playMusic(MusicId id);
+    void startCurrentMusic();
     void stopMusic();
     void stopAllMusics();
     void setMusicVolume(int volume);
     void setVolume(MusicId id, int volume);
+    /// Lowers the current music by a twentieth, but not below `upto` percent of its usual volume.
+    void reduseMusicVolume(int upto = 0);
+    void setNormalMusicVolume();
+
+    /// Unlike a volume of 0, these keep sounds from starting at all. Setting a volume switches on again.
+    void toggleMusic();
+    void toggleSound() { isSoundOn_ = !isSoundOn_; }
 
     /// Stops every sound of the application, whoever started it.
     void stopEverything();
@@ -78,6 +91,9 @@ private:
     Slots musics_;
     float soundVolume_ = 0.6F;
     float musicVolume_ = 0.6F;
+    float musicShare_ = 1;  ///< What is left of the music after `reduseMusicVolume`.
+    bool isSoundOn_ = true;
+    bool isMusicOn_ = true;
     int currentSoundIndex_ = -1;
     int currentMusicIndex_ = -1;
 };

@@ -90,8 +90,8 @@ bool Clip::isDiscarded() const {
 void Clip::reportMissing(std::string_view kind, std::string_view what) const {
     // Whatever is still asked of a screen that has been taken down is no fault of the content.
     if (isDiscarded()) return;
-    stage_.reportMissing(path() + " (" + description().name + ", frame " + std::to_string(frame_) + ") has no " +
-                         std::string(kind) + " " + std::string(what));
+    stage_.reportMissing(path() + " (" + description().name + ", frame " + std::to_string(frame_) +
+                         ") has no " + std::string(kind) + " " + std::string(what));
 }
 
 void Clip::insert(const ClipHandle& child, int depth) {

@@ -81,7 +81,8 @@ Pose Clip::drawnPose(float fraction) const {
         if (!placement_->keys.empty() && parent_ && parent_->playing_) {
             pose = placement_->poseAt(static_cast<float>(parent_->frame_) + fraction);
         }
-        if (placement_->life.period > 0) liven(pose, placement_->life, static_cast<double>(stage_.frame()) + fraction);
+        if (placement_->life.period > 0)
+            liven(pose, placement_->life, static_cast<double>(stage_.frame()) + fraction);
         const float age = static_cast<float>(stage_.frame() - shownIn_) + fraction;
         if (age < kEntranceFrames) bringIn(pose, placement_->entrance, age / kEntranceFrames);
     }
@@ -112,7 +113,8 @@ void Clip::draw(DrawList& list, const DrawContext& outer) const {
     if (glow.a != 0 && outer.halo.a == 0) {
         DrawContext halo = context;
         halo.halo = glow;
-        halo.alpha *= 0.85F + 0.15F * wave((static_cast<double>(stage_.frame()) + outer.fraction) / kGlowPeriod);
+        halo.alpha *=
+            0.85F + 0.15F * wave((static_cast<double>(stage_.frame()) + outer.fraction) / kGlowPeriod);
         drawInside(list, halo);
     }
     drawInside(list, context);
@@ -143,7 +145,8 @@ void Clip::drawContent(DrawList& list, const DrawContext& context) const {
 }
 
 void Clip::drawPicture(DrawList& list, const DrawContext& context, const Picture& picture) {
-    constexpr Rect kInSight{-kHaloReach, -kHaloReach, kStageWidth + 2 * kHaloReach, kStageHeight + 2 * kHaloReach};
+    constexpr Rect kInSight{-kHaloReach, -kHaloReach, kStageWidth + 2 * kHaloReach,
+                            kStageHeight + 2 * kHaloReach};
     if (context.transform(picture.box).intersected(kInSight).empty()) return;
     const bool halo = context.halo.a != 0;
     list.push_back({.kind = halo ? DrawCommand::Kind::Halo : DrawCommand::Kind::Picture,

@@ -40,7 +40,8 @@ const std::optional<HitArea>& Clip::hitArea() const {
 
 Rect Clip::boundsUnder(const Transform& placed) const {
     Rect box = placed(contentBounds());
-    for (const ClipHandle& child : children_) box = box.united(child->boundsUnder(placed * child->transform()));
+    for (const ClipHandle& child : children_)
+        box = box.united(child->boundsUnder(placed * child->transform()));
     const auto& hit = hitArea();
     if (!hit) return box;
     return hit->generousBox ? grownForFingers(box) : box.united(placed(hit->rect));

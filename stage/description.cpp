@@ -12,16 +12,19 @@ Pose mix(const Pose& from, const Pose& to, float amount) {
 
 bool Placement::showsIn(int frame) const {
     if (frames.empty()) return frame >= 1;
-    return std::ranges::any_of(frames, [frame](FrameRange range) { return range.first <= frame && frame <= range.last; });
+    return std::ranges::any_of(
+        frames, [frame](FrameRange range) { return range.first <= frame && frame <= range.last; });
 }
 
 Pose Placement::poseAt(float frame) const {
     if (keys.empty()) return pose;
-    const auto next = std::ranges::find_if(keys, [frame](const Keyframe& key) { return static_cast<float>(key.frame) > frame; });
+    const auto next = std::ranges::find_if(
+        keys, [frame](const Keyframe& key) { return static_cast<float>(key.frame) > frame; });
     if (next == keys.begin()) return next->pose;
     const Keyframe& last = *std::prev(next);
     if (next == keys.end()) return last.pose;
-    const float time = (frame - static_cast<float>(last.frame)) / static_cast<float>(next->frame - last.frame);
+    const float time =
+        (frame - static_cast<float>(last.frame)) / static_cast<float>(next->frame - last.frame);
     return mix(last.pose, next->pose, eased(next->ease, time));
 }
 

@@ -48,7 +48,8 @@ struct Life {
 
 enum class Entrance { None, Pop, Fade, Drop };
 
-/// Who can be the pointer's target: the clip and its children, the clip as a whole, only its children, nobody.
+/// Who can be the pointer's target: the clip and its children, the clip as a whole, only its children,
+/// nobody.
 enum class Input { All, Whole, Children, None };
 
 /// An undrawn area that counts as part of a clip.

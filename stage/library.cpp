@@ -30,12 +30,14 @@ bool Drawing::covers(Point point) const {
     const Rect& box = picture.box;
     if (!box.contains(point)) return false;
     const auto cellsIn = [](float units) { return static_cast<std::size_t>(units) / kCellSize; };
-    const std::size_t cell = cellsIn(point.y - box.y) * cellsIn(box.w + kCellSize - 1) + cellsIn(point.x - box.x);
+    const std::size_t cell =
+        cellsIn(point.y - box.y) * cellsIn(box.w + kCellSize - 1) + cellsIn(point.x - box.x);
     return cell / 8 < cells.size() && (cells[cell / 8] >> (cell % 8) & 1) != 0;
 }
 
 void Library::addPackage(Bytes package) {
-    if (!std::ranges::equal(part(package, 0, kPackageMagic.size()), kPackageMagic)) throw std::runtime_error(kDamaged);
+    if (!std::ranges::equal(part(package, 0, kPackageMagic.size()), kPackageMagic))
+        throw std::runtime_error(kDamaged);
     PackageIndexSize indexSize = 0;
     std::memcpy(&indexSize, part(package, kPackageMagic.size(), sizeof indexSize).data(), sizeof indexSize);
     const std::size_t indexStart = kPackageMagic.size() + sizeof indexSize;
@@ -93,7 +95,8 @@ Bytes Library::entry(std::string_view kind, std::string_view name) const {
 std::vector<std::string> Library::names(std::string_view kind) const {
     const std::string prefix = entryKey(kind, "");
     std::vector<std::string> found;
-    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix); ++it) {
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix);
+         ++it) {
         found.push_back(it->first.substr(prefix.size()));
     }
     return found;

@@ -14,4 +14,7 @@ private:
     bool contentCovers(Point point) const override { return contentBounds().contains(point); }
 };
 
+/// Changes what a character wears in one slot, in all its poses.
+inline void dress(Clip&, std::string_view, std::string_view) {}
+
 }  // namespace pinewood

@@ -14,7 +14,9 @@ public:
 
     /// From 0 up to, but not including, 1.
     double unit() { return static_cast<double>(engine_()) / (static_cast<double>(std::mt19937::max()) + 1); }
-    std::size_t index(std::size_t size) { return static_cast<std::size_t>(unit() * static_cast<double>(size)); }
+    std::size_t index(std::size_t size) {
+        return static_cast<std::size_t>(unit() * static_cast<double>(size));
+    }
     /// Both ends included.
     int between(int least, int most) { return least + static_cast<int>(unit() * (most - least + 1)); }
 

@@ -40,8 +40,9 @@ float Speech::mouthOpening(std::string_view person, double now) const {
 }
 
 bool Speech::isSpeaking(std::string_view person, double now) const {
-    return std::ranges::any_of(
-        lines_, [&](const Line& line) { return line.soundsAt(now) && isMember(person, line.recording->speaker); });
+    return std::ranges::any_of(lines_, [&](const Line& line) {
+        return line.soundsAt(now) && isMember(person, line.recording->speaker);
+    });
 }
 
 bool Speech::anyLineSounds(double now) const {

@@ -5,7 +5,10 @@
 namespace pinewood {
 
 Stage::Stage(Library& library, std::uint32_t seed, double framesPerSecond)
-    : library(library), random(seed), framesPerSecond_(framesPerSecond), root_(std::make_shared<Clip>(*this)) {}
+    : library(library),
+      random(seed),
+      framesPerSecond_(framesPerSecond),
+      root_(std::make_shared<Clip>(*this)) {}
 
 Stage::~Stage() = default;
 

@@ -14,7 +14,8 @@ namespace pinewood {
 /// Slow enough for a spoken sentence to fit the frames that its clip gives it.
 constexpr double kFramesPerSecond = 12.5;
 
-/// The display tree, with its clock and its pointer. The same seed and input give the same game, frame for frame.
+/// The display tree, with its clock and its pointer. The same seed and input give the same game, frame for
+/// frame.
 class Stage {
 public:
     Stage(Library& library, std::uint32_t seed, double framesPerSecond = kFramesPerSecond);
@@ -35,7 +36,9 @@ public:
     void tick();
     long frame() const { return frame_; }
     /// The time at `fraction` of the current frame.
-    double seconds(float fraction = 0) const { return (static_cast<double>(frame_) + fraction) / framesPerSecond_; }
+    double seconds(float fraction = 0) const {
+        return (static_cast<double>(frame_) + fraction) / framesPerSecond_;
+    }
 
     /// The picture at `fraction` of the way to the next frame. Drawing changes nothing of the story.
     DrawList draw(float fraction);

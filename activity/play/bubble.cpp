@@ -13,7 +13,8 @@ void keepPictureUpright(Clip& bubble) {
 
 void Bubble::request() {
     if (requested()) return;
-    step_.delays.after(frames_, path_, [this] { open(); }, [this] { return !step_.nextAction.empty() && isClosed(); });
+    step_.delays.after(
+        frames_, path_, [this] { open(); }, [this] { return !step_.nextAction.empty() && isClosed(); });
 }
 
 void Bubble::open() {

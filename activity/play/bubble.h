@@ -4,8 +4,8 @@
 
 namespace pinewood {
 
-/// A character's hint bubble, which shows the step's `nextAction`. Its clip is like activity/bubble, and calls
-/// the step back when it stands open.
+/// A character's hint bubble, which shows the step's `nextAction`. Its clip is like activity/bubble, and
+/// calls the step back when it stands open.
 class Bubble {
 public:
     static constexpr int kUsualFrames = 5;

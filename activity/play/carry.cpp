@@ -44,13 +44,16 @@ void Carry::flyBack(Point home, std::function<void()> landed) {
     if (!dragObject_->onStage()) return onMotionFinish();
     Stage& stage = dragObject_->stage();
     stage.stopDrag(*dragObject_);
-    stage.tweens.start(*dragObject_, {.x = home.x, .y = home.y, .seconds = kFlightSeconds, .ignoresPause = true, .done = onMotionFinish});
+    stage.tweens.start(
+        *dragObject_,
+        {.x = home.x, .y = home.y, .seconds = kFlightSeconds, .ignoresPause = true, .done = onMotionFinish});
 }
 
 void Carry::flyBack(std::function<void()> landed) {
     if (!holding()) return;
     const Clip& home = targetObject_ ? *targetObject_ : *dragObject_;
-    const Transform toCarrier = dragObject_->parent() ? dragObject_->parent()->toStage().inverse() : Transform{};
+    const Transform toCarrier =
+        dragObject_->parent() ? dragObject_->parent()->toStage().inverse() : Transform{};
     flyBack(toCarrier(home.toStage()(Point{})), std::move(landed));
 }
 

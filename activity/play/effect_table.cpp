@@ -2,7 +2,8 @@
 
 namespace pinewood {
 
-bool applyEffect(std::span<const EffectRow> table, std::string_view label, SoundController& sounds, bool muted) {
+bool applyEffect(std::span<const EffectRow> table, std::string_view label, SoundController& sounds,
+                 bool muted) {
     bool known = false;
     for (const EffectRow& row : table) {
         if (row.label != label) continue;

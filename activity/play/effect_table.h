@@ -18,8 +18,10 @@ struct EffectRow {
 
 constexpr auto kStop = EffectRow::Action::Stop;
 
-/// Does all that the table has for the label; false if it has nothing. While `muted`, sounds are only stopped.
-bool applyEffect(std::span<const EffectRow> table, std::string_view label, SoundController& sounds, bool muted);
+/// Does all that the table has for the label; false if it has nothing. While `muted`, sounds are only
+/// stopped.
+bool applyEffect(std::span<const EffectRow> table, std::string_view label, SoundController& sounds,
+                 bool muted);
 
 /// A sound that belongs to the poses with `word` in their label.
 struct MoodSound {

@@ -19,7 +19,8 @@ ClipHandle addLayer(Clip& scene, std::string_view symbol) {
     return layer;
 }
 
-Hud::Hud(Clip& scene) : display_(addLayer(scene, "activity/hud")), bigHand_(scene.stage().make("activity/bigHand")) {
+Hud::Hud(Clip& scene)
+    : display_(addLayer(scene, "activity/hud")), bigHand_(scene.stage().make("activity/bigHand")) {
     scene.addChild(bigHand_);
     scene.stage().startDrag(*bigHand_);
 }
@@ -51,7 +52,11 @@ void Hud::reward() {
     coins.moveTo(clip().stage().pointer());
     coins.gotoAndPlay(2);
     counter.gotoAndPlay(2);
-    clip().stage().tweens.start(coins, {.x = counter.x, .y = counter.y, .seconds = kCoinFlightSeconds, .ease = Ease::In, .ignoresPause = true});
+    clip().stage().tweens.start(coins, {.x = counter.x,
+                                        .y = counter.y,
+                                        .seconds = kCoinFlightSeconds,
+                                        .ease = Ease::In,
+                                        .ignoresPause = true});
     clip()["gameBar"].step(kBarReward);
 }
 

@@ -30,7 +30,8 @@ private:
     ClipHandle bigHand_;
 };
 
-/// Adds a clip on top of the scene as a layer: having no name, it lets the scene find its children as its own.
+/// Adds a clip on top of the scene as a layer: having no name, it lets the scene find its children as its
+/// own.
 ClipHandle addLayer(Clip& scene, std::string_view symbol);
 
 }  // namespace pinewood

@@ -22,7 +22,8 @@ public:
     static constexpr int kUsualFrames = 50;
 
     /// `ladder` must outlive this.
-    Impatience(PlayStep& step, Ladder ladder, int frames = kUsualFrames) : step_(step), ladder_(ladder), frames_(frames) {}
+    Impatience(PlayStep& step, Ladder ladder, int frames = kUsualFrames)
+        : step_(step), ladder_(ladder), frames_(frames) {}
 
     /// Its request is out.
     void begin();
@@ -32,7 +33,8 @@ public:
     void restart() { responseTime_ = 0; }
     bool active() const { return active_; }
 
-    /// Counts a frame, if the request is out. The first rung comes one frame after `frames`, the others every `frames`.
+    /// Counts a frame, if the request is out. The first rung comes one frame after `frames`, the others every
+    /// `frames`.
     void tick(Clip& character);
 
     /// A wrong drop while the request is out: the mood bar sinks and the character moves by `ladder` at once.

@@ -27,7 +27,8 @@ inline std::string getGameTime(int seconds, const std::string& colon = ":") {
     return twoDigits(seconds / 60) + colon + twoDigits(seconds % 60);
 }
 
-/// What a level's time adds to its score: so much a second, but if that exceeds the score, the score less 100.
+/// What a level's time adds to its score: so much a second, but if that exceeds the score, the score less
+/// 100.
 inline int timeBonus(int levelTime, int perSecond, int gameScore) {
     constexpr int kShortOfScore = 100;
     const int bonus = levelTime * perSecond;

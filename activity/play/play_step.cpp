@@ -42,9 +42,8 @@ bool PlayStep::answerButton(std::string_view button) {
         return true;
     }
     if (button == "BtnSelection") {
-        sounds().stopAllSoundEffects();
-        sounds().playSound(module().commonSounds().selection);
         module().endLevel();
+        sounds().playSound(module().commonSounds().selection);
         return true;
     }
     return false;
@@ -65,7 +64,8 @@ void PlayStep::onEnter() {
 
 void PlayStep::playEffects(std::string_view label) {
     const bool muted = endGame || module().state().isNewTask || isDiscarded();
-    if (applyEffect(effects_, label, sounds(), muted) || applyEffect(commonEffects_, label, sounds(), muted)) return;
+    if (applyEffect(effects_, label, sounds(), muted) || applyEffect(commonEffects_, label, sounds(), muted))
+        return;
     stage().reportMissing(name + " has no effect " + std::string(label));
 }
 

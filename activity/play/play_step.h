@@ -10,8 +10,8 @@
 
 namespace pinewood {
 
-/// What every level and close-up is played on: a scene under the head-up display, with its coins, clock, delays,
-/// effect table and the thing in the player's hand. It answers the pause and map buttons itself.
+/// What every level and close-up is played on: a scene under the head-up display, with its coins, clock,
+/// delays, effect table and the thing in the player's hand. It answers the pause and map buttons itself.
 ///
 /// A step fills in `init`, `onTap` and `onFrame`, and offers its clips their callbacks with `on`.
 class PlayStep : public Step {
@@ -42,7 +42,8 @@ public:
     bool pointerOn(const Clip& clip) const { return clip.boxContains(stage().pointer()); }
     SoundController& sounds() const { return module().soundController(); }
 
-    /// Plays or stops what the label stands for. Nothing starts once the level is over, or under the next-task card.
+    /// Plays or stops what the label stands for. Nothing starts once the level is over, or under the
+    /// next-task card.
     void playEffects(std::string_view label);
     /// The reward of an accepted action.
     void updateScoreBar();

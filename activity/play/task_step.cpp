@@ -19,12 +19,14 @@ bool clearIfUnplayable(LevelFlags& flags, int acts, ActOrder order) {
 
 }  // namespace
 
-TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects, ActOrder order)
+TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects,
+                   ActOrder order)
     : PlayStep(module, symbol, effects),
       level(module.state().currentLevel),
       startedAfresh(clearIfUnplayable(flags(), actCount(level), order)),
       pad(*this, level, [this] { onPadClosed(); }),
-      panel(*this, level <= kLastBrambletLevel ? "activity/blkpachh_310" : "activity/blkpachh_602", actCount(level),
+      panel(*this, level <= kLastBrambletLevel ? "activity/blkpachh_310" : "activity/blkpachh_602",
+            actCount(level),
             [this] { delays.after(kFramesAfterPanel, "taskDone", [this] { checkCompletion(); }); }) {}
 
 void TaskStep::onDown(const PointerEvent& event) {
@@ -104,9 +106,9 @@ void TaskStep::finishLevel() {
     clearLevelState();
     module().updateSharedObject();
 
-    sounds().stopAllSoundEffects();
-    sounds().playSound(level == 1 ? module().commonSounds().selection : module().commonSounds().levelUp);
+    // Leaving silences the module, so the fanfare comes after it and rings on over the map.
     module().endLevel();
+    sounds().playSound(level == 1 ? module().commonSounds().selection : module().commonSounds().levelUp);
 }
 
 }  // namespace pinewood

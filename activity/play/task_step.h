@@ -8,12 +8,14 @@ namespace pinewood {
 
 enum class ActOrder { Fixed, Any };
 
-/// The step of a level with acts. Every act ends the same way: `markAct`, perhaps a closing scene, `updateData`
-/// and its panel; then by itself the next-task card, whose payment calls `startNextAct`, or the level's end.
+/// The step of a level with acts. Every act ends the same way: `markAct`, perhaps a closing scene,
+/// `updateData` and its panel; then by itself the next-task card, whose payment calls `startNextAct`, or the
+/// level's end.
 class TaskStep : public PlayStep {
 public:
     /// Stored acts that are all done, or that could not have been done in that order, are cleared first.
-    TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects, ActOrder order = ActOrder::Fixed);
+    TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects,
+             ActOrder order = ActOrder::Fixed);
 
     const int level;
     /// The stored acts were cleared; whatever else the level remembers of them should go too.
@@ -28,7 +30,8 @@ public:
     /// Takes the module's coins, lets the clock run, clears `busy` and calls `startNextAct`.
     void actFinished() final;
 
-    /// On entering a level with `act` done: the card that follows it or, if that has been paid, `actFinished`.
+    /// On entering a level with `act` done: the card that follows it or, if that has been paid,
+    /// `actFinished`.
     void resumeAfter(int act);
 
     /// Records the act with its star and the coins, and saves. After the last act also `markPlayed`.

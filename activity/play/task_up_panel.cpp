@@ -6,7 +6,8 @@ namespace {
 constexpr float kStarSpacing = 92;
 
 /// By the level's acts, then by the stars.
-constexpr std::array<std::array<int, kMostActs + 1>, kMostActs + 1> kBarFrames{{{}, {}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}}};
+constexpr std::array<std::array<int, kMostActs + 1>, kMostActs + 1> kBarFrames{
+    {{}, {}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}}};
 
 }  // namespace
 

@@ -41,7 +41,8 @@ void Step1_Bramblet::tapCupboard() {
 
     cupboard().gotoAndStop("open");
     playEffects("doorOpen");
-    for (const char* item : kInCupboard) cupboard()[item].visible = packing_.wants(item) || dressing_.wants(item);
+    for (const char* item : kInCupboard)
+        cupboard()[item].visible = packing_.wants(item) || dressing_.wants(item);
     pointAtSleepingBag();
     if (dressing_.isUnseen() && !dressing_.left().empty() && !packing_.isOut()) startDressing();
 }
@@ -54,7 +55,8 @@ void Step1_Bramblet::shutCupboard() {
 
 /// Until the first thing is packed, the open wardrobe comes with a suggestion.
 void Step1_Bramblet::pointAtSleepingBag() {
-    if (canCollectStuff && packing_.left().size() == kThingsToPack && cupboard().isAt("open")) hand().gotoAndStop("pick_sBag0");
+    if (canCollectStuff && packing_.left().size() == kThingsToPack && cupboard().isAt("open"))
+        hand().gotoAndStop("pick_sBag0");
 }
 
 void Step1_Bramblet::startDressing() {
@@ -77,10 +79,12 @@ void Step1_Bramblet::changeDress() {
     dress(mirel(), "leg", outfit_.cLeg);
 }
 
-/// A child who cannot match the list with the room still sees what to tap: it shines, or the wardrobe that hides it.
+/// A child who cannot match the list with the room still sees what to tap: it shines, or the wardrobe that
+/// hides it.
 void Step1_Bramblet::glowWhatIsWanted() {
     const auto wanted = [this](const char* item) {
-        return !carry.holding() && ((canCollectStuff && packing_.wants(item)) || (canCollectStuff1 && dressing_.wants(item)));
+        return !carry.holding() &&
+               ((canCollectStuff && packing_.wants(item)) || (canCollectStuff1 && dressing_.wants(item)));
     };
     const auto shine = [](Clip& clip, bool shines) { clip.glow = shines ? kGlow : Colour{}; };
     const bool open = cupboard().isAt("open");

@@ -48,7 +48,9 @@ void CampingBag::offerPlaceFor(const std::string& item) {
 
 void CampingBag::settle() {
     Clip& bag = step_["bag2"];
-    const auto stillToGoIn = [&](const Place& place) { return place.pocket == bag.currentFrame() && list_.wants(place.item); };
+    const auto stillToGoIn = [&](const Place& place) {
+        return place.pocket == bag.currentFrame() && list_.wants(place.item);
+    };
     if (std::ranges::none_of(kPlaces, stillToGoIn)) bag.gotoAndStop(kShut);
     showSlots("");
 }

@@ -5,10 +5,12 @@
 namespace pinewood {
 namespace {
 
-constexpr std::array<Rung, 3> kAfterWrongDrop{{{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}}};
+constexpr std::array<Rung, 3> kAfterWrongDrop{
+    {{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}}};
 
 /// What can be picked up whenever it shows.
-constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe", "camping", "icard", "cap", "dress1", "dress2", "dress3"};
+constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe",  "camping",
+                                  "icard", "cap",     "dress1", "dress2", "dress3"};
 
 }  // namespace
 

@@ -35,9 +35,11 @@ constexpr EffectRow kEffects[]{
 };
 
 /// The short lines, which give way to whatever happens next.
-constexpr std::array kRemarks{S::SOUND_THANX, S::SOUND_U_R_SO_NICE, S::SOUND_COMEON, S::SOUND_GRRR, S::SOUND_NO, S::SOUND_FOCUS};
+constexpr std::array kRemarks{S::SOUND_THANX, S::SOUND_U_R_SO_NICE, S::SOUND_COMEON,
+                              S::SOUND_GRRR,  S::SOUND_NO,          S::SOUND_FOCUS};
 
-constexpr MoodSound kMoodSounds[]{{"watch", S::SOUND_WATCH}, {"tense", S::SOUND_TENSED}, {"sob", S::SOUND_SOB}};
+constexpr MoodSound kMoodSounds[]{
+    {"watch", S::SOUND_WATCH}, {"tense", S::SOUND_TENSED}, {"sob", S::SOUND_SOB}};
 
 constexpr Rung kLadder[]{
     {"normal", "watch", "watch"},

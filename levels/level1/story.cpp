@@ -53,7 +53,8 @@ void Step1_Bramblet::decideFirstAction() {
 }
 
 void Step1_Bramblet::startNextAct() {
-    if (flags().actsDone() != 0) return mirel().gotoAndStop(flags().act[kPacking] ? "help_pick_up_dress" : "help_pack_my_bag");
+    if (flags().actsDone() != 0)
+        return mirel().gotoAndStop(flags().act[kPacking] ? "help_pick_up_dress" : "help_pack_my_bag");
     mirel().gotoAndStop("normal");
     offerActs();
 }
@@ -66,7 +67,9 @@ void Step1_Bramblet::offerActsAfterAMoment() {
 void Step1_Bramblet::offerActs() {
     canPick = showWaiting = true;
     if (carry.item() == "bag1") return;
-    hand().gotoAndStop(flags().act[kPacking] ? "startAct2" : flags().act[kDressing] ? "startAct1" : "startAct");
+    hand().gotoAndStop(flags().act[kPacking]    ? "startAct2"
+                       : flags().act[kDressing] ? "startAct1"
+                                                : "startAct");
 }
 
 /// The act that ends first has its star at once; the other has it when Mirel gets her bag.
@@ -76,7 +79,8 @@ void Step1_Bramblet::finishAct(int act) {
     currentTick = act;
     shutCupboard();
     if (flags().actsDone() == 0) recordAct(act, 1);
-    if (act == kPacking) delays.after(kFramesBeforePackingListLeaves, "listLeaves", [this] { packing_.leave(); });
+    if (act == kPacking)
+        delays.after(kFramesBeforePackingListLeaves, "listLeaves", [this] { packing_.leave(); });
 }
 
 void Step1_Bramblet::listGone() {

@@ -26,9 +26,10 @@ bool isUpright(const Transform& t) {
 
 std::string keyOf(const Caption& caption) {
     std::string key = caption.text;
-    for (const auto number : {std::bit_cast<std::uint32_t>(caption.size), std::bit_cast<std::uint32_t>(caption.wrapWidth),
-                              static_cast<std::uint32_t>(caption.align), std::bit_cast<std::uint32_t>(caption.colour),
-                              std::bit_cast<std::uint32_t>(caption.outline)}) {
+    for (const auto number :
+         {std::bit_cast<std::uint32_t>(caption.size), std::bit_cast<std::uint32_t>(caption.wrapWidth),
+          static_cast<std::uint32_t>(caption.align), std::bit_cast<std::uint32_t>(caption.colour),
+          std::bit_cast<std::uint32_t>(caption.outline)}) {
         key += '\n' + std::to_string(number);
     }
     return key;
@@ -56,7 +57,8 @@ std::optional<pixman_box32_t> Compositor::compose(const DrawList& list) {
 
     pixman_region32_t changed;
     pixman_region32_init_rects(&changed, boxes.data(), static_cast<int>(boxes.size()));
-    pixman_region32_intersect_rect(&changed, &changed, 0, 0, static_cast<unsigned>(canvas_.width()), static_cast<unsigned>(canvas_.height()));
+    pixman_region32_intersect_rect(&changed, &changed, 0, 0, static_cast<unsigned>(canvas_.width()),
+                                   static_cast<unsigned>(canvas_.height()));
     pixman_image_set_clip_region32(canvas_.pixman(), &changed);
     const pixman_box32_t extent = *pixman_region32_extents(&changed);
     pixman_region32_fini(&changed);
@@ -72,11 +74,14 @@ Compositor::Commands Compositor::visiblePart(const DrawList& list) const {
     int masks = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawCommand& command = list[i];
-        masks += static_cast<int>(command.kind == Kind::BeginMask) - static_cast<int>(command.kind == Kind::EndMask);
+        masks += static_cast<int>(command.kind == Kind::BeginMask) -
+                 static_cast<int>(command.kind == Kind::EndMask);
         const bool picture = command.kind == Kind::Picture && command.picture->opaque;
         const bool solid = picture || (command.kind == Kind::Fill && command.colour.a == 255);
         if (masks > 0 || !solid || command.alpha < 1 || !isUpright(command.transform)) continue;
-        if (command.transform(picture ? command.picture->box : command.box).intersected(canvas_.box) == canvas_.box) first = i;
+        if (command.transform(picture ? command.picture->box : command.box).intersected(canvas_.box) ==
+            canvas_.box)
+            first = i;
     }
     return Commands(list).subspan(first);
 }
@@ -129,31 +134,39 @@ void Compositor::paint(Commands commands) {
         if (command.kind == Kind::Fill) {
             top().fill(command.transform(command.box), command.colour, command.alpha);
         } else if (command.kind == Kind::BeginMask) {
-            const auto [x1, y1, x2, y2] = pixelsOf(canvas_.toPixels()(reachOf(command).intersected(canvas_.box)));
-            const Rect pixels{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1 + 1), static_cast<float>(y2 - y1 + 1)};
-            layers.push_back({&command, Image(x2 - x1 + 1, y2 - y1 + 1, canvas_.toPixels().inverse()(pixels))});
+            const auto [x1, y1, x2, y2] =
+                pixelsOf(canvas_.toPixels()(reachOf(command).intersected(canvas_.box)));
+            const Rect pixels{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1 + 1),
+                              static_cast<float>(y2 - y1 + 1)};
+            layers.push_back(
+                {&command, Image(x2 - x1 + 1, y2 - y1 + 1, canvas_.toPixels().inverse()(pixels))});
         } else if (command.kind != Kind::EndMask) {
             top().draw(*imageOf(command, halvingsFor(command)), command.transform, command.alpha);
         } else if (!layers.empty()) {
             const Layer layer = std::move(layers.back());
             layers.pop_back();
-            top().drawThrough(layer.image, *imageOf(*layer.mask, halvingsFor(*layer.mask)), layer.mask->transform);
+            top().drawThrough(layer.image, *imageOf(*layer.mask, halvingsFor(*layer.mask)),
+                              layer.mask->transform);
         }
     }
 }
 
-/// The smallest version that is still sharp. What moves freely is read from twice its size, which hides the pixel grid.
+/// The smallest version that is still sharp. What moves freely is read from twice its size, which hides the
+/// pixel grid.
 int Compositor::halvingsFor(const DrawCommand& command) const {
     if (command.kind == Kind::Halo) return kHaloHalvings;
     constexpr float kMostShrinking = 2.4F;
     constexpr float kBackdropArea = 200 * 200;
     const Transform t = canvas_.toPixels() * command.transform;
     const float density = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
-    const bool onGrid = isUpright(t) && t.a == 1 && t.d == 1 && t.tx == std::round(t.tx) && t.ty == std::round(t.ty);
+    const bool onGrid =
+        isUpright(t) && t.a == 1 && t.d == 1 && t.tx == std::round(t.tx) && t.ty == std::round(t.ty);
     const bool backdrop = command.picture && command.picture->box.w * command.picture->box.h >= kBackdropArea;
 
     int halvings = onGrid || (backdrop && density <= 1.01F) ? 1 : 0;
-    while (halvings < kMostHalvings && Picture::kPixelsPerUnit > kMostShrinking * density * static_cast<float>(1 << halvings)) ++halvings;
+    while (halvings < kMostHalvings &&
+           Picture::kPixelsPerUnit > kMostShrinking * density * static_cast<float>(1 << halvings))
+        ++halvings;
     return halvings;
 }
 
@@ -166,10 +179,12 @@ Compositor::ImagePointer Compositor::imageOf(const DrawCommand& command, int hal
 Image Compositor::render(const DrawCommand& command, int halvings) {
     if (command.colour.a != 0) {
         const ImagePointer plain = imageOf({.picture = command.picture}, halvings);
-        return command.kind == Kind::Halo ? plain->halo(command.colour, kHaloReach) : plain->tinted(command.colour);
+        return command.kind == Kind::Halo ? plain->halo(command.colour, kHaloReach)
+                                          : plain->tinted(command.colour);
     }
     const auto original = [&]() -> Image {
-        if (!command.picture) return (lettering_ ? *lettering_ : lettering_.emplace(font_)).set(command.caption);
+        if (!command.picture)
+            return (lettering_ ? *lettering_ : lettering_.emplace(font_)).set(command.caption);
         const Bytes png = command.picture->png;
         Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
         return {std::move(decoded), command.picture->box, command.picture->opaque};

@@ -15,12 +15,15 @@ constexpr int kHaloStrength = 3;
 
 Solid solid(Colour colour, float alpha = 1) {
     const float share = std::clamp(alpha, 0.0F, 1.0F) * colour.a / 255;
-    const auto channel = [share](std::uint8_t value) { return static_cast<std::uint16_t>(value * 257 * share); };
+    const auto channel = [share](std::uint8_t value) {
+        return static_cast<std::uint16_t>(value * 257 * share);
+    };
     const pixman_color_t premultiplied{channel(colour.r), channel(colour.g), channel(colour.b), channel(255)};
     return Solid(pixman_image_create_solid_fill(&premultiplied));
 }
 
-void compose(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, const Image& target, const Rect& area) {
+void compose(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, const Image& target,
+             const Rect& area) {
     const Rect whole{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())};
     const Rect within = area.intersected(whole);
     if (within.empty()) return;
@@ -36,7 +39,8 @@ void composeAll(pixman_op_t op, pixman_image_t* source, const Image& target) {
 pixman_fixed_t fixed(float value) {
     constexpr float kRounding = 2e-5F;
     const float whole = std::round(value);
-    return pixman_double_to_fixed(std::abs(value - whole) < kRounding * (1 + std::abs(whole)) ? whole : value);
+    return pixman_double_to_fixed(std::abs(value - whole) < kRounding * (1 + std::abs(whole)) ? whole
+                                                                                              : value);
 }
 
 /// A box blur along one axis.
@@ -44,7 +48,8 @@ Image smeared(const Image& source, int across, int down, pixman_op_t op, int tim
     std::vector<pixman_fixed_t> kernel{pixman_int_to_fixed(across), pixman_int_to_fixed(down)};
     kernel.resize(2 + static_cast<std::size_t>(across * down), pixman_fixed_1 / (across * down));
     pixman_image_set_transform(source.pixman(), nullptr);
-    pixman_image_set_filter(source.pixman(), PIXMAN_FILTER_CONVOLUTION, kernel.data(), static_cast<int>(kernel.size()));
+    pixman_image_set_filter(source.pixman(), PIXMAN_FILTER_CONVOLUTION, kernel.data(),
+                            static_cast<int>(kernel.size()));
     Image result(source.width(), source.height(), source.box);
     for (int i = 0; i < times; ++i) composeAll(op, source.pixman(), result);
     return result;
@@ -55,21 +60,25 @@ Image smeared(const Image& source, int across, int down, pixman_op_t op, int tim
 pixman_box32_t pixelsOf(const Rect& box) {
     constexpr float kRounding = 0.01F;
     return {static_cast<int>(std::floor(box.x + kRounding)), static_cast<int>(std::floor(box.y + kRounding)),
-            static_cast<int>(std::ceil(box.right() - kRounding)), static_cast<int>(std::ceil(box.bottom() - kRounding))};
+            static_cast<int>(std::ceil(box.right() - kRounding)),
+            static_cast<int>(std::ceil(box.bottom() - kRounding))};
 }
 
 Image::Image(int width, int height, const Rect& box, bool opaque)
     : box(box),
-      image_(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, std::max(1, width), std::max(1, height), nullptr, 0)) {
+      image_(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, std::max(1, width),
+                                      std::max(1, height), nullptr, 0)) {
     if (!image_) throw std::bad_alloc();
 }
 
 Image::Image(Surface surface, const Rect& box, bool opaque)
     : Image(surface ? surface->w : 1, surface ? surface->h : 1, box, opaque && surface) {
     if (!surface) return;
-    SDL_ConvertPixels(width(), height(), surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
+    SDL_ConvertPixels(width(), height(), surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
     if (opaque) return;
-    SDL_PremultiplyAlpha(width(), height(), SDL_PIXELFORMAT_ARGB8888, pixels(), stride(), SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
+    SDL_PremultiplyAlpha(width(), height(), SDL_PIXELFORMAT_ARGB8888, pixels(), stride(),
+                         SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
 }
 
 Transform Image::toPixels() const {
@@ -80,11 +89,14 @@ Transform Image::toPixels() const {
 
 void Image::aim(const Image& source, const Transform& placing) const {
     const Transform t = source.toPixels() * (toPixels() * placing).inverse();
-    const pixman_transform_t matrix{{{fixed(t.a), fixed(t.c), fixed(t.tx)}, {fixed(t.b), fixed(t.d), fixed(t.ty)}, {0, 0, pixman_fixed_1}}};
+    const pixman_transform_t matrix{{{fixed(t.a), fixed(t.c), fixed(t.tx)},
+                                     {fixed(t.b), fixed(t.d), fixed(t.ty)},
+                                     {0, 0, pixman_fixed_1}}};
     pixman_image_set_transform(source.pixman(), &matrix);
     pixman_image_set_filter(source.pixman(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
     // An upright backdrop keeps its edges solid however it is stretched.
-    pixman_image_set_repeat(source.pixman(), source.opaque() && t.b == 0 && t.c == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    pixman_image_set_repeat(source.pixman(),
+                            source.opaque() && t.b == 0 && t.c == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
 void Image::draw(const Image& source, const Transform& placing, float alpha) {

@@ -25,7 +25,9 @@ public:
     int stride() const { return pixman_image_get_stride(pixman()); }
     void* pixels() const { return pixman_image_get_data(pixman()); }
     bool opaque() const { return pixman_image_get_format(pixman()) == PIXMAN_x8r8g8b8; }
-    std::size_t bytes() const { return static_cast<std::size_t>(stride()) * static_cast<std::size_t>(height()); }
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(stride()) * static_cast<std::size_t>(height());
+    }
 
     /// Takes units to this image's pixels.
     Transform toPixels() const;

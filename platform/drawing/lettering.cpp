@@ -65,22 +65,27 @@ Image Lettering::set(const Caption& caption) {
     if (!font_) return {1, 1, {0, 0, 1, 1}};
     TTF_SetFontSize(font_.get(), static_cast<int>(caption.size * kDensity));
     const std::vector<std::string> lines = linesOf(caption);
-    const float leftShare = caption.align == Caption::Align::Left ? 0 : caption.align == Caption::Align::Right ? 1 : 0.5F;
+    const float leftShare = caption.align == Caption::Align::Left    ? 0
+                            : caption.align == Caption::Align::Right ? 1
+                                                                     : 0.5F;
     float widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, widthOf(line));
 
     const float pitch = caption.size * kLinePitch;
     const float height = pitch * static_cast<float>(lines.size());
     const float margin = std::ceil(caption.size * kMargin);
-    const Rect box{std::floor(-widest * leftShare) - margin, std::floor(-height / 2) - margin, std::ceil(widest) + 2 * margin, std::ceil(height) + 2 * margin};
+    const Rect box{std::floor(-widest * leftShare) - margin, std::floor(-height / 2) - margin,
+                   std::ceil(widest) + 2 * margin, std::ceil(height) + 2 * margin};
     Image letters(static_cast<int>(box.w * kDensity), static_cast<int>(box.h * kDensity), box);
 
     const SDL_Color colour{caption.colour.r, caption.colour.g, caption.colour.b, 255};
-    float top = (pitch - height) / 2 + caption.size * kBaselineBelowMiddle - static_cast<float>(TTF_FontAscent(font_.get())) / kDensity;
+    float top = (pitch - height) / 2 + caption.size * kBaselineBelowMiddle -
+                static_cast<float>(TTF_FontAscent(font_.get())) / kDensity;
     for (const std::string& line : lines) {
         if (Surface set{TTF_RenderUTF8_Blended(font_.get(), line.c_str(), colour)}) {
             const float width = static_cast<float>(set->w) / kDensity;
-            const Rect place{std::round(-width * leftShare), std::round(top), width, static_cast<float>(set->h) / kDensity};
+            const Rect place{std::round(-width * leftShare), std::round(top), width,
+                             static_cast<float>(set->h) / kDensity};
             letters.draw(Image(std::move(set), place, false), {});
         }
         top += pitch;

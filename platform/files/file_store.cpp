@@ -19,7 +19,8 @@ std::optional<std::string> FileStore::read(std::string_view name) {
     const OpenFile file(fileOf(name), O_RDONLY);
     std::string text;
     std::array<char, 4096> block{};
-    while (const std::size_t count = file.check(::read(file.descriptor(), block.data(), block.size()))) text.append(block.data(), count);
+    while (const std::size_t count = file.check(::read(file.descriptor(), block.data(), block.size())))
+        text.append(block.data(), count);
     return text;
 }
 
@@ -36,7 +37,8 @@ void FileStore::write(std::string_view name, std::string_view text) {
     step();
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     step();
-    while (!text.empty()) text.remove_prefix(draft.check(::write(draft.descriptor(), text.data(), text.size())));
+    while (!text.empty())
+        text.remove_prefix(draft.check(::write(draft.descriptor(), text.data(), text.size())));
     step();
     draft.check(fsync(draft.descriptor()));
     step();

@@ -9,8 +9,8 @@ namespace pinewood {
 
 /// Keeps each text as DIRECTORY/NAME.json.
 ///
-/// A text is written to a draft, which is synced and then renamed over the old file, and the directory is synced.
-/// Wherever that is broken off, the file holds either the old text or the new.
+/// A text is written to a draft, which is synced and then renamed over the old file, and the directory is
+/// synced. Wherever that is broken off, the file holds either the old text or the new.
 class FileStore : public Store {
 public:
     explicit FileStore(std::filesystem::path directory) : directory_(std::move(directory)) {}

@@ -25,7 +25,8 @@ void* ModuleFolder::function(std::string_view module, const char* name) {
     // It is never closed: its classes stay for the rest of the run.
     void* const library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* const found = library ? dlsym(library, name) : nullptr;
-    if (!found) throw std::system_error(std::make_error_code(std::errc::executable_format_error), path.string());
+    if (!found)
+        throw std::system_error(std::make_error_code(std::errc::executable_format_error), path.string());
     return found;
 }
 

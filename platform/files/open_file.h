@@ -11,7 +11,8 @@ namespace pinewood {
 /// A file descriptor. Failures throw std::system_error with the file's name.
 class OpenFile {
 public:
-    OpenFile(std::filesystem::path path, int flags) : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(std::filesystem::path path, int flags)
+        : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
         check(descriptor_);
     }
     OpenFile(const OpenFile&) = delete;

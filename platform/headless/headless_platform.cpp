@@ -21,8 +21,10 @@ void HeadlessScreen::savePng(const std::filesystem::path& file, const Rect& area
     compositor_->resize(static_cast<int>(area.w), static_cast<int>(area.h), area);
     compositor_->compose(list_);
     const Image& canvas = compositor_->canvas();
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels(), canvas.width(), canvas.height(), 32, canvas.stride(), SDL_PIXELFORMAT_RGB888));
-    if (!view || IMG_SavePNG(view.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels(), canvas.width(), canvas.height(),
+                                                          32, canvas.stride(), SDL_PIXELFORMAT_RGB888));
+    if (!view || IMG_SavePNG(view.get(), file.c_str()) != 0)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 bool HeadlessDevice::open(const std::string& address) {

@@ -15,7 +15,9 @@ constexpr std::int64_t kMouse = -1;
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path storeDirectory, bool fullscreen)
-    : store_(std::move(storeDirectory)), modules_(executableDirectory()), screen_("Mirel Pinewood", fullscreen) {}
+    : store_(std::move(storeDirectory)),
+      modules_(executableDirectory()),
+      screen_("Mirel Pinewood", fullscreen) {}
 
 std::filesystem::path SdlPlatform::userDataDirectory() {
     const Handle<char, SDL_free> path(SDL_GetPrefPath("", "mirel-pinewood"));
@@ -26,14 +28,19 @@ std::filesystem::path SdlPlatform::userDataDirectory() {
 std::vector<InputEvent> SdlPlatform::takeInput(double seconds) {
     SDL_Event event;
     const int milliseconds = std::max(0, static_cast<int>(std::ceil(seconds * 1000)));
-    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got != 0; got = SDL_PollEvent(&event)) translate(event);
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got != 0; got = SDL_PollEvent(&event))
+        translate(event);
     return std::exchange(input_, {});
 }
 
 void SdlPlatform::translate(const SDL_Event& event) {
-    const auto touch = [&](Kind kind) { point(event.tfinger.fingerId, kind, {event.tfinger.x * kStageWidth, event.tfinger.y * kStageHeight}); };
+    const auto touch = [&](Kind kind) {
+        point(event.tfinger.fingerId, kind, {event.tfinger.x * kStageWidth, event.tfinger.y * kStageHeight});
+    };
     // A small child presses whichever button lies under the finger.
-    const auto click = [&](Kind kind) { point(kMouse, kind, screen_.toStage(event.button.x, event.button.y)); };
+    const auto click = [&](Kind kind) {
+        point(kMouse, kind, screen_.toStage(event.button.x, event.button.y));
+    };
     switch (event.type) {
         case SDL_QUIT:
             return exit();
@@ -50,7 +57,9 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_FINGERUP:
             return touch(Kind::Up);
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) input_.push_back({Kind::Back});
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                input_.push_back({Kind::Back});
             return;
         case SDL_WINDOWEVENT:
             return translateWindowEvent(event.window.event);
@@ -72,7 +81,8 @@ void SdlPlatform::translateWindowEvent(Uint8 what) {
 }
 
 void SdlPlatform::setActive(bool active) {
-    if (std::exchange(active_, active) != active) input_.push_back({active ? Kind::Activate : Kind::Deactivate});
+    if (std::exchange(active_, active) != active)
+        input_.push_back({active ? Kind::Activate : Kind::Deactivate});
 }
 
 bool SdlPlatform::open(const std::string& address) {
@@ -83,8 +93,13 @@ bool SdlPlatform::ask(const Question& question) {
     constexpr int kYes = 1;
     const std::array<SDL_MessageBoxButtonData, 2> buttons{
         {{0, kYes, question.yes.c_str()}, {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, question.no.c_str()}}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, screen_.window(), question.title.c_str(), question.message.c_str(),
-                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 screen_.window(),
+                                 question.title.c_str(),
+                                 question.message.c_str(),
+                                 static_cast<int>(buttons.size()),
+                                 buttons.data(),
+                                 nullptr};
     int pressed = 0;
     return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == kYes;
 }

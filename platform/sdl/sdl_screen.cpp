@@ -27,8 +27,10 @@ SdlScreen::SdlScreen(const char* title, bool fullscreen) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
 
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
     if (window_) renderer_.reset(SDL_CreateRenderer(window(), -1, 0));
     if (!renderer_) fail();
     SDL_SetWindowMinimumSize(window(), kWidth / 4, kHeight / 4);
@@ -45,7 +47,8 @@ void SdlScreen::fitCanvas() {
     width = std::clamp(width, 1, kWidth * Picture::kPixelsPerUnit);
     height = std::clamp(height, 1, kHeight * Picture::kPixelsPerUnit);
     if (texture_ && width == compositor_.canvas().width() && height == compositor_.canvas().height()) return;
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     width, height));
     compositor_.resize(width, height);
 }
 
@@ -59,7 +62,9 @@ void SdlScreen::show(const DrawList& list) {
 
     const Image& canvas = compositor_.canvas();
     const SDL_Rect rows{0, changed->y1, canvas.width(), changed->y2 - changed->y1};
-    SDL_UpdateTexture(texture_.get(), &rows, static_cast<const char*>(canvas.pixels()) + std::ptrdiff_t{rows.y} * canvas.stride(), canvas.stride());
+    SDL_UpdateTexture(texture_.get(), &rows,
+                      static_cast<const char*>(canvas.pixels()) + std::ptrdiff_t{rows.y} * canvas.stride(),
+                      canvas.stride());
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
 }
@@ -74,7 +79,9 @@ Point SdlScreen::toStage(int x, int y) const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window(), &width, &height);
-    const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(std::max(1, whole)); };
+    const auto share = [](int part, int whole) {
+        return static_cast<float>(part) / static_cast<float>(std::max(1, whole));
+    };
     return {share(x, width) * kStageWidth, share(y, height) * kStageHeight};
 }
 

@@ -49,7 +49,8 @@ SdlSound::~SdlSound() {
 
 bool SdlSound::isOpen() {
     if (open_) return *open_;
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
     if (!*open_) return false;
     Mix_AllocateChannels(kVoices);
     Mix_SetPostMix(restoreLevel, nullptr);
@@ -58,7 +59,8 @@ bool SdlSound::isOpen() {
 
 Channel SdlSound::play(const Recording& recording, std::string_view, Mode mode, float volume) {
     if (!isOpen()) return kNoChannel;
-    return mode == Mode::Music ? playMusic(recording, volume) : playEffect(recording, mode == Mode::Loop, volume);
+    return mode == Mode::Music ? playMusic(recording, volume)
+                               : playEffect(recording, mode == Mode::Loop, volume);
 }
 
 Channel SdlSound::playMusic(const Recording& recording, float volume) {
@@ -78,7 +80,8 @@ Channel SdlSound::playEffect(const Recording& recording, bool loops, float volum
         if (!isPlaying(ended.channel)) ended.sound.reset();
     }
     Voice& voice = voices_.at(static_cast<std::size_t>(number));
-    voice.sound = decoded_->get(&recording, [&] { return Decoded{decltype(Decoded::chunk)(Mix_LoadWAV_RW(reader(recording), 1))}; });
+    voice.sound = decoded_->get(
+        &recording, [&] { return Decoded{decltype(Decoded::chunk)(Mix_LoadWAV_RW(reader(recording), 1))}; });
     if (!voice.sound->chunk) return kNoChannel;
     voice.gain = volume;
     Mix_UnregisterAllEffects(number);
@@ -99,7 +102,8 @@ bool SdlSound::isPlaying(Channel channel) const {
 }
 
 void SdlSound::setVolume(Channel channel, float volume) {
-    if (music_ && channel == musicChannel_) Mix_VolumeMusic(static_cast<int>(std::lround(MIX_MAX_VOLUME * volume / kHeadroom)));
+    if (music_ && channel == musicChannel_)
+        Mix_VolumeMusic(static_cast<int>(std::lround(MIX_MAX_VOLUME * volume / kHeadroom)));
     if (const auto number = voiceOf(channel)) voices_.at(static_cast<std::size_t>(*number)).gain = volume;
 }
 

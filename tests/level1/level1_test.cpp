@@ -13,7 +13,8 @@ constexpr std::uint32_t kPacksFirst = 1;
 constexpr std::uint32_t kDressesFirst = 2;
 constexpr Point kBareFloor{200, 470};
 
-INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel, testing::Values(LevelFacts{.level = 1, .fewestActions = 13, .prices = 100}));
+INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel,
+                         testing::Values(LevelFacts{.level = 1, .fewestActions = 13, .prices = 100}));
 
 void walkTo(TestGame& game, const std::string& clip, const std::string& label) {
     game.walkUntil(1, [&] { return game.step() && game.scene()[clip].isAt(label); });
@@ -29,7 +30,8 @@ TEST(Outfit, EndsTheSameInEveryOrder) {
 }
 
 TEST(Level1, TheFirstActIsSavedBeforeItsPanelAndPaidForOnTheCard) {
-    for (const auto& [seed, act, earned] : {std::tuple{kPacksFirst, "L1A1", 140}, {kDressesFirst, "L1A2", 100}}) {
+    for (const auto& [seed, act, earned] :
+         {std::tuple{kPacksFirst, "L1A1", 140}, {kDressesFirst, "L1A2", 100}}) {
         TestGame game(seed);
         walkTo(game, "taskUp", "taskupStop2");
         EXPECT_EQ(game.stored()[act], true);
@@ -69,8 +71,11 @@ TEST(Level1, TheBagOpensThePocketOfWhatIsHeldAndShutsItWhenFull) {
     TestGame game(kPacksFirst);
     walkTo(game, "list1", "stop2");
     game.tapOn("cupboard");
-    for (const Case& c : {Case{"tiffin", "pocket", true, "shut"}, {"torch", "main", true, "main"}, {"bottle", "main", false, "main"},
-                          {"compass", "main", false, "main"}, {"firstAid", "main", false, "shut"}}) {
+    for (const Case& c : {Case{"tiffin", "pocket", true, "shut"},
+                          {"torch", "main", true, "main"},
+                          {"bottle", "main", false, "main"},
+                          {"compass", "main", false, "main"},
+                          {"firstAid", "main", false, "shut"}}) {
         SCOPED_TRACE(c.item);
         game.heardIds();
         game.tapOn(c.item);
@@ -85,7 +90,9 @@ TEST(Level1, TheBagOpensThePocketOfWhatIsHeldAndShutsItWhenFull) {
 TEST(Level1, MirelGrowsImpatientForHerBag) {
     TestGame game;
     walkTo(game, "hintH", "canAct");
-    const auto framesUntil = [&](const char* pose) { return game.tickUntil([&] { return game.scene()["baby1"].isAt(pose); }); };
+    const auto framesUntil = [&](const char* pose) {
+        return game.tickUntil([&] { return game.scene()["baby1"].isAt(pose); });
+    };
     EXPECT_EQ(framesUntil("watch"), 50);
     EXPECT_EQ(framesUntil("tense"), 50);
     EXPECT_EQ(framesUntil("sob"), 50);

@@ -31,7 +31,8 @@ TEST_F(Baker, RejectsABadDescriptionWithItsFileAndLine) {
         {"children: [square", ""},
     };
     for (const auto& [clip, fault] : cases) {
-        const std::string yaml = std::string("pattern: {params: {thing: null}, children: [$thing]}\nscene:\n  ") + clip;
+        const std::string yaml =
+            std::string("pattern: {params: {thing: null}, children: [$thing]}\nscene:\n  ") + clip;
         EXPECT_THAT(bake(yaml), ElementsAre(AllOf(HasSubstr("t/clips.yaml:3:"), HasSubstr(fault)))) << clip;
         EXPECT_FALSE(exists(directory / "Test.pack"));
     }
@@ -39,8 +40,8 @@ TEST_F(Baker, RejectsABadDescriptionWithItsFileAndLine) {
 
 TEST_F(Baker, BakesADrawingAroundItsOwnOriginAndAgainWhenItChanges) {
     ASSERT_THAT(bake(""), testing::IsEmpty());
-    write("t/shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
-        <g id="square" transform="translate(500 50)"><rect x="10" y="-30" width="60" height="20"/></g></svg>)");
+    write("t/shapes.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+        <g id="square" transform="translate(500 50)"><rect x="10" y="-30" width="60" height="20"/></g></svg>)svg");
     EXPECT_EQ(show("scene: {children: [square]}").bounds(), (Rect{9, -31, 62, 22}));
 }
 

@@ -32,17 +32,21 @@ TEST_F(Pointing, HitAreasMasksMirrorsAndHiddenClips) {
             - {name: undrawn, at: [300, 100], flip: true, hit: [0, 0, 50, 50]}
             - {at: [500, 100], mask: lens, children: [{name: seen, use: disc}, {name: lens, use: square}]}
             - {name: away, use: square, at: [700, 100], hidden: true})");
-    const std::pair<Point, const char*> cases[]{{{130, 130}, "small"},   {{134, 100}, "nothing"}, {{260, 110}, "undrawn"},
-                                                {{310, 110}, "nothing"}, {{510, 100}, "seen"},    {{540, 100}, "nothing"},
-                                                {{700, 100}, "nothing"}};
+    const std::pair<Point, const char*> cases[]{
+        {{130, 130}, "small"}, {{134, 100}, "nothing"}, {{260, 110}, "undrawn"}, {{310, 110}, "nothing"},
+        {{510, 100}, "seen"},  {{540, 100}, "nothing"}, {{700, 100}, "nothing"}};
     for (const auto& [at, name] : cases) EXPECT_EQ(targetAt(at), name) << at.x;
     EXPECT_TRUE(scene["away"].boxContains({700, 100}));
 }
 
 TEST_F(Pointing, AClickIsAPressAndAReleaseOnTheSameTarget) {
-    Clip& scene = show("scene: {children: [{name: a, use: square, at: [100, 100]}, {name: b, use: square, at: [200, 100]}]}");
-    scene.listen(Pointer::Click, [&](const PointerEvent& event) { notes.push_back("click " + event.target.name); });
-    scene.listen(Pointer::Out, [&](const PointerEvent& event) { notes.push_back("out " + event.target.name); });
+    Clip& scene = show(
+        "scene: {children: [{name: a, use: square, at: [100, 100]}, {name: b, use: square, at: [200, "
+        "100]}]}");
+    scene.listen(Pointer::Click,
+                 [&](const PointerEvent& event) { notes.push_back("click " + event.target.name); });
+    scene.listen(Pointer::Out,
+                 [&](const PointerEvent& event) { notes.push_back("out " + event.target.name); });
     stage.pointerDown({100, 100});
     stage.pointerUp({200, 100});
     stage.pointerUp({200, 100});

@@ -11,7 +11,8 @@
 
 namespace pinewood {
 
-/// A content folder "t" that is baked for one test: some clips, and the drawings `square` (40 units) and `disc` (100).
+/// A content folder "t" that is baked for one test: some clips, and the drawings `square` (40 units) and
+/// `disc` (100).
 class SmallContent : public testing::Test {
 protected:
     SmallContent() {
@@ -19,13 +20,15 @@ protected:
         directory = mkdtemp(name.data());
         create_directories(directory / "t");
         write("packages.yaml", "Test: [t]");
-        write("t/shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 200">
+        write("t/shapes.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 200">
             <g id="square" transform="translate(50 50)"><rect x="-20" y="-20" width="40" height="40"/></g>
-            <g id="disc" transform="translate(200 100)"><circle r="50"/></g></svg>)");
+            <g id="disc" transform="translate(200 100)"><circle r="50"/></g></svg>)svg");
     }
     ~SmallContent() override { remove_all(directory); }
 
-    void write(const std::string& file, const std::string& text) const { std::ofstream(directory / file) << text; }
+    void write(const std::string& file, const std::string& text) const {
+        std::ofstream(directory / file) << text;
+    }
 
     std::vector<std::string> bake(const std::string& yaml) const {
         write("t/clips.yaml", yaml);
@@ -39,7 +42,9 @@ protected:
         library.addPackage(package);
         const ClipHandle scene = stage.make("t/scene");
         for (const char* callback : {"note", "playEffects"}) {
-            scene->on(callback, [this](const std::string& word) { notes.push_back(word + "@" + std::to_string(stage.frame())); });
+            scene->on(callback, [this](const std::string& word) {
+                notes.push_back(word + "@" + std::to_string(stage.frame()));
+            });
         }
         stage.root().addChild(scene);
         return *scene;

@@ -44,7 +44,9 @@ TEST_F(Timeline, ACueStillReachesTheOwnerAfterOneThatRemovedItsClip) {
 }
 
 TEST_F(Timeline, FrameListenersRunBeforeCuesAndWhatTheyStartWaitsAFrame) {
-    Clip& scene = show("scene: {children: [{name: a, cues: {2: call note a}}, {name: b, cues: {1: stop, 3: [stop, call note b]}}]}");
+    Clip& scene = show(
+        "scene: {children: [{name: a, cues: {2: call note a}}, {name: b, cues: {1: stop, 3: [stop, call note "
+        "b]}}]}");
     scene.listenToFrames([&] {
         notes.emplace_back("listener");
         scene["b"].gotoAndPlay(2);
@@ -80,11 +82,13 @@ TEST_F(Timeline, MissingContentIsReportedAndHarmless) {
     scene.gotoAndPlay("Open");
     EXPECT_EQ(scene.find("optional"), nullptr);
     tick(2);
-    EXPECT_THAT(stage.takeMissing(), ElementsAre(HasSubstr("ghost"), HasSubstr("Open"), HasSubstr("nobody"), HasSubstr("no end")));
+    EXPECT_THAT(stage.takeMissing(),
+                ElementsAre(HasSubstr("ghost"), HasSubstr("Open"), HasSubstr("nobody"), HasSubstr("no end")));
 }
 
 TEST_F(Timeline, ASceneMayRemoveItselfFromInsideItsOwnCallback) {
-    Clip& scene = show("scene: {children: [{name: a, cues: {2: [call leave, call note a]}}, {cues: {2: call note b}}]}");
+    Clip& scene = show(
+        "scene: {children: [{name: a, cues: {2: [call leave, call note a]}}, {cues: {2: call note b}}]}");
     const ClipHandle kept = scene["a"].handle();
     scene.on("leave", [&] {
         scene.removeChildren();
@@ -110,7 +114,8 @@ TEST_F(Timeline, KeysAndTweensAreDrawnBetweenFramesWithoutChangingTheStory) {
 }
 
 TEST_F(Timeline, APauseHoldsOnlyTheTweensThatHeedIt) {
-    Clip& scene = show("scene: {children: [{name: a, use: square}, {name: b, use: square}, {name: c, use: square}]}");
+    Clip& scene =
+        show("scene: {children: [{name: a, use: square}, {name: b, use: square}, {name: c, use: square}]}");
     for (const std::string name : {"a", "b", "c"}) {
         const auto done = [this, name] { notes.push_back(name + "@" + std::to_string(stage.frame())); };
         stage.tweens.start(scene[name], {.y = 50, .seconds = 0.4, .ignoresPause = name != "a", .done = done});

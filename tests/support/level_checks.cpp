@@ -24,8 +24,10 @@ std::set<std::string> spoiltLines(const std::vector<Heard>& heard, const LevelFa
     for (const Heard& line : heard) {
         if (line.speaker.empty()) continue;
         const bool once = line.mode == SoundOutput::Mode::Once;
-        if (once && line.played && *line.played + kGraceSeconds < line.seconds && !facts.mayBeCut.contains(line.id)) {
-            spoilt.insert(line.id + " is cut after " + std::to_string(*line.played) + " of " + std::to_string(line.seconds) + " s");
+        if (once && line.played && *line.played + kGraceSeconds < line.seconds &&
+            !facts.mayBeCut.contains(line.id)) {
+            spoilt.insert(line.id + " is cut after " + std::to_string(*line.played) + " of " +
+                          std::to_string(line.seconds) + " s");
         }
         for (const Heard* other : earlier) {
             const double gap = static_cast<double>(line.frame - other->frame) / kFramesPerSecond;
@@ -73,7 +75,8 @@ TEST_P(EveryLevel, EarnsItsCoinsAndStarsAndSavesThem) {
         EXPECT_EQ(game.game.shellState(), "selection");
         EXPECT_GE(game.actions(), facts.fewestActions);
         EXPECT_LE(game.actions(), std::max(facts.fewestActions, facts.mostActions));
-        EXPECT_EQ(stored["coins"], TestStore::kCoins + game.actions() * PlayStep::kCoinsPerAction - facts.prices);
+        EXPECT_EQ(stored["coins"],
+                  TestStore::kCoins + game.actions() * PlayStep::kCoinsPerAction - facts.prices);
         EXPECT_EQ(stored["stars"], actCount(facts.level));
         EXPECT_EQ(stored["starArray"][facts.level], actCount(facts.level));
         EXPECT_GT(stored["levelArray"][facts.level], stored["coins"]);
@@ -89,7 +92,8 @@ TEST_P(EveryLevel, LetsEveryLineBeHeardToItsEnd) {
     for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {
         TestGame game(seed);
         Walk(game, GetParam().level).run();
-        ASSERT_THAT(spoiltLines(game.headless.sound.takeHeard(), GetParam()), testing::IsEmpty()) << "seed " << seed;
+        ASSERT_THAT(spoiltLines(game.headless.sound.takeHeard(), GetParam()), testing::IsEmpty())
+            << "seed " << seed;
     }
 }
 

@@ -13,7 +13,8 @@ constexpr const char* kRecordFile = "20176.json";
 std::filesystem::path newDirectory() {
     // Saves are synced, which costs nothing in memory.
     const std::filesystem::path memory = "/dev/shm";
-    std::string name = (is_directory(memory) ? memory : std::filesystem::temp_directory_path()) / "pinewood-XXXXXX";
+    std::string name =
+        (is_directory(memory) ? memory : std::filesystem::temp_directory_path()) / "pinewood-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
     return name;
 }

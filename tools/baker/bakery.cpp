@@ -67,7 +67,9 @@ private:
         Entries made = bakeOnce(cache_ / file.lexically_relative(content_), source, bake);
         const std::scoped_lock lock(mutex_);
         baked_.merge(made);
-        if (!made.empty()) throw ContentError(file.string() + ":1: another file has '" + nameIn(made.begin()->first) + "' too");
+        if (!made.empty())
+            throw ContentError(file.string() + ":1: another file has '" + nameIn(made.begin()->first) +
+                               "' too");
     }
 
     void bakeFiles() {
@@ -83,7 +85,8 @@ private:
             const Value* line = script.find(file.stem().string());
             const std::string speaker = line ? (*line)["speaker"].text() : "";
             const std::string name = file.parent_path().filename() / file.stem();
-            jobs.emplace_back([=, this] { bakeFile(file, speaker, [&] { return bakeRecording(file, name, speaker); }); });
+            jobs.emplace_back(
+                [=, this] { bakeFile(file, speaker, [&] { return bakeRecording(file, name, speaker); }); });
         }
 
         xmlInitParser();
@@ -109,7 +112,8 @@ private:
 
     void compileClips() {
         for (const auto& source : sources_.clips) {
-            if (!source.second.find("params")) attempt([&] { compiler_.compile(source.first, source.second); });
+            if (!source.second.find("params"))
+                attempt([&] { compiler_.compile(source.first, source.second); });
         }
         for (const auto& [name, clip] : compiler_.compiled()) baked_[entryKey("clip", name)] = pack(clip);
     }
@@ -144,7 +148,8 @@ private:
             if (package == packages_.map().front().first) {
                 resident = names;
                 entries.insert(cast_.begin(), cast_.end());
-                for (const fs::path& font : filesUnder(content_ / "font", ".ttf")) entries[entryKey("font", "caption")] = readFile(font);
+                for (const fs::path& font : filesUnder(content_ / "font", ".ttf"))
+                    entries[entryKey("font", "caption")] = readFile(font);
             }
             writePackage(output / (package + ".pack"), entries);
         }

@@ -3,7 +3,8 @@
 namespace pinewood::baker {
 
 std::span<const std::string_view> figureKeys() {
-    static constexpr std::string_view kKeys[]{"puppet", "motion", "stance", "face", "look", "hold", "wear", "over"};
+    static constexpr std::string_view kKeys[]{"puppet", "motion", "stance", "face",
+                                              "look",   "hold",   "wear",   "over"};
     return kKeys;
 }
 

@@ -9,7 +9,8 @@ namespace {
 using Kind = Value::Kind;
 
 constexpr std::string_view kCharacterKeys[]{"puppet", "base", "poses"};
-constexpr std::string_view kFigurePlacingKeys[]{"at", "scale", "rotate", "alpha", "flip", "keys", "life", "enter"};
+constexpr std::string_view kFigurePlacingKeys[]{"at",   "scale", "rotate", "alpha",
+                                                "flip", "keys",  "life",   "enter"};
 constexpr std::string_view kInnerClipKeys[]{"name", "clip", "cues", "labels", "frames", "mask", "hit"};
 constexpr std::string_view kShorthandKeys[]{"voice", "loop", "passes", "end", "chain", "behind", "front"};
 
@@ -31,7 +32,9 @@ Value cuesOf(const Value& pose, Value cues) {
     }
     if (const Value* loop = pose.find("loop")) {
         const auto parts = loop->list(2, 3);
-        addCue(cues, parts[0], "repeat " + parts[1].text() + " " + (parts.size() == 3 ? parts[2].text() : std::to_string(afterVoice)));
+        addCue(cues, parts[0],
+               "repeat " + parts[1].text() + " " +
+                   (parts.size() == 3 ? parts[2].text() : std::to_string(afterVoice)));
     }
     if (const Value* passes = pose.find("passes")) {
         const auto parts = passes->list(2, 2);
@@ -43,7 +46,8 @@ Value cuesOf(const Value& pose, Value cues) {
     }
     if (const Value* end = pose.find("end")) {
         const auto parts = end->list(2, 3);
-        addCue(cues, parts[0], "stop, call " + parts[1].text() + (parts.size() == 3 ? " " + parts[2].text() : ""));
+        addCue(cues, parts[0],
+               "stop, call " + parts[1].text() + (parts.size() == 3 ? " " + parts[2].text() : ""));
     }
     return cues;
 }
@@ -56,7 +60,8 @@ Value innerClipOf(Value pose) {
 
     inner.set("cues", cuesOf(pose, inner.find("cues") ? inner["cues"] : pose.blank(Kind::Map)));
     Value children = pose.blank(Kind::List);
-    if (const Value* behind = pose.find("behind")) children.items.assign(behind->list().begin(), behind->list().end());
+    if (const Value* behind = pose.find("behind"))
+        children.items.assign(behind->list().begin(), behind->list().end());
     children.items.push_back(figure);
     inner.set("children", children);
     if (const Value* front = pose.find("front")) inner.set("front", *front);

@@ -9,11 +9,12 @@
 namespace pinewood::baker {
 namespace {
 
-constexpr std::string_view kClipKeys[]{"frames", "labels", "children", "states", "front", "cues",    "input",
-                                       "hit",    "mask",   "text",     "size",   "colour", "outline", "align",
-                                       "width",  "fill",   "box",      "clip"};
-constexpr std::string_view kPlacementKeys[]{"name", "at",    "scale",  "rotate", "alpha", "flip",  "in", "keys",
-                                            "life", "enter", "hidden", "tint",   "glow",  "input", "hit"};
+constexpr std::string_view kClipKeys[]{"frames",  "labels", "children", "states", "front", "cues",
+                                       "input",   "hit",    "mask",     "text",   "size",  "colour",
+                                       "outline", "align",  "width",    "fill",   "box",   "clip"};
+constexpr std::string_view kPlacementKeys[]{"name",   "at",   "scale", "rotate", "alpha",
+                                            "flip",   "in",   "keys",  "life",   "enter",
+                                            "hidden", "tint", "glow",  "input",  "hit"};
 constexpr std::string_view kKeyframeKeys[]{"at", "scale", "rotate", "alpha", "flip", "ease"};
 constexpr std::string_view kLifeKeys[]{"sway", "bob", "slide", "pulse", "twinkle", "spin", "period", "phase"};
 constexpr std::string_view kUseKeys[]{"use"};
@@ -51,7 +52,8 @@ std::vector<Keyframe> readKeys(const Value& written, Pose pose, bool flipped) {
         key.allowOnly(kKeyframeKeys);
         pose = readPose(key, pose, flipped);
         Keyframe made{frameNumber(key.saying(frame)), pose};
-        if (!keys.empty() && made.frame <= keys.back().frame) key.fail("keys go in the order of their frames");
+        if (!keys.empty() && made.frame <= keys.back().frame)
+            key.fail("keys go in the order of their frames");
         if (const Value* ease = key.find("ease")) made.ease = readEase(*ease);
         keys.push_back(made);
     }
@@ -61,8 +63,14 @@ std::vector<Keyframe> readKeys(const Value& written, Pose pose, bool flipped) {
 Life readLife(const Value& written) {
     written.allowOnly(kLifeKeys);
     const auto amount = [&](std::string_view key) { return written.numberOr(key, 0); };
-    return {amount("sway"), amount("bob"), amount("slide"), amount("pulse"), amount("twinkle"), amount("spin"),
-            written.numberOr("period", kUsualPeriod), amount("phase")};
+    return {amount("sway"),
+            amount("bob"),
+            amount("slide"),
+            amount("pulse"),
+            amount("twinkle"),
+            amount("spin"),
+            written.numberOr("period", kUsualPeriod),
+            amount("phase")};
 }
 
 Colour readTint(const Value& written) {
@@ -99,7 +107,8 @@ Placement readPlacement(const Value& written, const ClipDescription& parent) {
     }
     if (const Value* life = written.find("life")) placement.life = readLife(*life);
     if (const Value* enter = written.find("enter")) {
-        placement.entrance = enter->oneOf<Entrance>({{"pop", Entrance::Pop}, {"fade", Entrance::Fade}, {"drop", Entrance::Drop}});
+        placement.entrance = enter->oneOf<Entrance>(
+            {{"pop", Entrance::Pop}, {"fade", Entrance::Fade}, {"drop", Entrance::Drop}});
     }
     if (const Value* hidden = written.find("hidden")) placement.hidden = hidden->flag();
     if (const Value* tint = written.find("tint")) placement.tint = readTint(*tint);
@@ -111,12 +120,14 @@ Placement readPlacement(const Value& written, const ClipDescription& parent) {
 
 Caption readCaption(const Value& own) {
     using Align = Caption::Align;
-    Caption caption{.text = own["text"].text(), .wrapWidth = own.numberOr("width", 0), .colour = kOutlineBrown};
+    Caption caption{
+        .text = own["text"].text(), .wrapWidth = own.numberOr("width", 0), .colour = kOutlineBrown};
     caption.size = own.numberOr("size", caption.size);
     if (const Value* colour = own.find("colour")) caption.colour = colour->colour();
     if (const Value* outline = own.find("outline")) caption.outline = outline->colour();
     if (const Value* align = own.find("align")) {
-        caption.align = align->oneOf<Align>({{"centre", Align::Centre}, {"left", Align::Left}, {"right", Align::Right}});
+        caption.align =
+            align->oneOf<Align>({{"centre", Align::Centre}, {"left", Align::Left}, {"right", Align::Right}});
     }
     return caption;
 }
@@ -134,7 +145,8 @@ void readContent(ClipDescription& clip, const Value& own) {
 void readLabels(ClipDescription& clip, const Value& own) {
     if (const Value* states = own.find("states")) {
         clip.startsStopped = true;
-        for (const auto& [label, state] : states->map()) clip.labels.push_back({label, static_cast<int>(clip.labels.size()) + 1});
+        for (const auto& [label, state] : states->map())
+            clip.labels.push_back({label, static_cast<int>(clip.labels.size()) + 1});
     }
     if (const Value* labels = own.find("labels")) {
         for (const auto& [label, frame] : labels->map()) clip.labels.push_back({label, frameNumber(frame)});
@@ -147,7 +159,8 @@ void readAllCues(ClipDescription& clip, const Value& written) {
         const std::optional<int> number = clip.frameOf(frame);
         if (!number || *number < 1) listed.fail("there is no frame '" + frame + "'");
         for (const Cue& cue : readCues(*number, listed)) {
-            const bool goes = cue.verb == Cue::Verb::Play || cue.verb == Cue::Verb::Goto || cue.verb == Cue::Verb::Repeat;
+            const bool goes =
+                cue.verb == Cue::Verb::Play || cue.verb == Cue::Verb::Goto || cue.verb == Cue::Verb::Repeat;
             const bool fixed = !cue.subject.empty() && cue.subject != "next" && cue.subject != "previous" &&
                                cue.subject.find('$') == std::string::npos;
             if (goes && fixed && cue.path.empty() && !clip.frameOf(cue.subject)) {
@@ -165,7 +178,8 @@ int lastScriptedFrame(const ClipDescription& clip) {
     for (const Label& label : clip.labels) last = std::max(last, label.frame);
     for (const Cue& cue : clip.cues) last = std::max(last, cue.frame);
     for (const Placement& child : clip.children) {
-        for (const FrameRange& range : child.frames) last = std::max(last, range.last == kOpenEnd ? range.first : range.last);
+        for (const FrameRange& range : child.frames)
+            last = std::max(last, range.last == kOpenEnd ? range.first : range.last);
     }
     return last;
 }
@@ -185,8 +199,13 @@ int readLength(const ClipDescription& clip, const Value& own) {
 }  // namespace
 
 Ease readEase(const Value& word) {
-    return word.oneOf<Ease>({{"inOut", Ease::InOut}, {"in", Ease::In}, {"out", Ease::Out}, {"linear", Ease::Linear},
-                             {"back", Ease::Back}, {"bounce", Ease::Bounce}, {"jump", Ease::Jump}});
+    return word.oneOf<Ease>({{"inOut", Ease::InOut},
+                             {"in", Ease::In},
+                             {"out", Ease::Out},
+                             {"linear", Ease::Linear},
+                             {"back", Ease::Back},
+                             {"bounce", Ease::Bounce},
+                             {"jump", Ease::Jump}});
 }
 
 void ClipCompiler::compile(const std::string& name, const Value& written) {
@@ -245,12 +264,14 @@ Placement& ClipCompiler::addChild(ClipDescription& parent, const Value& written)
     return parent.children.emplace_back(std::move(placement));
 }
 
-std::string ClipCompiler::symbolFor(const ClipDescription& parent, const Value& child, const std::string& childName) {
+std::string ClipCompiler::symbolFor(const ClipDescription& parent, const Value& child,
+                                    const std::string& childName) {
     if (const Value* use = child.find("use")) {
         child.allowOnly(kUseKeys);
         std::string name = sources_.resolve(*use);
         const auto clip = sources_.clips.find(name);
-        if (clip != sources_.clips.end() && clip->second.find("params")) use->fail("a pattern needs 'like', not 'use'");
+        if (clip != sources_.clips.end() && clip->second.find("params"))
+            use->fail("a pattern needs 'like', not 'use'");
         return name;
     }
     // The mark keeps clips that are described in place apart from those that have names of their own.

@@ -82,9 +82,16 @@ Cue readCue(int frame, Words words) {
         }
     }
     const Value verb = words.next();
-    cue.verb = verb.oneOf<Verb>({{"stop", Verb::Stop}, {"play", Verb::Play}, {"goto", Verb::Goto}, {"input", Verb::Input},
-                                 {"show", Verb::Show}, {"hide", Verb::Hide}, {"call", Verb::Call}, {"effect", Verb::Call},
-                                 {"repeat", Verb::Repeat}, {"passes", Verb::Passes}});
+    cue.verb = verb.oneOf<Verb>({{"stop", Verb::Stop},
+                                 {"play", Verb::Play},
+                                 {"goto", Verb::Goto},
+                                 {"input", Verb::Input},
+                                 {"show", Verb::Show},
+                                 {"hide", Verb::Hide},
+                                 {"call", Verb::Call},
+                                 {"effect", Verb::Call},
+                                 {"repeat", Verb::Repeat},
+                                 {"passes", Verb::Passes}});
     if (verb.text() == "effect") cue.subject = "playEffects";
     readObjects(words, cue);
     words.finish();
@@ -94,14 +101,16 @@ Cue readCue(int frame, Words words) {
 }  // namespace
 
 Input readInput(const Value& word) {
-    return word.oneOf<Input>({{"all", Input::All}, {"whole", Input::Whole}, {"children", Input::Children}, {"none", Input::None}});
+    return word.oneOf<Input>(
+        {{"all", Input::All}, {"whole", Input::Whole}, {"children", Input::Children}, {"none", Input::None}});
 }
 
 std::vector<Cue> readCues(int frame, const Value& written) {
     std::vector<Cue> cues;
     for (const Value& item : written.list()) {
         std::istringstream sentences(item.text());
-        for (std::string sentence; std::getline(sentences, sentence, ',');) cues.push_back(readCue(frame, {item, sentence}));
+        for (std::string sentence; std::getline(sentences, sentence, ',');)
+            cues.push_back(readCue(frame, {item, sentence}));
     }
     return cues;
 }

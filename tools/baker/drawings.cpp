@@ -14,9 +14,7 @@ namespace pinewood::baker {
 namespace {
 
 constexpr int kScale = Picture::kPixelsPerUnit;
-/// No drawing reaches further from its origin.
-constexpr double kReach = 4096;
-constexpr RsvgRectangle kViewport{-kReach, -kReach, 2 * kReach, 2 * kReach};
+constexpr RsvgRectangle kStageViewport{0, 0, kStageWidth, kStageHeight};
 /// Room for blur, which the measured ink leaves out.
 constexpr float kInkMargin = 24;
 constexpr std::uint32_t kSolidEnough = 64;
@@ -31,7 +29,9 @@ struct Group {
     std::string crop;
     std::string origin;
 
-    [[noreturn]] void fail(const std::string& problem) const { throw ContentError(origin + ": '" + id + "' " + problem); }
+    [[noreturn]] void fail(const std::string& problem) const {
+        throw ContentError(origin + ": '" + id + "' " + problem);
+    }
 };
 
 const xmlChar* xml(const char* text) {
@@ -45,13 +45,14 @@ std::string taken(xmlChar* text) {
 }
 
 Document parse(const std::filesystem::path& file) {
-    Document document(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_BIG_LINES));
+    Document document(
+        xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_BIG_LINES));
     if (document) return document;
     const xmlError* error = xmlGetLastError();
     throw ContentError(file.string() + ":" + std::to_string(error->line) + ": " + error->message);
 }
 
-/// Lists the sheet's drawings and moves each back to the origin, on a page that holds them all.
+/// Lists the sheet's drawings and moves each back to the origin, on a page without edges.
 std::vector<Group> gatherGroups(xmlNode* root, const std::filesystem::path& file) {
     std::vector<Group> groups;
     for (xmlNode* node = xmlFirstElementChild(root); node; node = xmlNextElementSibling(node)) {
@@ -60,9 +61,8 @@ std::vector<Group> gatherGroups(xmlNode* root, const std::filesystem::path& file
                           file.string() + ":" + std::to_string(xmlGetLineNo(node))});
         xmlUnsetProp(node, xml("transform"));
     }
-    std::ostringstream page;
-    page << kViewport.x << ' ' << kViewport.y << ' ' << kViewport.width << ' ' << kViewport.height;
-    xmlSetProp(root, xml("viewBox"), xml(page.str().c_str()));
+    xmlSetProp(root, xml("overflow"), xml("visible"));
+    xmlUnsetProp(root, xml("viewBox"));
     xmlUnsetProp(root, xml("width"));
     xmlUnsetProp(root, xml("height"));
     return groups;
@@ -88,14 +88,17 @@ Rect roughBox(RsvgHandle* svg, const Group& group) {
     if (!group.crop.empty()) {
         Rect crop;
         std::istringstream numbers(group.crop);
-        if (!(numbers >> crop.x >> crop.y >> crop.w >> crop.h) || crop.empty()) group.fail("has a bad data-crop");
+        if (!(numbers >> crop.x >> crop.y >> crop.w >> crop.h) || crop.empty())
+            group.fail("has a bad data-crop");
         return wholeUnits(crop);
     }
     RsvgRectangle ink{};
-    rsvg_handle_get_geometry_for_layer(svg, ("#" + group.id).c_str(), &kViewport, &ink, nullptr, nullptr);
+    rsvg_handle_get_geometry_for_layer(svg, ("#" + group.id).c_str(), &kStageViewport, &ink, nullptr,
+                                       nullptr);
     if (ink.width <= 0 && ink.height <= 0) group.fail("is empty");
     return wholeUnits({static_cast<float>(ink.x) - kInkMargin, static_cast<float>(ink.y) - kInkMargin,
-                       static_cast<float>(ink.width) + 2 * kInkMargin, static_cast<float>(ink.height) + 2 * kInkMargin});
+                       static_cast<float>(ink.width) + 2 * kInkMargin,
+                       static_cast<float>(ink.height) + 2 * kInkMargin});
 }
 
 /// The pixels of a box of the drawing's plane.
@@ -103,13 +106,15 @@ class Canvas {
 public:
     Canvas(const Rect& box, cairo_format_t format)
         : box_(box),
-          surface_(cairo_image_surface_create(format, static_cast<int>(box.w) * kScale, static_cast<int>(box.h) * kScale)) {}
+          surface_(cairo_image_surface_create(format, static_cast<int>(box.w) * kScale,
+                                              static_cast<int>(box.h) * kScale)) {}
 
     bool render(RsvgHandle* svg, const std::string& id) {
         const Context context(cairo_create(surface_.get()));
         cairo_scale(context.get(), kScale, kScale);
-        cairo_translate(context.get(), -box_.x, -box_.y);
-        const bool done = rsvg_handle_render_layer(svg, context.get(), ("#" + id).c_str(), &kViewport, nullptr) != 0;
+        const RsvgRectangle viewport{-box_.x, -box_.y, box_.w, box_.h};
+        const bool done =
+            rsvg_handle_render_layer(svg, context.get(), ("#" + id).c_str(), &viewport, nullptr) != 0;
         cairo_surface_flush(surface_.get());
         return done;
     }
@@ -140,7 +145,8 @@ public:
     Canvas part(const Rect& box, cairo_format_t format) const {
         Canvas copy(box, format);
         const Context context(cairo_create(copy.surface_.get()));
-        cairo_set_source_surface(context.get(), surface_.get(), (box_.x - box.x) * kScale, (box_.y - box.y) * kScale);
+        cairo_set_source_surface(context.get(), surface_.get(), (box_.x - box.x) * kScale,
+                                 (box_.y - box.y) * kScale);
         cairo_paint(context.get());
         cairo_surface_flush(copy.surface_.get());
         return copy;
@@ -153,7 +159,9 @@ public:
     }
 
     Blob cells() const {
-        const auto cellsIn = [](float units) { return static_cast<std::size_t>(std::ceil(units / Drawing::kCellSize)); };
+        const auto cellsIn = [](float units) {
+            return static_cast<std::size_t>(std::ceil(units / Drawing::kCellSize));
+        };
         const std::size_t columns = cellsIn(box_.w);
         Blob bits((columns * cellsIn(box_.h) + 7) / 8);
         eachPixel([&](std::size_t x, std::size_t y, std::uint32_t alpha) {

@@ -8,7 +8,7 @@ namespace pinewood::baker {
 namespace {
 
 /// Raise this when the same source is to be baked differently.
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
 
 void write(std::ostream& out, const void* bytes, std::size_t size) {
     out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
@@ -51,7 +51,8 @@ void writePackage(const std::filesystem::path& file, const Entries& entries) {
     });
 }
 
-Entries bakeOnce(const std::filesystem::path& cacheFile, const Blob& source, const std::function<Entries()>& bake) {
+Entries bakeOnce(const std::filesystem::path& cacheFile, const Blob& source,
+                 const std::function<Entries()>& bake) {
     const std::size_t fingerprint = std::hash<std::string>{}({source.begin(), source.end()}) + kRecipe;
     if (std::filesystem::exists(cacheFile)) {
         const auto kept = nlohmann::json::from_cbor(readFile(cacheFile), true, false);

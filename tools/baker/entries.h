@@ -26,6 +26,7 @@ Blob readFile(const std::filesystem::path& file);
 void writePackage(const std::filesystem::path& file, const Entries& entries);
 
 /// What `bake` makes of `source`, kept in `cacheFile` for as long as the source stays the same.
-Entries bakeOnce(const std::filesystem::path& cacheFile, const Blob& source, const std::function<Entries()>& bake);
+Entries bakeOnce(const std::filesystem::path& cacheFile, const Blob& source,
+                 const std::function<Entries()>& bake);
 
 }  // namespace pinewood::baker

@@ -35,13 +35,16 @@ Blob loudnessOf(OggOpusFile* opus) {
 
 }  // namespace
 
-Entries bakeRecording(const std::filesystem::path& file, const std::string& name, const std::string& speaker) {
+Entries bakeRecording(const std::filesystem::path& file, const std::string& name,
+                      const std::string& speaker) {
     const Blob bytes = readFile(file);
-    const std::unique_ptr<OggOpusFile, decltype(&op_free)> opus(op_open_memory(bytes.data(), bytes.size(), nullptr), op_free);
+    const std::unique_ptr<OggOpusFile, decltype(&op_free)> opus(
+        op_open_memory(bytes.data(), bytes.size(), nullptr), op_free);
     const double seconds = opus ? static_cast<double>(op_pcm_total(opus.get(), -1)) / kSampleRate : 0;
     if (seconds <= 0) throw ContentError(file.string() + ":1: this is not an Opus recording");
 
-    Entries entries{{entryKey("sound", name), pack(SoundHeader{seconds, speaker})}, {entryKey("opus", name), bytes}};
+    Entries entries{{entryKey("sound", name), pack(SoundHeader{seconds, speaker})},
+                    {entryKey("opus", name), bytes}};
     if (!speaker.empty()) entries[entryKey("loudness", name)] = loudnessOf(opus.get());
     return entries;
 }

@@ -24,7 +24,8 @@ void fillIn(Value& value, const Value& arguments) {
             value = argument;
             return;
         }
-        for (std::size_t at = 0; (at = value.scalar.find(word, at)) != std::string::npos; at += argument.text().size()) {
+        for (std::size_t at = 0; (at = value.scalar.find(word, at)) != std::string::npos;
+             at += argument.text().size()) {
             value.scalar.replace(at, word.size(), argument.text());
             value.folder = argument.folder;
         }
@@ -42,7 +43,8 @@ Value argumentsFor(const Value& params, const Value& user) {
     for (const auto& [name, argument] : arguments.map()) {
         if (argument.kind == Value::Kind::Null) user.fail("the parameter '" + name + "' must be given");
     }
-    std::ranges::stable_sort(arguments.entries, std::greater{}, [](const Value::Entry& entry) { return entry.first.size(); });
+    std::ranges::stable_sort(arguments.entries, std::greater{},
+                             [](const Value::Entry& entry) { return entry.first.size(); });
     return arguments;
 }
 
@@ -75,7 +77,8 @@ void Sources::addFile(const std::filesystem::path& file, const std::string& fold
         const std::string name = folder + "/" + shortName;
         if (!clip.isMap()) clip.fail("a clip is a map");
         if (drawings.contains(name)) clip.fail("'" + name + "' is also a drawing");
-        if (!clips.emplace(name, clip).second) clip.fail("'" + name + "' is also at " + clips.at(name).origin);
+        if (!clips.emplace(name, clip).second)
+            clip.fail("'" + name + "' is also at " + clips.at(name).origin);
     }
 }
 

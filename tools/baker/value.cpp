@@ -81,7 +81,8 @@ Rect Value::rect() const {
 
 Colour Value::colour() const {
     const std::string_view written = text();
-    const auto rgb = written.size() == 7 && written[0] == '#' ? readNumber<unsigned>(written.substr(1), 16) : std::nullopt;
+    const auto rgb =
+        written.size() == 7 && written[0] == '#' ? readNumber<unsigned>(written.substr(1), 16) : std::nullopt;
     if (!rgb) fail("a colour is written \"#rrggbb\"");
     const auto channel = [rgb](unsigned shift) { return static_cast<std::uint8_t>(*rgb >> shift); };
     return {channel(16), channel(8), channel(0), 255};

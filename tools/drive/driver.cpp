@@ -18,7 +18,8 @@ json Driver::answer(const std::string& line) {
         reply = {{"error", error.what()}};
     }
     for (const std::string& missing : player_.stage().takeMissing()) {
-        reply["error"] = (reply.contains("error") ? reply["error"].get<std::string>() + "; " : "") + "missing content: " + missing;
+        reply["error"] = (reply.contains("error") ? reply["error"].get<std::string>() + "; " : "") +
+                         "missing content: " + missing;
     }
     return reply;
 }
@@ -64,8 +65,12 @@ json Driver::targets() {
     json list = json::array();
     for (const auto& [clip, at] : player_.targets()) {
         const Rect box = clip->bounds().intersected(kStageRect);
-        list.push_back({{"name", clip->name}, {"path", clip->path()}, {"w", std::lround(box.w)}, {"h", std::lround(box.h)},
-                        {"x", std::lround(at.x)}, {"y", std::lround(at.y)}});
+        list.push_back({{"name", clip->name},
+                        {"path", clip->path()},
+                        {"w", std::lround(box.w)},
+                        {"h", std::lround(box.h)},
+                        {"x", std::lround(at.x)},
+                        {"y", std::lround(at.y)}});
     }
     return {{"targets", list}};
 }
@@ -82,7 +87,8 @@ json Driver::heard() {
 }
 
 json Driver::walk(const std::string& level) {
-    if (level.size() != 1 || level[0] < '0' || level[0] > '9') throw std::invalid_argument("there is no level " + level);
+    if (level.size() != 1 || level[0] < '0' || level[0] > '9')
+        throw std::invalid_argument("there is no level " + level);
     const long firstFrame = player_.stage().frame();
     const int formerActions = player_.actions();
     WalkOptions options;
@@ -93,7 +99,8 @@ json Driver::walk(const std::string& level) {
 
 void Driver::saveWalkShot(const std::string& aim) {
     std::ostringstream name;
-    name << "level" << levelOf(player_.level()) << '-' << std::setfill('0') << std::setw(3) << ++shotCount_ << '-' << aim << ".png";
+    name << "level" << levelOf(player_.level()) << '-' << std::setfill('0') << std::setw(3) << ++shotCount_
+         << '-' << aim << ".png";
     std::filesystem::create_directories(shots_);
     player_.saveShot(shots_ / name.str());
 }

@@ -46,7 +46,8 @@ int drive(const Options& options, std::uint32_t seed) {
         const nlohmann::json answer = driver.answer(line);
         failed = failed || answer.contains("error");
         player.flushRecord();
-        if (script.is_open() && !script.flush()) throw std::runtime_error("cannot write " + options.at("--record"));
+        if (script.is_open() && !script.flush())
+            throw std::runtime_error("cannot write " + options.at("--record"));
         std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     }
     return failed ? 1 : 0;
@@ -59,7 +60,8 @@ int main(int argc, char** argv) try {
     using namespace pinewood;
     const std::vector<std::string> words(argv + 1, argv + argc);
     const auto options = readOptions(words);
-    if (const auto seed = options ? readNumber<std::uint32_t>(options->at("--seed")) : std::nullopt) return drive(*options, *seed);
+    if (const auto seed = options ? readNumber<std::uint32_t>(options->at("--seed")) : std::nullopt)
+        return drive(*options, *seed);
     const bool asked = words == std::vector<std::string>{"--help"};
     (asked ? std::cout : std::cerr) << kUsage;
     return asked ? 0 : 2;

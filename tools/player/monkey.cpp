@@ -32,8 +32,12 @@ void Monkey::act() {
         {8, [](Monkey& m) { m.send(Kind::Move, m.anywhere()); }},
         {34, [](Monkey& m) { m.player_.tick(m.random_.between(1, 14)); }},
         {3, [](Monkey& m) { m.player_.tick(m.random_.between(40, 260)); }},
-        {1, [](Monkey& m) { if (m.wanders) m.send(Kind::Back); }},
-        {1, [](Monkey& m) {
+        {1,
+         [](Monkey& m) {
+             if (m.wanders) m.send(Kind::Back);
+         }},
+        {1,
+         [](Monkey& m) {
              m.send(Kind::Deactivate);
              m.player_.tick(m.random_.between(0, 40));
              m.send(Kind::Activate);
@@ -48,7 +52,8 @@ void Monkey::act() {
 
 void Monkey::send(Kind kind, Point at) {
     ++sent_;
-    const Clip* const target = kind == Kind::Down || kind == Kind::Up ? player_.stage().targetAt(at) : nullptr;
+    const Clip* const target =
+        kind == Kind::Down || kind == Kind::Up ? player_.stage().targetAt(at) : nullptr;
     if (target && !wanders && std::ranges::find(kWaysOut, target->name) != kWaysOut.end()) {
         if (kind == Kind::Down) return;
         at = {};

@@ -12,7 +12,8 @@ constexpr int kGridLines = 15;
 bool anyShowing(Clip& clip, const std::function<bool(Clip&)>& visit) {
     if (!clip.visible) return false;
     const auto& children = clip.children();
-    return std::any_of(children.rbegin(), children.rend(), [&](const ClipHandle& child) { return anyShowing(*child, visit); }) ||
+    return std::any_of(children.rbegin(), children.rend(),
+                       [&](const ClipHandle& child) { return anyShowing(*child, visit); }) ||
            (!clip.name.empty() && visit(clip));
 }
 
@@ -29,7 +30,8 @@ std::vector<Point> searchOrder() {
     std::vector<Point> places;
     for (int row = -kGridLines / 2; row <= kGridLines / 2; ++row) {
         for (int column = -kGridLines / 2; column <= kGridLines / 2; ++column) {
-            places.push_back(Point{static_cast<float>(column), static_cast<float>(row)} * (1.0F / kGridLines));
+            places.push_back(Point{static_cast<float>(column), static_cast<float>(row)} *
+                             (1.0F / kGridLines));
         }
     }
     std::ranges::stable_sort(places, {}, [](Point p) { return p.x * p.x + p.y * p.y; });
@@ -121,7 +123,8 @@ std::optional<Point> Player::pointOn(Clip& clip) {
     const Rect box = clip.bounds().intersected(kStageRect);
     if (box.empty()) return std::nullopt;
     for (const Point place : kPlaces) {
-        const Point at{std::floor(box.centre().x + place.x * box.w), std::floor(box.centre().y + place.y * box.h)};
+        const Point at{std::floor(box.centre().x + place.x * box.w),
+                       std::floor(box.centre().y + place.y * box.h)};
         if (stage().targetAt(at) == &clip) return at;
     }
     return std::nullopt;

@@ -14,11 +14,8 @@ import opus_file
 import speech
 import tables
 
-try:
-    import effects
-    import music
-except ModuleNotFoundError:
-    effects = music = None
+import effects
+import music
 
 WORKERS = 4
 SPEECH_KILOBITS = 32

@@ -27,7 +27,8 @@ constexpr float kMostZoom = 2;
 struct Options {
     std::string file;
     std::vector<std::string> clips;
-    std::map<std::string, float> numbers{{"--frames", 1}, {"--every", 1}, {"--from", 4}, {"--cell", 0}, {"--columns", 0}};
+    std::map<std::string, float> numbers{
+        {"--frames", 1}, {"--every", 1}, {"--from", 4}, {"--cell", 0}, {"--columns", 0}};
 
     int count(const std::string& option) const { return static_cast<int>(numbers.at(option)); }
 };
@@ -58,7 +59,8 @@ std::vector<std::string> spelledOut(const std::string& wish, Library& library) {
     if (!wish.ends_with('*')) return {wish};
     const std::string stem = wish.substr(0, wish.size() - 1);
     std::vector<std::string> all;
-    if (const Symbol* symbol = stem.ends_with(':') ? library.symbol(stem.substr(0, stem.size() - 1)) : nullptr) {
+    if (const Symbol* symbol =
+            stem.ends_with(':') ? library.symbol(stem.substr(0, stem.size() - 1)) : nullptr) {
         for (const Label& label : symbol->description.labels) all.push_back(stem + label.name);
     }
     for (const char* kind : {"drawing", "clip"}) {
@@ -86,7 +88,8 @@ void atEachMoment(Library& library, const std::string& wish, const Options& opti
     Stage stage(library, 1);
     setUp(stage, wish);
     for (int i = 0; i < options.count("--frames"); ++i) {
-        const float time = options.numbers.at("--from") + static_cast<float>(i) * options.numbers.at("--every");
+        const float time =
+            options.numbers.at("--from") + static_cast<float>(i) * options.numbers.at("--every");
         while (static_cast<float>(stage.frame() + 1) <= time) stage.tick();
         look(stage, time);
     }
@@ -94,13 +97,18 @@ void atEachMoment(Library& library, const std::string& wish, const Options& opti
 
 void film(Library& library, const std::string& wish, const Options& options, std::vector<Shot>& shots) {
     Rect reach;
-    atEachMoment(library, wish, options, [&](Stage& stage, float) { reach = reach.united(stage.root().bounds()); });
-    const bool isScene = reach.w >= kStageWidth && reach.h >= kStageHeight && reach.contains(kStageRect.centre());
-    const float zoom = std::min({1.0F, kStageWidth / (reach.w + 2 * kMargin), kStageHeight / (reach.h + 2 * kMargin)});
+    atEachMoment(library, wish, options,
+                 [&](Stage& stage, float) { reach = reach.united(stage.root().bounds()); });
+    const bool isScene =
+        reach.w >= kStageWidth && reach.h >= kStageHeight && reach.contains(kStageRect.centre());
+    const float zoom =
+        std::min({1.0F, kStageWidth / (reach.w + 2 * kMargin), kStageHeight / (reach.h + 2 * kMargin)});
     const Rect view{0, 0, (reach.w + 2 * kMargin) * zoom, (reach.h + 2 * kMargin) * zoom};
 
     atEachMoment(library, wish, options, [&](Stage& stage, float time) {
-        if (!isScene) static_cast<Pose&>(stage.root()) = {(kMargin - reach.x) * zoom, (kMargin - reach.y) * zoom, zoom, zoom};
+        if (!isScene)
+            static_cast<Pose&>(stage.root()) = {(kMargin - reach.x) * zoom, (kMargin - reach.y) * zoom, zoom,
+                                                zoom};
         const std::string moment = options.count("--frames") > 1 ? " +" + std::to_string(stage.frame()) : "";
         shots.push_back({wish.substr(wish.find_last_of("/:") + 1) + moment,
                          stage.draw(time - static_cast<float>(stage.frame())), isScene ? kStageRect : view});
@@ -109,8 +117,10 @@ void film(Library& library, const std::string& wish, const Options& options, std
 
 void paste(const Shot& shot, const Rect& cell, DrawList& sheet) {
     const float zoom = std::min({kMostZoom, cell.w / shot.view.w, (cell.h - kTitleHeight) / shot.view.h});
-    const Transform fit = Transform::placing({cell.centre().x - shot.view.w * zoom / 2, cell.y}, 0, zoom, zoom);
-    sheet.push_back({.kind = DrawCommand::Kind::Fill, .colour = kPaper, .box = {cell.x, cell.y, cell.w - 1, cell.h - 1}});
+    const Transform fit =
+        Transform::placing({cell.centre().x - shot.view.w * zoom / 2, cell.y}, 0, zoom, zoom);
+    sheet.push_back(
+        {.kind = DrawCommand::Kind::Fill, .colour = kPaper, .box = {cell.x, cell.y, cell.w - 1, cell.h - 1}});
     for (DrawCommand command : shot.list) {
         command.transform = fit * command.transform;
         sheet.push_back(command);
@@ -128,18 +138,21 @@ void saveSheet(const std::vector<Shot>& shots, const Options& options, HeadlessS
     columns = std::min(columns, count);
     int width = options.count("--cell");
     if (width <= 0) width = scenes ? static_cast<int>(kStageWidth) : 200;
-    const int height = static_cast<int>(static_cast<float>(width) * (scenes ? kStageHeight / kStageWidth : 1) + kTitleHeight);
+    const int height = static_cast<int>(
+        static_cast<float>(width) * (scenes ? kStageHeight / kStageWidth : 1) + kTitleHeight);
 
     DrawList sheet;
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         paste(shots[static_cast<std::size_t>(i)],
-              {static_cast<float>(i % columns * width), static_cast<float>(row * height), static_cast<float>(width), static_cast<float>(height)},
+              {static_cast<float>(i % columns * width), static_cast<float>(row * height),
+               static_cast<float>(width), static_cast<float>(height)},
               sheet);
     }
     const int rows = (count + columns - 1) / columns;
     screen.show(sheet);
-    screen.savePng(options.file, {0, 0, static_cast<float>(columns * width), static_cast<float>(rows * height)});
+    screen.savePng(options.file,
+                   {0, 0, static_cast<float>(columns * width), static_cast<float>(rows * height)});
 }
 
 int run(const Options& options) {
@@ -150,7 +163,8 @@ int run(const Options& options) {
     HeadlessPlatform headless({}, executableDirectory());
     Library library;
     for (const auto& file : std::filesystem::directory_iterator(executableDirectory())) {
-        if (file.path().extension() == ".pack") library.addPackage(headless.modules.package(file.path().stem().string()));
+        if (file.path().extension() == ".pack")
+            library.addPackage(headless.modules.package(file.path().stem().string()));
     }
     std::vector<Shot> shots;
     for (const std::string& wish : options.clips) {

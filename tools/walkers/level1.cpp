@@ -12,7 +12,8 @@ std::string placeShownBy(const std::string& gesture) {
 
 /// Takes something that is on the list and not yet ticked.
 void takeFromList(Walk& walk, const std::string& page, std::vector<std::string> items) {
-    std::erase_if(items, [&](const std::string& item) { return walk.labelOf(page + "." + item + "1") != "wanted"; });
+    std::erase_if(items,
+                  [&](const std::string& item) { return walk.labelOf(page + "." + item + "1") != "wanted"; });
     if (items.empty()) return;
     const std::string& item = items[walk.random().index(items.size())];
     walk.tapAny({item, "cupboard." + item, "cupboard"});

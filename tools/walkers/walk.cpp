@@ -8,8 +8,9 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr Numbered<void (*)(Walk&), kLevelCount> kWalkers{
-    {nullptr, walkLevel1, walkLevel2, walkLevel3, walkLevel4, walkLevel5, walkLevel6, walkLevel7, walkLevel8}};
+constexpr Numbered<void (*)(Walk&), kLevelCount> kWalkers{{nullptr, walkLevel1, walkLevel2, walkLevel3,
+                                                           walkLevel4, walkLevel5, walkLevel6, walkLevel7,
+                                                           walkLevel8}};
 
 /// How long a child takes to see what is wanted.
 constexpr int kReactionFrames = 5;
@@ -20,14 +21,16 @@ constexpr Point kMapHandle{400, 450};
 constexpr int kLastLevelOnTheLeft = 4;
 
 Point whole(Point point) {
-    return {std::floor(std::clamp(point.x, 0.0F, kStageWidth - 1)), std::floor(std::clamp(point.y, 0.0F, kStageHeight - 1))};
+    return {std::floor(std::clamp(point.x, 0.0F, kStageWidth - 1)),
+            std::floor(std::clamp(point.y, 0.0F, kStageHeight - 1))};
 }
 
 }  // namespace
 
 Walk::Walk(Player& player, int level, WalkOptions options)
     : player_(player), level_(level), options_(std::move(options)), random_(player.seed) {
-    if (level < 1 || level > kLevelCount) throw std::invalid_argument("there is no level " + std::to_string(level));
+    if (level < 1 || level > kLevelCount)
+        throw std::invalid_argument("there is no level " + std::to_string(level));
 }
 
 bool Walk::run() {
@@ -52,8 +55,10 @@ void Walk::checkProgress() {
     constexpr int kMovesWithoutReward = 30;
     if (frame - lastProgressFrame_ < kPatience + long{options_.dawdle} * kMovesWithoutReward) return;
     std::string where = player_.game.shellState() + " " + player_.moduleState();
-    if (player_.step()) where += ", request '" + request() + "', holding '" + held() + "'" + (step().busy ? ", busy" : "");
-    throw Stuck("stuck on the way through level " + std::to_string(level_) + " in frame " + std::to_string(frame) + ": " + where);
+    if (player_.step())
+        where += ", request '" + request() + "', holding '" + held() + "'" + (step().busy ? ", busy" : "");
+    throw Stuck("stuck on the way through level " + std::to_string(level_) + " in frame " +
+                std::to_string(frame) + ": " + where);
 }
 
 void Walk::act() {
@@ -199,9 +204,11 @@ void Walk::stroke(const std::vector<Point>& points, bool pressed, const std::str
     Point from = points.front();
     player_.send(pressed ? Kind::Down : Kind::Move, whole(from));
     for (const Point to : std::span(points).subspan(1)) {
-        const int steps = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / kStrokeStep));
+        const int steps =
+            std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / kStrokeStep));
         for (int i = 1; i <= steps; ++i) {
-            player_.send(Kind::Move, whole(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
+            player_.send(Kind::Move,
+                         whole(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
         }
         player_.tick();
         from = to;

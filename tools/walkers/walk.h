@@ -23,9 +23,9 @@ struct WalkOptions {
 
 /// Goes to a level from wherever the game stands, plays it as an attentive child would, and stops on the map.
 ///
-/// The walk itself sees to menus, cards, panels and the pad. Within a scene it waits until nobody speaks and taps
-/// are taken, and then asks the level's walker for one move. A walker only looks and points: it keeps no state of
-/// its own and never changes the game's, so it can take over at any moment.
+/// The walk itself sees to menus, cards, panels and the pad. Within a scene it waits until nobody speaks and
+/// taps are taken, and then asks the level's walker for one move. A walker only looks and points: it keeps no
+/// state of its own and never changes the game's, so it can take over at any moment.
 class Walk {
 public:
     Walk(Player& player, int level, WalkOptions options = {});
@@ -48,7 +48,9 @@ public:
     std::string labelOf(std::string_view path) const;
     bool canReach(std::string_view path) const;
     /// This child's taste in a matter of `choices` choices: the same for the whole walk, and set by the seed.
-    int taste(int choices) const { return static_cast<int>(player_.seed % static_cast<std::uint32_t>(choices)); }
+    int taste(int choices) const {
+        return static_cast<int>(player_.seed % static_cast<std::uint32_t>(choices));
+    }
     /// For whims that need not last.
     Random& random() { return random_; }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "platform/platform.h"
+#include "shell/module.h"
+
+namespace pinewood {
+
+/// The shared class space: each module's code and content are read once, and then stay for the run.
+class ModuleLoader {
+public:
+    ModuleLoader(ModuleFiles& files, Library& library) : files_(files), library_(library) {}
+
+    /// Throws std::runtime_error if the module cannot be read; a later call tries again.
+    ModuleClass& load(const std::string& name) {
+        if (!classes_.contains(name)) {
+            const auto entry = reinterpret_cast<ModuleEntry>(files_.function(name, kModuleEntryName));
+            library_.addPackage(files_.package(name));
+            classes_[name].reset(entry());
+        }
+        return *classes_.at(name);
+    }
+
+private:
+    ModuleFiles& files_;
+    Library& library_;
+    std::map<std::string, std::unique_ptr<ModuleClass>> classes_;
+};
+
+}  // namespace pinewood

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/progress.h"
+
+namespace pinewood {
+
+/// The progress record in the local store: one flat JSON object. No trouble with the store ever stops the
+/// game.
+class ProgressStore {
+public:
+    ProgressStore(Store& store, Device& device) : store_(store), device_(device) {}
+
+    /// The stored record, or that of a first run. A key that is missing or unfit has its start value, and a
+    /// store that cannot be read at all is set aside.
+    Progress load();
+
+    /// A failure is reported and leaves the old record whole.
+    void save(const Progress& progress);
+
+private:
+    void setAside();
+
+    Store& store_;
+    Device& device_;
+    bool inTheWay_ = false;  ///< An unreadable store still has the name, and must not be overwritten.
+};
+
+/// The levels that the map's hand should suggest: those not yet played or, if all are, one half of them.
+HandList levelsToSuggest(const Progress& progress);
+
+}  // namespace pinewood

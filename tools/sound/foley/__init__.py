@@ -1,0 +1,1 @@
+"""The recipes of the sound effects, one module a topic."""
