@@ -51,10 +51,10 @@ def job_for(recording, script):
     if line := script.get(recording.name):
         return Job(recording, line.recipe(), partial(line.render, recording.loops), line.level,
                    SPEECH_KILOBITS)
-    if music and stem in music.names():
+    if stem in music.names():
         level = mastering.MUSIC_LEVEL
         return Job(recording, music.recipe(stem), partial(music.render, stem), level, MUSIC_KILOBITS)
-    if effects and stem in effects.names():
+    if stem in effects.names():
         return Job(recording, effects.recipe(stem), partial(effects.render, stem),
                    effects.level(stem), EFFECT_KILOBITS)
     return None
