@@ -15,6 +15,7 @@ namespace pinewood {
 class Clip;
 class Stage;
 struct Drawing;
+struct Persona;
 struct Symbol;
 
 /// Keeps a clip usable beyond the current frame or event, even if it is removed meanwhile.
@@ -159,12 +160,15 @@ protected:
     virtual bool contentCovers(Point point) const;
     /// Called once, when the clip has its parent and is about to enter its first frame.
     virtual void arrive() {}
+    /// Where the children that ride on a joint have their origin.
+    virtual Transform jointAt(std::string_view /*joint*/, float /*fraction*/) const { return {}; }
 
     static void drawPicture(DrawList& list, const DrawContext& context, const Picture& picture);
     /// How the parent's timeline placed this clip; null if code added it.
     const Placement* placement() const { return placement_; }
 
 private:
+    friend class Puppet;
     friend class Stage;
     class CueRun;
 
@@ -183,6 +187,11 @@ private:
     ClipHandle childThatBecomes(const Placement& placement) const;
     ClipHandle makeChild(const Placement& placement) const;
     void runCues();
+
+    /// The joint of its parent on which it rides, if any, and where that is.
+    std::string_view joint() const;
+    Transform mount(float fraction) const;
+    Transform toParent() const { return mount(0) * transform(); }
 
     // `placed` takes the clip's own units to the stage's.
     const std::optional<HitArea>& hitArea() const;
@@ -218,6 +227,7 @@ private:
     Caption caption_;
     std::weak_ptr<Clip> mask_;
     bool isMask_ = false;
+    std::shared_ptr<Persona> persona_;  ///< Only a character has one.
 };
 
 }  // namespace pinewood

@@ -91,7 +91,7 @@ Pose Clip::drawnPose(float fraction) const {
 }
 
 Transform Clip::drawnTransform(float fraction) const {
-    const Transform own = drawnPose(fraction).transform();
+    const Transform own = mount(fraction) * drawnPose(fraction).transform();
     return parent_ ? parent_->drawnTransform(fraction) * own : own;
 }
 
@@ -99,7 +99,7 @@ void Clip::draw(DrawList& list, const DrawContext& outer) const {
     if (!visible || isMask_) return;
     const Pose pose = drawnPose(outer.fraction);
     DrawContext context = outer;
-    context.transform = outer.transform * pose.transform();
+    context.transform = outer.transform * mount(outer.fraction) * pose.transform();
     context.alpha *= pose.alpha;
     context.tint = combined(outer.tint, tint);
     if (context.alpha <= 0 || !context.transform.invertible()) return;

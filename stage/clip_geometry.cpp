@@ -20,8 +20,16 @@ Rect grownForFingers(const Rect& box) {
 
 }  // namespace
 
+std::string_view Clip::joint() const {
+    return placement_ ? placement_->joint : std::string_view{};
+}
+
+Transform Clip::mount(float fraction) const {
+    return parent_ && !joint().empty() ? parent_->jointAt(joint(), fraction) : Transform{};
+}
+
 Transform Clip::toStage() const {
-    return parent_ ? parent_->toStage() * transform() : transform();
+    return parent_ ? parent_->toStage() * toParent() : transform();
 }
 
 Rect Clip::contentBounds() const {
@@ -41,7 +49,7 @@ const std::optional<HitArea>& Clip::hitArea() const {
 Rect Clip::boundsUnder(const Transform& placed) const {
     Rect box = placed(contentBounds());
     for (const ClipHandle& child : children_)
-        box = box.united(child->boundsUnder(placed * child->transform()));
+        box = box.united(child->boundsUnder(placed * child->toParent()));
     const auto& hit = hitArea();
     if (!hit) return box;
     return hit->generousBox ? grownForFingers(box) : box.united(placed(hit->rect));
@@ -70,7 +78,7 @@ bool Clip::coversItself(Point point, const Transform& placed) const {
 
 bool Clip::covers(Point point, const Transform& placed) const {
     return coversItself(point, placed) || std::ranges::any_of(children_, [&](const ClipHandle& child) {
-               return child->isReachable(point) && child->covers(point, placed * child->transform());
+               return child->isReachable(point) && child->covers(point, placed * child->toParent());
            });
 }
 
@@ -81,7 +89,7 @@ bool Clip::isReachable(Point point) const {
 // An unnamed result stands for "part of my parent's picture".
 Clip* Clip::targetAt(Point point, const Transform& outer) {
     if (!isReachable(point)) return nullptr;
-    const Transform placed = outer * transform();
+    const Transform placed = outer * toParent();
     if (input_ == Input::Whole) return covers(point, placed) ? this : nullptr;
 
     for (const ClipHandle& child : children_ | std::views::reverse) {

@@ -67,7 +67,9 @@ PINEWOOD_PACKED(Placement, name, symbol, frames, pose, keys, life, entrance, hid
                 joint)
 PINEWOOD_PACKED(Cue, frame, verb, subject, argument, path, input, count, onlyPass, under)
 PINEWOOD_PACKED(Label, name, frame)
-PINEWOOD_PACKED(Figure, rig, motion)
+PINEWOOD_PACKED(Rig, name, hip, shoulder, neck, headSize, armBone, tail, beat)
+PINEWOOD_PACKED(Face, frame, eyes, mouth, talk, browLift, browTilt, extra, drift)
+PINEWOOD_PACKED(Figure, rig, layout, frames, once, speed, tracks, faces, fingers, wear)
 PINEWOOD_PACKED(ClipDescription, name, frames, labels, children, cues, startsStopped, input, hit, mask,
                 caption, fill, fillBox, figure, isCharacter)
 

@@ -1,20 +1,47 @@
 #pragma once
 
 #include "stage/clip.h"
+#include "stage/skeleton.h"
 
 namespace pinewood {
 
-/// A jointed figure.
+/// Changes what a character wears, in this pose and all later ones. docs/cast.md lists the slots and pieces.
+void dress(Clip& character, std::string_view slot, std::string_view piece);
+
+/// A jointed figure. It acts by its own age, whether or not its parent plays; its children are what it holds and wears.
 class Puppet : public Clip {
 public:
-    Puppet(Stage& stage, const Symbol& symbol) : Clip(stage, symbol) {}
+    Puppet(Stage& stage, const Symbol& symbol);
 
 private:
-    Rect contentBounds() const override { return {-55, -180, 110, 180}; }
-    bool contentCovers(Point point) const override { return contentBounds().contains(point); }
-};
+    friend struct Persona;
+    friend void dress(Clip& character, std::string_view slot, std::string_view piece);
+    class Painter;
 
-/// Changes what a character wears in one slot, in all its poses.
-inline void dress(Clip&, std::string_view, std::string_view) {}
+    /// A figure, and the stage's frame in which it began.
+    struct Act {
+        const Figure* figure = nullptr;
+        long start = 0;
+    };
+
+    static Persona& personaOf(Clip& character);
+
+    void arrive() override;
+    void drawInside(DrawList& list, const DrawContext& context) const override;
+    Rect contentBounds() const override;
+    bool contentCovers(Point point) const override;
+    Transform jointAt(std::string_view joint, float fraction) const override;
+
+    const Figure& figure() const { return *act_.figure; }
+    float ageOf(const Act& act, float fraction) const;
+    /// `fraction` may be negative, for a look back.
+    Posture postureAt(float fraction) const;
+    /// Generous boxes round the head, the body and each limb's end.
+    std::vector<Rect> hitBoxes() const;
+
+    Act act_;
+    Act former_;  ///< The character's pose before this one, if any, out of which it glides.
+    std::shared_ptr<const Persona> kept_;  ///< Of its character, if it has one.
+};
 
 }  // namespace pinewood

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "tools/baker/cast.h"
+#include "tools/baker/clips.h"
 #include "tools/baker/drawings.h"
 #include "tools/baker/sounds.h"
 
@@ -38,7 +38,6 @@ public:
         attempt([&] { readPackageList(); });
         if (faults_.empty()) attempt([&] { bakeFiles(); });
         if (faults_.empty()) readClips();
-        if (faults_.empty()) attempt([&] { cast_ = bakeCast(sources_); });
         if (faults_.empty()) compileClips();
         if (faults_.empty()) writePackages(output);
         return {faults_.begin(), faults_.end()};
@@ -147,7 +146,6 @@ private:
             }
             if (package == packages_.map().front().first) {
                 resident = names;
-                entries.insert(cast_.begin(), cast_.end());
                 for (const fs::path& font : filesUnder(content_ / "font", ".ttf"))
                     entries[entryKey("font", "caption")] = readFile(font);
             }
@@ -161,7 +159,6 @@ private:
     Names folders_;
     Sources sources_;
     ClipCompiler compiler_{sources_};
-    Entries cast_;
 
     std::mutex mutex_;  ///< Guards the two below while files are baked.
     Entries baked_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tools/baker/clips.h"
-#include "tools/baker/entries.h"
 
 namespace pinewood::baker {
 
@@ -10,8 +9,5 @@ std::span<const std::string_view> figureKeys();
 
 /// Makes `clip` the puppet that those keys describe.
 void readFigure(ClipDescription& clip, const Value& written, ClipCompiler& compiler);
-
-/// The rigs, faces and motions, for the shell's package.
-Entries bakeCast(const Sources& sources);
 
 }  // namespace pinewood::baker
