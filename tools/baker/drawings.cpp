@@ -25,6 +25,7 @@ using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
 using Context = Handle<cairo_t, cairo_destroy>;
 
 struct Group {
+    xmlNode* node;
     std::string id;
     std::string crop;
     std::string origin;
@@ -57,7 +58,7 @@ std::vector<Group> gatherGroups(xmlNode* root, const std::filesystem::path& file
     std::vector<Group> groups;
     for (xmlNode* node = xmlFirstElementChild(root); node; node = xmlNextElementSibling(node)) {
         if (xmlStrEqual(node->name, xml("g")) == 0 || !xmlHasProp(node, xml("id"))) continue;
-        groups.push_back({taken(xmlGetProp(node, xml("id"))), taken(xmlGetProp(node, xml("data-crop"))),
+        groups.push_back({node, taken(xmlGetProp(node, xml("id"))), taken(xmlGetProp(node, xml("data-crop"))),
                           file.string() + ":" + std::to_string(xmlGetLineNo(node))});
         xmlUnsetProp(node, xml("transform"));
     }
@@ -68,13 +69,15 @@ std::vector<Group> gatherGroups(xmlNode* root, const std::filesystem::path& file
     return groups;
 }
 
-Svg svgOf(xmlDoc* document, const std::filesystem::path& file) {
+Svg svgOf(xmlDoc* document) {
     xmlChar* dumped = nullptr;
     int size = 0;
     xmlDocDumpMemory(document, &dumped, &size);
     const std::string text = taken(dumped);
     Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
-    if (!svg) throw ContentError(file.string() + ":1: this is not an SVG drawing");
+    if (!svg)
+        throw ContentError(reinterpret_cast<const char*>(document->URL) +
+                           std::string(":1: this is not an SVG drawing"));
     return svg;
 }
 
@@ -109,10 +112,11 @@ public:
           surface_(cairo_image_surface_create(format, static_cast<int>(box.w) * kScale,
                                               static_cast<int>(box.h) * kScale)) {}
 
+    /// The group must already have been moved so that the box lies at the page's corner.
     bool render(RsvgHandle* svg, const std::string& id) {
         const Context context(cairo_create(surface_.get()));
         cairo_scale(context.get(), kScale, kScale);
-        const RsvgRectangle viewport{-box_.x, -box_.y, box_.w, box_.h};
+        const RsvgRectangle viewport{0, 0, box_.w, box_.h};
         const bool done =
             rsvg_handle_render_layer(svg, context.get(), ("#" + id).c_str(), &viewport, nullptr) != 0;
         cairo_surface_flush(surface_.get());
@@ -188,8 +192,15 @@ private:
 
 void bakeGroup(RsvgHandle* svg, const Group& group, const std::string& name, Entries& entries) {
     if (entries.contains(entryKey("drawing", name))) group.fail("is drawn twice");
-    Canvas rough(roughBox(svg, group), CAIRO_FORMAT_ARGB32);
-    if (!rough.render(svg, group.id)) group.fail("cannot be drawn");
+    const Rect around = roughBox(svg, group);
+    // Half-transparent shapes are drawn only as far as they lie on the page, so the group is moved onto it.
+    const std::string move = "translate(" + std::to_string(-around.x) + " " + std::to_string(-around.y) + ")";
+    xmlSetProp(group.node, xml("transform"), xml(move.c_str()));
+    const Svg moved = svgOf(group.node->doc);
+    xmlUnsetProp(group.node, xml("transform"));
+
+    Canvas rough(around, CAIRO_FORMAT_ARGB32);
+    if (!rough.render(moved.get(), group.id)) group.fail("cannot be drawn");
     const Rect box = rough.inkBox();
     if (box.empty()) group.fail("is empty");
 
@@ -204,7 +215,7 @@ void bakeGroup(RsvgHandle* svg, const Group& group, const std::string& name, Ent
 Entries bakeSheet(const std::filesystem::path& file, const std::string& folder) {
     const Document document = parse(file);
     const std::vector<Group> groups = gatherGroups(xmlDocGetRootElement(document.get()), file);
-    const Svg svg = svgOf(document.get(), file);
+    const Svg svg = svgOf(document.get());
     Entries entries;
     for (const Group& group : groups) bakeGroup(svg.get(), group, folder + "/" + group.id, entries);
     return entries;
