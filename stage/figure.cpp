@@ -42,12 +42,14 @@ float valueAt(const Figure& figure, const Track& track, float frame) {
 Posture Figure::postureAt(float age) const {
     const float frame = frameAt(*this, age);
     Posture posture;
-    std::ranges::transform(tracks, posture.begin(), [&](const Track& track) { return valueAt(*this, track, frame); });
+    std::ranges::transform(tracks, posture.begin(),
+                           [&](const Track& track) { return valueAt(*this, track, frame); });
     return posture;
 }
 
 const Face& Figure::faceAt(float age) const {
-    const auto after = std::ranges::upper_bound(faces, static_cast<int>(frameAt(*this, age)), {}, &Face::frame);
+    const auto after =
+        std::ranges::upper_bound(faces, static_cast<int>(frameAt(*this, age)), {}, &Face::frame);
     return after == faces.begin() ? faces.front() : *std::prev(after);
 }
 

@@ -22,6 +22,7 @@ struct Axis {
         Jaw,                       ///< How much taller the mouth is than drawn.
         Toes,                      ///< 1: both feet point right; -1: left; 0: outwards.
         Lap,                       ///< How far below the hips the legs begin.
+        Fold,                      ///< 1: the knees point out of the picture, not sideways.
         Shadow,                    ///< How much wider than usual; -1 for none.
         RightX, RightY, RightGrip, ///< Where the hand is on the upright figure, and the turn of what it holds.
         LeftX, LeftY, LeftGrip,
@@ -63,7 +64,7 @@ using Track = std::vector<Point>;
 
 /// Which puppet a clip shows, and what that puppet does.
 struct Figure {
-    enum class Layout { Upright, LegsInFront, HeadOnly };
+    enum class Layout { Upright, LegsInFront, Kneeling, HeadOnly };
 
     Rig rig;
     Layout layout = Layout::Upright;

@@ -75,6 +75,7 @@ public:
         carried({"back"});
         tails();
         if (figure_.layout == Figure::Layout::Upright) legs();
+        if (figure_.layout == Figure::Layout::Kneeling) knees();
         part("body", bones_.body, "body");
         if (figure_.layout == Figure::Layout::LegsInFront) legs();
         carried({"body", "knee", ""});
@@ -83,7 +84,8 @@ public:
     }
 
 private:
-    /// A part as the pose has it worn, as the character is dressed, as this person has it, or as everybody has.
+    /// A part as the pose has it worn, as the character is dressed, as this person has it, or as everybody
+    /// has.
     const Drawing* find(const std::string& name, std::string_view slot) const {
         const std::string own = "cast/" + rig_.name + "_" + name;
         if (!slot.empty()) {
@@ -94,14 +96,16 @@ private:
         if (const Persona* persona = puppet_.kept_.get()) {
             const auto piece = persona->outfit.find(slot);
             const bool dressed = piece != persona->outfit.end();
-            if (const Drawing* worn = dressed ? stage_.library.drawing(own + "_" + piece->second) : nullptr) return worn;
+            if (const Drawing* worn = dressed ? stage_.library.drawing(own + "_" + piece->second) : nullptr)
+                return worn;
         }
         const Drawing* usual = stage_.library.drawing(own);
         return usual ? usual : stage_.library.drawing("cast/" + name);
     }
 
     /// Not everybody has every part.
-    void part(const std::string& name, const Transform& place, std::string_view slot = "", float alpha = 1) const {
+    void part(const std::string& name, const Transform& place, std::string_view slot = "",
+              float alpha = 1) const {
         const Drawing* drawing = find(name, slot);
         if (!drawing) return;
         DrawContext placed = context_;
@@ -120,7 +124,7 @@ private:
         const float near = std::clamp(1 + posture_[Axis::ShiftY] / kShadowGoneAt, 0.0F, 1.0F);
         const float width = (1 + posture_[Axis::Shadow]) * near;
         if (width <= 0 || context_.halo.a != 0) return;
-        part("ground_shadow", Transform::placing({posture_[Axis::BodyX] / 2, 0}, 0, width, near));
+        part("ground_shadow", Transform::placing({bones_.chest.tx, 0}, 0, width, near));
     }
 
     void legs() const {
@@ -128,6 +132,14 @@ private:
             part("thigh", leg.upper, "leg");
             part("shin", leg.lower, "leg");
             part("shoe", leg.end, "leg");
+        }
+    }
+
+    /// The thighs reach the ground, and hide the shins.
+    void knees() const {
+        for (const Skeleton::Limb& leg : bones_.legs) {
+            part("shoe", leg.end, "leg");
+            part("thigh", leg.upper * Transform::placing({}, 0, 1, 2), "leg");
         }
     }
 
@@ -146,7 +158,8 @@ private:
             const Transform root = Transform::placing({rig_.tail.x * side, rig_.tail.y}, 0, side);
             const Point moved = (bones_.head * root).inverse()((earlier.head * root)(Point{}));
             const float swing = (rig_.tail.x == 0 ? moved.x : moved.y - moved.x) * kHairSwingPerUnit;
-            part("tail", bones_.head * root * Transform::placing({}, std::clamp(swing, -kMostHairSwing, kMostHairSwing)));
+            part("tail", bones_.head * root *
+                             Transform::placing({}, std::clamp(swing, -kMostHairSwing, kMostHairSwing)));
             if (rig_.tail.x == 0) return;
         }
     }
@@ -171,7 +184,8 @@ private:
     }
 
     void eyes(const Face& face, const Transform& features) const {
-        if (!find("lids_" + face.eyes, "")) return part("eyes_" + face.eyes, features * Transform::placing(kEyes));
+        if (!find("lids_" + face.eyes, ""))
+            return part("eyes_" + face.eyes, features * Transform::placing(kEyes));
         const float untilBlinkEnds = (1 - phaseOf(stage_, context_.fraction, rig_.beat)) * rig_.beat;
         const float open = std::min(1.0F, std::abs(2 * untilBlinkEnds / kBlinkFrames - 1));
         if (open < kLeastOpenEye) return part("eyes_shut", features * Transform::placing(kEyes));
@@ -186,14 +200,18 @@ private:
         const float voice = stage_.speech.mouthOpening(rig_.name, now);
         const Point brow{kBrow.x, kBrow.y - face.browLift - voice * kBrowLiftOfSpeech};
         for (const float side : {1.0F, -1.0F}) {
-            part("brow", features * Transform::placing({}, 0, side) * Transform::placing(brow, face.browTilt));
+            part("brow",
+                 features * Transform::placing({}, 0, side) * Transform::placing(brow, face.browTilt));
         }
         const bool speaks = stage_.speech.isSpeaking(rig_.name, now);
         const float height = speaks ? kLeastOpenMouth + voice : 1 + posture_[Axis::Jaw];
-        part("mouth_" + (speaks ? face.talk : face.mouth), features * Transform::placing(kMouth, 0, 1, height));
+        part("mouth_" + (speaks ? face.talk : face.mouth),
+             features * Transform::placing(kMouth, 0, 1, height));
     }
 
-    Point looking(Point travel) const { return {posture_[Axis::LookX] * travel.x, posture_[Axis::LookY] * travel.y}; }
+    Point looking(Point travel) const {
+        return {posture_[Axis::LookX] * travel.x, posture_[Axis::LookY] * travel.y};
+    }
 
     const Puppet& puppet_;
     Stage& stage_;
@@ -207,7 +225,8 @@ private:
 
 void dress(Clip& character, std::string_view slot, std::string_view piece) {
     if (!character.description().isCharacter || std::ranges::count(kSlots, slot) == 0) {
-        return character.stage().reportMissing("no slot " + std::string(slot) + " to dress in " + character.path());
+        return character.stage().reportMissing("no slot " + std::string(slot) + " to dress in " +
+                                               character.path());
     }
     Puppet::personaOf(character).outfit[std::string(slot)] = piece;
 }
@@ -242,7 +261,8 @@ Posture Puppet::postureAt(float fraction) const {
     if (former_.figure && age < kBlendFrames) {
         const Posture old = former_.figure->postureAt(ageOf(former_, fraction));
         const float share = eased(Ease::InOut, std::max(0.0F, age) / kBlendFrames);
-        std::ranges::transform(old, posture, posture.begin(), [=](float from, float to) { return std::lerp(from, to, share); });
+        std::ranges::transform(old, posture, posture.begin(),
+                               [=](float from, float to) { return std::lerp(from, to, share); });
     }
     const float breath = phaseOf(stage(), fraction, figure().rig.beat / kBreathsPerBlink);
     posture[Axis::Squash] += kBreathDepth * std::sin(2 * std::numbers::pi_v<float> * breath);
@@ -265,7 +285,8 @@ std::vector<Rect> Puppet::hitBoxes() const {
     Rect trunk = bones.body(Rect{-kBodyHalfWidth, rig.neck, 2 * kBodyHalfWidth, rig.hip.y - rig.neck});
     for (const Skeleton::Limb& leg : bones.legs) trunk = trunk.united(leg.end(kLimbEndBox));
     boxes.push_back(trunk);
-    for (const Skeleton::Limb& arm : bones.arms) boxes.push_back(arm.end(kLimbEndBox).united(arm.lower(kLimbEndBox)));
+    for (const Skeleton::Limb& arm : bones.arms)
+        boxes.push_back(arm.end(kLimbEndBox).united(arm.lower(kLimbEndBox)));
     return boxes;
 }
 

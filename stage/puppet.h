@@ -8,7 +8,8 @@ namespace pinewood {
 /// Changes what a character wears, in this pose and all later ones. docs/cast.md lists the slots and pieces.
 void dress(Clip& character, std::string_view slot, std::string_view piece);
 
-/// A jointed figure. It acts by its own age, whether or not its parent plays; its children are what it holds and wears.
+/// A jointed figure. It acts by its own age, whether or not its parent plays; its children are what it holds
+/// and wears.
 class Puppet : public Clip {
 public:
     Puppet(Stage& stage, const Symbol& symbol);

@@ -53,7 +53,8 @@ Skeleton::Limb legOf(const Rig& rig, const Posture& posture, std::size_t side, c
     const Point ankle{rig.hip.x + foot[0], foot[1] - kAnkleHeight};
     const float facing = posture[Axis::Toes] * mirrored(side).a < -0.5F ? -1 : 1;
     const float bone = (-rig.hip.y - kAnkleHeight) / 2;
-    Skeleton::Limb leg = reaching(ground, root, ankle, bone, {kKneeBend.x * facing, kKneeBend.y});
+    Skeleton::Limb leg = reaching(ground, root, ankle, bone,
+                                  Point{kKneeBend.x * facing, kKneeBend.y} * (1 - posture[Axis::Fold]));
     leg.end = ground * Transform::placing(ground.inverse()(leg.end(Point{})), foot[2], facing);
     return leg;
 }
@@ -61,23 +62,28 @@ Skeleton::Limb legOf(const Rig& rig, const Posture& posture, std::size_t side, c
 }  // namespace
 
 Skeleton::Skeleton(const Rig& rig, const Posture& posture) {
-    const Transform whole = Transform::placing({posture[Axis::ShiftX], posture[Axis::ShiftY]}, posture[Axis::Roll]);
-    const Transform hips = whole * Transform::placing({posture[Axis::BodyX], rig.hip.y + posture[Axis::BodyY]},
-                                                      posture[Axis::Lean]);
+    const Transform whole =
+        Transform::placing({posture[Axis::ShiftX], posture[Axis::ShiftY]}, posture[Axis::Roll]);
+    const Transform hips =
+        whole *
+        Transform::placing({posture[Axis::BodyX], rig.hip.y + posture[Axis::BodyY]}, posture[Axis::Lean]);
     const float squash = posture[Axis::Squash];
     body = hips * Transform::placing({}, 0, 1 + squash / 2, 1 - squash) * Transform::placing({0, -rig.hip.y});
 
     // Head and arms ride on the squashed body, but keep their own shape.
     const Transform upper = hips * Transform::placing({0, squash * (rig.hip.y - rig.shoulder.y) - rig.hip.y});
     const float tilt = posture[Axis::HeadTilt] + posture[Axis::LookX] * kTiltOfLook;
-    head = upper * Transform::placing({0, rig.neck + posture[Axis::HeadDrop]}, tilt, rig.headSize, rig.headSize) *
+    head = upper *
+           Transform::placing({0, rig.neck + posture[Axis::HeadDrop]}, tilt, rig.headSize, rig.headSize) *
            Transform::placing({0, -kNeckToFace});
     chest = upper * Transform::placing({0, rig.shoulder.y + kShoulderToChest});
 
     for (const std::size_t side : {0U, 1U}) {
         const float* hand = &posture[Axis::RightX + side * kLimbAxes];
-        arms[side] = reaching(upper * mirrored(side), rig.shoulder, {hand[0], hand[1]}, rig.armBone, kElbowBend);
-        grips[side] = upper * Transform::placing(upper.inverse()(arms[side].end(Point{})), hand[2] * mirrored(side).a);
+        arms[side] =
+            reaching(upper * mirrored(side), rig.shoulder, {hand[0], hand[1]}, rig.armBone, kElbowBend);
+        grips[side] =
+            upper * Transform::placing(upper.inverse()(arms[side].end(Point{})), hand[2] * mirrored(side).a);
         legs[side] = legOf(rig, posture, side, whole, hips);
     }
 }

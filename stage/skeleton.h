@@ -4,7 +4,8 @@
 
 namespace pinewood {
 
-/// Where the parts of a puppet lie in one posture. Each transform takes a part's drawing to the puppet's units.
+/// Where the parts of a puppet lie in one posture. Each transform takes a part's drawing to the puppet's
+/// units.
 struct Skeleton {
     /// The bones are drawn downwards from their joint, and are stretched or foreshortened to fit.
     struct Limb {
@@ -18,8 +19,8 @@ struct Skeleton {
     /// The place of what is held or worn at a joint: right, left, both, head, body, back or knee.
     Transform joint(std::string_view name) const;
 
-    Transform body;  ///< The body is drawn where it is on the standing figure.
-    Transform head;  ///< Its origin is in the middle of the face.
+    Transform body;            ///< The body is drawn where it is on the standing figure.
+    Transform head;            ///< Its origin is in the middle of the face.
     std::array<Limb, 2> arms;  ///< Right, then left, as the player sees them.
     std::array<Limb, 2> legs;
     Transform chest;

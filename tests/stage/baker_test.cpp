@@ -1,10 +1,5 @@
 #include "tests/stage/small_content.h"
 
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
-extern "C" const char* __lsan_default_suppressions() {
-    return LEAKS_OF_OTHERS;
-}
-
 namespace pinewood {
 namespace {
 

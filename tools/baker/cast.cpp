@@ -5,7 +5,8 @@
 namespace pinewood::baker {
 namespace {
 
-constexpr std::string_view kRigKeys[]{"hip", "shoulder", "neck", "headSize", "armBone", "tail", "beat", "stride", "stances"};
+constexpr std::string_view kRigKeys[]{"hip",  "shoulder", "neck",   "headSize", "armBone",
+                                      "tail", "beat",     "stride", "stances"};
 constexpr std::string_view kStanceKeys[]{"layout", "planted"};
 constexpr std::string_view kJointKeys[]{"hand", "on"};
 
@@ -19,7 +20,7 @@ constexpr Point kHandsCarrying{20, -46};
 
 constexpr std::size_t kHands[]{Axis::RightX, Axis::LeftX};
 constexpr std::size_t kStridingAxes[]{Axis::BodyY, Axis::RightFootX, Axis::RightFootY, Axis::LeftFootX,
-                                          Axis::LeftFootY};
+                                      Axis::LeftFootY};
 
 Rig readRig(const std::string& name, const Value& written) {
     written.allowOnly(kRigKeys);
@@ -98,7 +99,9 @@ private:
             if (stance_.tracks[hand].empty()) fix(stance_, hand, kHandAtRest);
         }
         if (const Value* layout = manner.find("layout")) {
-            figure_.layout = layout->oneOf<Layout>({{"legsInFront", Layout::LegsInFront}, {"headOnly", Layout::HeadOnly}});
+            figure_.layout = layout->oneOf<Layout>({{"legsInFront", Layout::LegsInFront},
+                                                    {"kneeling", Layout::Kneeling},
+                                                    {"headOnly", Layout::HeadOnly}});
         }
         if (!manner.find("planted") || !manner["planted"].flag()) return;
         std::fill(&motion_.tracks[Axis::RightFootX], motion_.tracks.end(), Track{});
@@ -114,7 +117,8 @@ private:
     /// A hand closes on what it holds, and lifts it into view unless the motion has other plans.
     void readHeld(const Value& thing) {
         const Value hand = thing.find("hand") ? thing["hand"] : thing.saying("right");
-        const auto sides = hand.oneOf<std::vector<std::size_t>>({{"right", {0}}, {"left", {1}}, {"both", {0, 1}}});
+        const auto sides =
+            hand.oneOf<std::vector<std::size_t>>({{"right", {0}}, {"left", {1}}, {"both", {0, 1}}});
         const bool both = sides.size() == 2;
         for (const std::size_t side : sides) {
             figure_.fingers[side] = "fist";
@@ -154,7 +158,8 @@ private:
         const Point hips{stanceAt(Axis::BodyX), stanceAt(Axis::BodyY)};
         for (Point& key : track) {
             const float out = key.y - kChildShoulder.*part;
-            const float fitted = figure_.rig.shoulder.*part + out * (out > 0 ? figure_.rig.armBone / kChildArmBone : 1);
+            const float fitted =
+                figure_.rig.shoulder.*part + out * (out > 0 ? figure_.rig.armBone / kChildArmBone : 1);
             key.y = moves && motion_.exact ? key.y - hips.*part : fitted;
         }
     }
@@ -185,7 +190,8 @@ private:
 }  // namespace
 
 std::span<const std::string_view> figureKeys() {
-    static constexpr std::string_view kKeys[]{"puppet", "motion", "stance", "face", "look", "hold", "wear", "over"};
+    static constexpr std::string_view kKeys[]{"puppet", "motion", "stance", "face",
+                                              "look",   "hold",   "wear",   "over"};
     return kKeys;
 }
 

@@ -28,6 +28,7 @@ constexpr AxisKey kAxisKeys[]{
     {"jaw", Axis::Jaw},
     {"toes", Axis::Toes},
     {"lap", Axis::Lap},
+    {"fold", Axis::Fold},
     {"shadow", Axis::Shadow},
     {"hands", Axis::RightX, 3},
     {"hands", Axis::LeftX, 3},
@@ -40,7 +41,7 @@ constexpr AxisKey kAxisKeys[]{
 };
 
 constexpr std::size_t kSidewaysAxes[]{Axis::ShiftX,   Axis::Roll,  Axis::BodyX, Axis::Lean,
-                                          Axis::HeadTilt, Axis::LookX, Axis::Toes};
+                                      Axis::HeadTilt, Axis::LookX, Axis::Toes};
 
 /// The values of a track with their frames: one value, a list that is spread evenly, or a map from frames.
 std::vector<std::pair<float, Value>> timed(const Value& written, const AxisKey& key, const Motion& motion) {
@@ -59,8 +60,10 @@ std::vector<std::pair<float, Value>> timed(const Value& written, const AxisKey& 
     } else {
         const auto count = static_cast<float>(written.list().size());
         const auto frames = static_cast<float>(motion.frames);
-        const float step = motion.once ? std::max(1.0F, frames - 1) / std::max(1.0F, count - 1) : frames / count;
-        for (const Value& value : written.list()) values.emplace_back(1 + step * static_cast<float>(values.size()), value);
+        const float step =
+            motion.once ? std::max(1.0F, frames - 1) / std::max(1.0F, count - 1) : frames / count;
+        for (const Value& value : written.list())
+            values.emplace_back(1 + step * static_cast<float>(values.size()), value);
     }
     return values;
 }
@@ -111,7 +114,9 @@ std::string readFingers(const Value& word) {
 Face readFace(const Sources& sources, const Value& name, int frame) {
     const Value& written = castEntry(sources, "faces", name);
     written.allowOnly(kFaceKeys);
-    const auto pointOr = [&](std::string_view key) { return written.find(key) ? written[key].point() : Point{}; };
+    const auto pointOr = [&](std::string_view key) {
+        return written.find(key) ? written[key].point() : Point{};
+    };
     return {.frame = frame,
             .eyes = written.textOr("eyes", "open"),
             .mouth = written["mouth"].text(),
@@ -127,7 +132,8 @@ Face readFace(const Sources& sources, const Value& name, int frame) {
 const Value& castEntry(const Sources& sources, const std::string& kind, const Value& name) {
     for (const std::string& folder : {name.folder, std::string("cast")}) {
         for (const auto& [tableKind, table] : sources.tables) {
-            const Value* entry = tableKind == kind && table.folder == folder ? table.find(name.text()) : nullptr;
+            const Value* entry =
+                tableKind == kind && table.folder == folder ? table.find(name.text()) : nullptr;
             if (entry) return *entry;
         }
     }
@@ -137,7 +143,8 @@ const Value& castEntry(const Sources& sources, const std::string& kind, const Va
 std::vector<Face> readFaces(const Sources& sources, const Value& written) {
     if (!written.isMap()) return {readFace(sources, written, 1)};
     std::vector<Face> faces;
-    for (const auto& [frame, name] : written.map()) faces.push_back(readFace(sources, name, name.saying(frame).integer()));
+    for (const auto& [frame, name] : written.map())
+        faces.push_back(readFace(sources, name, name.saying(frame).integer()));
     if (faces.empty()) written.fail("no face is named");
     std::ranges::sort(faces, {}, &Face::frame);
     return faces;

@@ -5,7 +5,8 @@
 
 namespace pinewood::baker {
 
-/// The entry `name` of the tables of a kind ("motions"), from the folder where it is named or else from the cast's.
+/// The entry `name` of the tables of a kind ("motions"), from the folder where it is named or else from the
+/// cast's.
 const Value& castEntry(const Sources& sources, const std::string& kind, const Value& name);
 
 /// A motion or stance as it is written, for a child's proportions. Axes that it leaves alone have no keys.
@@ -18,7 +19,7 @@ struct Motion {
     int frames = 1;
     bool once = false;
     bool twoHanded = false;  ///< It keeps both hands on what they hold.
-    bool exact = false;      ///< Its hands are where they are said to be, whoever moves and in whatever stance.
+    bool exact = false;  ///< Its hands are where they are said to be, whoever moves and in whatever stance.
     std::array<Track, Axis::Count> tracks;
     std::vector<Face> faces;
     std::array<std::string, 2> fingers{"loose", "loose"};
