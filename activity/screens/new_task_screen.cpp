@@ -20,7 +20,7 @@ void NewTaskScreen::init() {
 
     if (task_) {
         Clip& box = (*this)["newTaskBox"];
-        box["newTaskText"].setText(std::string(task_->title));
+        box["newTaskBox1.newTaskText"].setText(std::string(task_->title));
         box["coinsText"].setText(std::to_string(task_->price));
         box["picture"].addChild(
             stage().make("level" + std::to_string(task_->level) + "/task" + std::to_string(task_->act)));
