@@ -1,0 +1,91 @@
+// The two things that a player can open over a level: the pause overlay and the to-do pad.
+
+#include "tests/activity/screens.h"
+
+namespace pinewood {
+namespace {
+
+void playUntilAsked(TestGame& game) {
+    game.enter(1);
+    game.tickUntil([&] { return game.scene().canPick && game.scene().takesTaps(); });
+}
+
+/// What is drawn from the last white ground on, which hides all before it.
+DrawList inSight(TestGame& game) {
+    DrawList list = game.stage().draw(0.5F);
+    const auto isGround = [](const DrawCommand& command) {
+        return command.kind == DrawCommand::Kind::Fill && command.colour.a == 255 && command.alpha == 1;
+    };
+    const auto ground = std::find_if(list.rbegin(), list.rend(), isGround);
+    if (ground != list.rend()) list.erase(list.begin(), ground.base());
+    return list;
+}
+
+TEST(Pause, StandsStillAndSilentUntilThePlayerResumes) {
+    TestGame game;
+    playUntilAsked(game);
+    for (const bool byKey : {false, true}) {
+        byKey ? game.send(Kind::Deactivate) : game.tapOn("btnPause");
+        game.send(Kind::Deactivate);
+        game.send(Kind::Activate);
+        const int time = game.scene().clock.levelTime;
+        const DrawList picture = inSight(game);
+        game.tick(103);
+        EXPECT_EQ(game.moduleState(), "pause");
+        EXPECT_EQ(game.scene().clock.levelTime, time);
+        EXPECT_TRUE(inSight(game) == picture);
+        EXPECT_EQ(volumeOf(game, "MUSIC_INGAME1"), 0);
+        for (const Target& target : game.targets()) {
+            EXPECT_THAT(target.clip->path(), testing::HasSubstr("PauseScreen"));
+        }
+
+        byKey ? game.send(Kind::Back) : game.tapOn("btnPlay");
+        game.tick(kSettle);
+        EXPECT_EQ(game.moduleState(), "game");
+        EXPECT_GT(game.scene().clock.levelTime, time);
+        EXPECT_FLOAT_EQ(volumeOf(game, "MUSIC_INGAME1"), 0.6F * 0.8F);
+    }
+}
+
+TEST(Pause, ItsSwitchesLastThroughTheMenuTheMapAndTheOtherModule) {
+    TestGame game;
+    playUntilAsked(game);
+    for (const char* button : {"btnPause", "s1", "s3", "BtnHome"}) game.tapOn(button);
+    EXPECT_EQ(game.game.shellState(), "menu");
+    EXPECT_LT(volumeOf(game, "MUSIC_INGAME1"), 0);
+    EXPECT_EQ(volumeOf(game, "MUSIC_WELCOME"), 0);
+
+    openIntroCard(game, 6);
+    game.send(Kind::Deactivate);
+    game.send(Kind::Activate);
+    EXPECT_EQ(volumeOf(game, "MUSIC_CASTLE"), 0);
+    game.enter(1);
+    EXPECT_EQ(volumeOf(game, "MUSIC_INGAME1"), 0);
+    EXPECT_EQ(volumeOf(game, "SOUND_SELECTION"), 0);
+
+    game.send(Kind::Deactivate);
+    game.send(Kind::Activate);
+    game.tapOn("s2");
+    EXPECT_EQ(volumeOf(game, "MUSIC_INGAME1"), 0) << "nothing is heard before the pause ends";
+    game.tapOn("btnPlay");
+    EXPECT_GT(volumeOf(game, "MUSIC_INGAME1"), 0);
+    EXPECT_EQ(volumeOf(game, "SOUND_SELECTION"), 0);
+}
+
+TEST(Pad, CoversTheSceneAndOffersNothingToPay) {
+    TestGame game;
+    playUntilAsked(game);
+    game.tapOn("writingPad");
+    game.tick(kSettle);
+    for (const Target& target : game.targets()) {
+        EXPECT_THAT(target.clip->path(), testing::HasSubstr("writingPad"));
+        EXPECT_NE(target.clip->name, "BtnRedeem");
+    }
+    game.tapOn("BtnContinue");
+    game.tick(kSettle);
+    EXPECT_TRUE(game.target("cupboard"));
+    EXPECT_EQ(game.coinsShown(), TestStore::kCoins);
+}
+
+}  // namespace
+}  // namespace pinewood
