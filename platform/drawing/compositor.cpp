@@ -24,6 +24,10 @@ bool isUpright(const Transform& t) {
     return t.b == 0 && t.c == 0;
 }
 
+bool beginsMask(std::span<const DrawCommand> commands, std::size_t index) {
+    return index < commands.size() && commands[index].kind == Kind::BeginMask;
+}
+
 std::string keyOf(const Caption& caption) {
     std::string key = caption.text;
     for (const auto number :
@@ -87,7 +91,8 @@ Compositor::Commands Compositor::visiblePart(const DrawList& list) const {
 }
 
 std::vector<pixman_box32_t> Compositor::differences(Commands now) {
-    if (!shown_) return {{0, 0, canvas_.width(), canvas_.height()}};
+    const pixman_box32_t whole{0, 0, canvas_.width(), canvas_.height()};
+    if (!shown_) return {whole};
     std::vector<pixman_box32_t> boxes;
     const auto add = [&](const DrawCommand& command) {
         const Rect reach = reachOf(command).intersected(canvas_.box);
@@ -101,6 +106,8 @@ std::vector<pixman_box32_t> Compositor::differences(Commands now) {
     }
     for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
         if (i < before.size() && i < now.size() && before[i] == now[i]) continue;
+        // A mask that begins elsewhere in the list may now hide or show parts that are the same themselves.
+        if (beginsMask(before, i) != beginsMask(now, i)) return {whole};
         if (i < before.size()) add(before[i]);
         if (i < now.size()) add(now[i]);
     }

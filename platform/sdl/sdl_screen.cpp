@@ -20,6 +20,10 @@ SdlScreen::SdlScreen(const char* title, bool fullscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef __LINUX__
+    // Wayland cannot work without this directory, and its library would add a complaint of its own to ours.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail();
     // Left to itself without a display, SDL would let the game run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

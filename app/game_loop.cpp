@@ -1,0 +1,45 @@
+#include "app/game_loop.h"
+
+#include <chrono>
+
+namespace pinewood {
+namespace {
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GameLoop::GameLoop(SdlPlatform& desktop, Game& game, double framesPerSecond, Replay replay)
+    : desktop_(desktop), game_(game), replay_(std::move(replay)), clock_(framesPerSecond, now()) {}
+
+void GameLoop::turn() {
+    const std::vector<InputEvent> input = desktop_.takeInput(clock_.nextPicture() - now());
+    if (replay_.isOver()) {
+        for (const InputEvent& event : input) game_.handle(event);
+    }
+    const double time = now();
+    for (int frames = clock_.takeFrames(time); frames > 0; --frames) runFrame();
+    // A still picture answers input at once.
+    if (time >= clock_.nextPicture() || (!moving_ && !input.empty())) draw(time);
+}
+
+void GameLoop::runFrame() {
+    for (const InputEvent& event : replay_.takeFrame()) game_.handle(event);
+    game_.tick();
+}
+
+void GameLoop::draw(double time) {
+    const SdlScreen& screen = desktop_.screen();
+    const bool visible = !screen.isMinimised();
+    if (visible) game_.draw(clock_.fraction(time));
+    moving_ = visible && screen.moved();
+    if (moving_) {
+        clock_.keepMoving(time, screen.pictureInterval());
+    } else {
+        clock_.rest();
+    }
+}
+
+}  // namespace pinewood

@@ -1,0 +1,91 @@
+#include <SDL_image.h>
+
+#include "platform/addresses.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/input_script.h"
+#include "platform/sdl/sdl_platform.h"
+#include "tests/platform/scratch.h"
+
+namespace pinewood {
+namespace {
+
+using testing::ElementsAre;
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    return {.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}};
+}
+
+SDL_Event window(Uint8 what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = what}};
+}
+
+SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
+    return {.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code}}};
+}
+
+/// The real platform on a window that nobody sees.
+class Desktop : public Scratch {
+protected:
+    Desktop() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        desktop.emplace(directory, false);
+        desktop->takeInput(0);
+    }
+
+    std::vector<std::string> inputFrom(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        std::vector<std::string> lines;
+        for (const InputEvent& event : desktop->takeInput(0)) lines.push_back(scriptLine(event));
+        return lines;
+    }
+
+    std::optional<SdlPlatform> desktop;
+};
+
+TEST_F(Desktop, ARestingFingerNeitherBlocksNorDisturbsTheOtherHand) {
+    EXPECT_THAT(inputFrom({finger(SDL_FINGERDOWN, 1, 0, 0), finger(SDL_FINGERDOWN, 2, 0.5F, 0.5F),
+                           finger(SDL_FINGERMOTION, 1, 0.25F, 0), finger(SDL_FINGERMOTION, 2, 0.75F, 0.5F),
+                           finger(SDL_FINGERUP, 2, 0.75F, 0.5F), finger(SDL_FINGERUP, 1, 0.25F, 0)}),
+                ElementsAre("down 0 0", "up -800 -480", "down 400 240", "move 600 240", "up 600 240"));
+}
+
+TEST_F(Desktop, DeviceEventsComeOnceEach) {
+    EXPECT_THAT(inputFrom({key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1), key(SDLK_SPACE),
+                           window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),
+                           window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+                ElementsAre("back", "deactivate", "activate"));
+    EXPECT_FALSE(desktop->isOver());
+    inputFrom({{.type = SDL_QUIT}});
+    EXPECT_TRUE(desktop->isOver());
+}
+
+TEST_F(Desktop, TheWindowShowsTheSamePixelsAsAShot) {
+    DrawList list{{.kind = DrawCommand::Kind::Fill, .colour = {200, 90, 10, 180}, .box = {100, 200, 50, 70}}};
+    desktop->platform().screen.show(list);
+    list[0].transform.ty = 77;
+    desktop->platform().screen.show(list);
+    HeadlessScreen headless;
+    headless.show(list);
+    headless.savePng(directory / "shot.png");
+
+    const auto rgbOf = [](const SDL_Surface& surface) {
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(surface.w * surface.h * 3));
+        SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGB24, rgb.data(), surface.w * 3);
+        return rgb;
+    };
+    const Surface shot(IMG_Load((directory / "shot.png").c_str()));
+    EXPECT_TRUE(rgbOf(*shot) == rgbOf(*SDL_GetWindowSurface(desktop->screen().window())));
+    EXPECT_THROW(headless.savePng(directory / "nowhere" / "shot.png"), std::runtime_error);
+}
+
+TEST(Addresses, OnlyPagesAndMailMayBeOpened) {
+    for (const char* good : {"http://example.org", "https://example.org/?a=b&c", "mailto:a@example.org"})
+        EXPECT_TRUE(mayBeOpened(good)) << good;
+    for (const char* bad :
+         {"", "file:///etc/passwd", "/bin/sh", "--help", "httpx://a", "http://a b", "http://a\n"})
+        EXPECT_FALSE(mayBeOpened(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace pinewood

@@ -1,0 +1,207 @@
+#include <SDL_image.h>
+
+#include <deque>
+#include <random>
+
+#include "platform/drawing/compositor.h"
+#include "tests/platform/scratch.h"
+
+namespace pinewood {
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+constexpr Colour kRed{255, 0, 0, 255};
+constexpr Colour kBlack{0, 0, 0, 255};
+constexpr Colour kWhite{255, 255, 255, 255};
+constexpr std::uint32_t kRgb = 0xffffff;
+
+std::vector<std::uint32_t> pixelsOf(const Compositor& compositor) {
+    const Image& canvas = compositor.canvas();
+    const auto* first = static_cast<const std::uint32_t*>(canvas.pixels());
+    std::vector<std::uint32_t> pixels(first, first + canvas.bytes() / sizeof *first);
+    for (std::uint32_t& pixel : pixels) pixel &= kRgb;
+    return pixels;
+}
+
+class Drawing : public Scratch {
+protected:
+    static constexpr int kSide = 128;
+
+    /// A square around the origin, within a `margin` of clear black.
+    const Picture* square(int side, Colour colour, int margin = 2) {
+        const int whole = side + 2 * margin;
+        const int density = Picture::kPixelsPerUnit;
+        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, whole * density, whole * density, 32,
+                                                             SDL_PIXELFORMAT_ARGB8888));
+        const SDL_Rect inside{margin * density, margin * density, side * density, side * density};
+        SDL_FillRect(surface.get(), &inside, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+        IMG_SavePNG(surface.get(), (directory / "square.png").c_str());
+        const auto size = static_cast<float>(whole);
+        return &pictures_.emplace_back(Picture{files_.emplace_back(bytesOf(directory / "square.png")),
+                                               {-size / 2, -size / 2, size, size},
+                                               margin == 0});
+    }
+
+    void start(Compositor& compositor, int pixels = kSide) const {
+        compositor.setFont(font_);
+        compositor.resize(pixels, pixels, {0, 0, kSide, kSide});
+    }
+
+    std::vector<std::uint32_t> drawn(const DrawList& list) const {
+        Compositor compositor;
+        start(compositor);
+        compositor.compose(list);
+        return pixelsOf(compositor);
+    }
+
+    /// The centre of all that is not white, weighed by how little blue it has.
+    Point centreOfInk(const DrawList& list) const {
+        const auto pixels = drawn(list);
+        double x = 0;
+        double y = 0;
+        double total = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const auto [row, column] = std::div(static_cast<int>(i), kSide);
+            const double ink = 255 - (pixels[i] & 255);
+            x += ink * (column + 0.5);
+            y += ink * (row + 0.5);
+            total += ink;
+        }
+        return {static_cast<float>(x / total), static_cast<float>(y / total)};
+    }
+
+private:
+    std::vector<std::uint8_t> font_ = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
+    std::deque<std::vector<std::uint8_t>> files_;
+    std::deque<Picture> pictures_;
+};
+
+TEST_F(Drawing, ASlowPartGlidesBetweenPixels) {
+    constexpr float kMostError = 0.26F;  // Half a pixel of the drawing, which has two for each unit.
+    const Picture* part = square(20, kBlack);
+    for (const float degrees : {0.0F, 3.0F, 40.0F}) {
+        for (float x = 60; x <= 61; x += 0.125F) {
+            const Point centre =
+                centreOfInk({{.transform = Transform::placing({x, 50}, degrees), .picture = part}});
+            EXPECT_NEAR(centre.x, x, kMostError) << degrees;
+            EXPECT_NEAR(centre.y, 50, kMostError) << degrees;
+        }
+    }
+}
+
+TEST_F(Drawing, ClearPixelsLeaveNoDarkFringe) {
+    const DrawList whiteOnWhite{
+        {.transform = Transform::placing({60.3F, 50.6F}, 17, 1.7F, -0.4F), .picture = square(20, kWhite)}};
+    EXPECT_THAT(drawn(whiteOnWhite), testing::Each(kRgb));
+}
+
+TEST_F(Drawing, NestedMasksShowOnlyWhatBothCover) {
+    const Picture* hole = square(40, kBlack);
+    const auto pixels = drawn({{Kind::BeginMask, Transform::placing({40, 40}), 1, hole},
+                               {Kind::BeginMask, Transform::placing({60, 60}), 1, hole},
+                               {.kind = Kind::Fill, .colour = kRed, .box = {0, 0, kSide, kSide}},
+                               {Kind::EndMask},
+                               {Kind::EndMask}});
+    EXPECT_EQ(pixels[50 * kSide + 50], 0xff0000);
+    EXPECT_EQ(std::ranges::count(pixels, kRgb), kSide * kSide - 20 * 20);
+}
+
+TEST_F(Drawing, CaptionsLieWhereTheirAlignmentSays) {
+    const auto centre = [&](Caption::Align align) {
+        return centreOfInk(
+            {{.kind = Kind::Caption,
+              .transform = Transform::placing({64, 64}),
+              .caption = {
+                  .text = "HOH HOH", .size = 20, .wrapWidth = 60, .align = align, .colour = kBlack}}});
+    };
+    EXPECT_NEAR(centre(Caption::Align::Centre).x, 64, 1.5);
+    EXPECT_NEAR(centre(Caption::Align::Centre).y, 64, 1.5);
+    EXPECT_NEAR(centre(Caption::Align::Left).x, 64 + 22, 4);
+    EXPECT_NEAR(centre(Caption::Align::Right).x, 64 - 22, 4);
+}
+
+TEST_F(Drawing, OnlyWhatHasChangedIsRedrawn) {
+    Compositor compositor;
+    start(compositor);
+    DrawList list{{.transform = Transform::placing({64, 64}), .picture = square(kSide, kRed, 0)},
+                  {.transform = Transform::placing({16, 16}), .picture = square(10, kBlack)}};
+    compositor.compose(list);
+    EXPECT_FALSE(compositor.compose(list));
+
+    list.insert(list.begin(), {.transform = Transform::placing({90, 90}), .picture = list[1].picture});
+    EXPECT_FALSE(compositor.compose(list)) << "it lies behind the backdrop";
+
+    list.back().transform.tx += 1;
+    EXPECT_LE(compositor.compose(list).value().x2, kSide / 2);
+}
+
+TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
+    const std::array pictures{square(20, kRed), square(50, kBlack), square(kSide, {0, 90, 0, 255}, 0)};
+    std::mt19937 random(1);
+    const auto below = [&](std::size_t limit) { return random() % limit; };
+    const auto anywhere = [&] { return static_cast<float>(below(2000)) / 10 - 36; };
+    const auto anyCommand = [&]() -> DrawCommand {
+        const float scale = static_cast<float>(below(20)) / 10;
+        const auto place =
+            Transform::placing({anywhere(), anywhere()}, below(2) ? anywhere() : 0, scale, scale);
+        const std::array<DrawCommand, 5> choices{
+            {{Kind::Picture, place, 1, pictures[below(3)]},
+             {Kind::Picture, place, 0.5F, pictures[below(2)], {0, 0, 255, 128}},
+             {Kind::Halo, place, 1, pictures[0], kRed},
+             {Kind::Fill, place, 1, nullptr, kBlack, {0, 0, 30, 20}},
+             {.kind = Kind::Caption, .transform = place, .caption = {.text = "Hi", .colour = kRed}}}};
+        return choices[below(choices.size())];
+    };
+
+    for (const int pixels : {kSide, 171}) {
+        Compositor patched;
+        Compositor whole;
+        start(patched, pixels);
+        DrawList parts(6);
+        std::ranges::generate(parts, anyCommand);
+        for (int round = 0; round < 300; ++round) {
+            parts[below(parts.size())] = anyCommand();
+            DrawList list = parts;
+            if (below(3) == 0) list.erase(list.begin() + static_cast<long>(below(list.size())));
+            if (round % 20 >= 10) {
+                list.insert(list.end() - 1, {Kind::EndMask});
+                list.insert(list.begin() + static_cast<long>(below(4)),
+                            {Kind::BeginMask, Transform::placing({40, 40}, 10), 1, pictures[1]});
+            }
+            patched.compose(list);
+            start(whole, pixels);
+            whole.compose(list);
+            ASSERT_TRUE(pixelsOf(patched) == pixelsOf(whole)) << pixels << " pixels, round " << round;
+        }
+    }
+}
+
+TEST_F(Drawing, APartThatLeavesAMaskWithoutMovingIsRedrawn) {
+    const DrawCommand mask{Kind::BeginMask, Transform::placing({16, 16}), 1, square(10, kBlack)};
+    const DrawCommand other{Kind::Picture, mask.transform, 1, mask.picture};
+    const DrawCommand part{Kind::Picture, Transform::placing({100, 100}), 1, mask.picture};
+    Compositor compositor;
+    start(compositor);
+    compositor.compose({mask, part, other, {Kind::EndMask}});
+    compositor.compose({other, part, mask, {Kind::EndMask}});
+    EXPECT_EQ(pixelsOf(compositor)[100 * kSide + 100], 0U);
+}
+
+TEST(RecentCache, ForgetsWhatWasUsedLongestAgoOnceItIsFull) {
+    struct Thing {
+        std::size_t bytes() const { return 10; }
+    };
+    RecentCache<char, Thing> cache(20);
+    std::string made;
+    for (const char key : std::string("abacab")) {
+        cache.get(key, [&] {
+            made += key;
+            return Thing{};
+        });
+    }
+    EXPECT_EQ(made, "abcb");
+}
+
+}  // namespace
+}  // namespace pinewood

@@ -1,0 +1,75 @@
+#include <unistd.h>
+
+#include "platform/files/file_store.h"
+#include "platform/files/module_folder.h"
+#include "tests/platform/scratch.h"
+
+namespace pinewood {
+namespace {
+
+using Files = Scratch;
+
+TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
+    const std::string longer(10000, 'n');
+    FileStore store(directory / "not" / "there" / "yet");
+    EXPECT_EQ(store.read("record"), std::nullopt);
+
+    std::vector<std::string> found;
+    for (int fatalStep = 1; fatalStep <= 5; ++fatalStep) {
+        store.write("record", "old");  // Over whatever the last death left behind.
+        const auto die = [&] {
+            store.beforeStep = [step = 0, fatalStep]() mutable {
+                if (++step == fatalStep) _exit(3);
+            };
+            store.write("record", longer);
+        };
+        EXPECT_EXIT(die(), testing::ExitedWithCode(3), "");
+        found.push_back(store.read("record").value_or("nothing"));
+    }
+    EXPECT_THAT(found, testing::ElementsAre("old", "old", "old", "old", longer));
+}
+
+TEST_F(Files, AFullDiskIsNoticedAndKeepsTheOldText) {
+    FileStore store(directory);
+    store.write("record", "old");
+    std::filesystem::create_symlink("/dev/full", directory / "record.json.new");
+    EXPECT_THROW(store.write("record", "new"), std::system_error);
+    EXPECT_EQ(store.read("record"), "old");
+
+    remove(directory / "record.json.new");
+    store.write("record", "new");
+    EXPECT_EQ(store.read("record"), "new");
+}
+
+TEST_F(Files, WhatIsSetAsideIsNeverOverwritten) {
+    FileStore store(directory);
+    store.write("record", "1");
+    const std::string first = store.setAside("record");
+    store.write("record", "2");
+    const std::string second = store.setAside("record");
+
+    EXPECT_THAT(bytesOf(first), testing::ElementsAre('1'));
+    EXPECT_THAT(bytesOf(second), testing::ElementsAre('2'));
+    EXPECT_EQ(store.read("record"), std::nullopt);
+}
+
+TEST_F(Files, AnUnreadableTextIsNotTakenForAMissingOne) {
+    create_directory(directory / "record.json");
+    EXPECT_THROW(FileStore(directory).read("record"), std::system_error);
+}
+
+TEST_F(Files, MissingAndBrokenModulesThrow) {
+    write("Good.pack", "ab");
+    write("Broken.pack", "");
+    write("Broken.so", "no library");
+    ModuleFolder modules(directory);
+
+    EXPECT_EQ(modules.package("Good").back(), 'b');
+    for (const char* name : {"Broken", "Missing"}) {
+        EXPECT_THROW(modules.package(name), std::system_error) << name;
+        EXPECT_THROW(modules.function(name, "entry"), std::system_error) << name;
+    }
+}
+
+}  // namespace
+}  // namespace pinewood
