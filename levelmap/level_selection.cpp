@@ -35,7 +35,7 @@ LevelSelection_SelectionScreen::LevelSelection_SelectionScreen(SelectionScreen& 
 
 void LevelSelection_SelectionScreen::init() {
     listen(Pointer::Down, [this](const PointerEvent& event) {
-        pressed_ = event.target.name;
+        pressed_ = busy ? "" : event.target.name;
         pressedAt_ = event.at;
     });
     listen(Pointer::Move, [this](const PointerEvent& event) { onMove(event); });
@@ -112,15 +112,20 @@ void LevelSelection_SelectionScreen::showHand() {
 }
 
 void LevelSelection_SelectionScreen::onMove(const PointerEvent& event) {
+    forgetPressIfSlid(event.at);
     if (busy || isExploring() || !event.held || !pan_.follow(event.at)) return;
     (*this)["swipeHint"].hide();
     stage().tweens.start(country(), {.x = static_cast<float>(pan_.x), .seconds = kGlideSeconds});
 }
 
 void LevelSelection_SelectionScreen::onUp(const PointerEvent& event) {
-    const Point slid = event.at - pressedAt_;
-    const std::string tapped = std::exchange(pressed_, "");
-    if (!busy && std::hypot(slid.x, slid.y) <= kMostWobble) onClick(tapped);
+    forgetPressIfSlid(event.at);
+    onClick(std::exchange(pressed_, ""));
+}
+
+void LevelSelection_SelectionScreen::forgetPressIfSlid(Point pointer) {
+    const Point slid = pointer - pressedAt_;
+    if (std::hypot(slid.x, slid.y) > kMostWobble) pressed_.clear();
 }
 
 void LevelSelection_SelectionScreen::onClick(const std::string& tapped) {

@@ -29,6 +29,8 @@ private:
 
     void onMove(const PointerEvent& event);
     void onUp(const PointerEvent& event);
+    /// A finger that has once strayed is dragging, even if it comes back to where it began.
+    void forgetPressIfSlid(Point pointer);
     void onClick(const std::string& tapped);
     void playClick();
 
@@ -38,7 +40,7 @@ private:
     SelectionScreen& module_;
     bool busy = true;
     MapPan pan_;
-    std::string pressed_;
+    std::string pressed_;  ///< What a release would tap now; empty if nothing.
     Point pressedAt_;
 };
 
