@@ -1,7 +1,5 @@
 #include "platform/drawing/compositor.h"
 
-#include <SDL_image.h>
-
 #include <bit>
 #include <ranges>
 
@@ -189,14 +187,8 @@ Image Compositor::render(const DrawCommand& command, int halvings) {
         return command.kind == Kind::Halo ? plain->halo(command.colour, kHaloReach)
                                           : plain->tinted(command.colour);
     }
-    const auto original = [&]() -> Image {
-        if (!command.picture)
-            return (lettering_ ? *lettering_ : lettering_.emplace(font_)).set(command.caption);
-        const Bytes png = command.picture->png;
-        Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
-        return {std::move(decoded), command.picture->box, command.picture->opaque};
-    };
-    Image image = original();
+    if (!command.picture && !lettering_) lettering_.emplace(font_);
+    Image image = command.picture ? Image::decoded(*command.picture) : lettering_->set(command.caption);
     for (int i = 0; i < halvings; ++i) image = image.halved();
     return image;
 }

@@ -1,7 +1,9 @@
 #include "platform/drawing/image.h"
 
 #include <SDL_pixels.h>
+#include <png.h>
 
+#include <bit>
 #include <new>
 
 namespace pinewood {
@@ -33,6 +35,15 @@ void compose(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, const
 
 void composeAll(pixman_op_t op, pixman_image_t* source, const Image& target) {
     compose(op, source, nullptr, target, target.toPixels()(target.box));
+}
+
+/// Lays the image's colours, taken as opaque, through its own alpha.
+void premultiply(const Image& image) {
+    const Handle<pixman_image_t, pixman_image_unref> colours(
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, image.width(), image.height(),
+                                 static_cast<std::uint32_t*>(image.pixels()), image.stride()));
+    pixman_image_composite32(PIXMAN_OP_IN, colours.get(), nullptr, image.pixman(), 0, 0, 0, 0, 0, 0,
+                             image.width(), image.height());
 }
 
 /// Rounding must not turn a plain copy into a resampling.
@@ -71,14 +82,23 @@ Image::Image(int width, int height, const Rect& box, bool opaque)
     if (!image_) throw std::bad_alloc();
 }
 
-Image::Image(Surface surface, const Rect& box, bool opaque)
-    : Image(surface ? surface->w : 1, surface ? surface->h : 1, box, opaque && surface) {
-    if (!surface) return;
-    SDL_ConvertPixels(width(), height(), surface->format->format, surface->pixels, surface->pitch,
+Image::Image(const SDL_Surface& surface, const Rect& box) : Image(surface.w, surface.h, box) {
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
                       SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
-    if (opaque) return;
-    SDL_PremultiplyAlpha(width(), height(), SDL_PIXELFORMAT_ARGB8888, pixels(), stride(),
-                         SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
+    premultiply(*this);
+}
+
+/// Straight into the image's own pixels: a second copy of a backdrop costs as much as decoding it.
+Image Image::decoded(const Picture& picture) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, picture.png.data(), picture.png.size()) == 0)
+        return {1, 1, picture.box};
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height), picture.box, picture.opaque);
+    if (png_image_finish_read(&png, nullptr, image.pixels(), image.stride(), nullptr) == 0)
+        return {1, 1, picture.box};
+    if (!picture.opaque) premultiply(image);
+    return image;
 }
 
 Transform Image::toPixels() const {

@@ -14,8 +14,10 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 class Image {
 public:
     Image(int width, int height, const Rect& box, bool opaque = false);
-    /// A copy of the surface; a missing one gives a clear image.
-    Image(Surface surface, const Rect& box, bool opaque);
+    /// A copy of the surface.
+    Image(const SDL_Surface& surface, const Rect& box);
+    /// A picture that cannot be read gives a clear image.
+    static Image decoded(const Picture& picture);
 
     Rect box;
 

@@ -86,7 +86,7 @@ Image Lettering::set(const Caption& caption) {
             const float width = static_cast<float>(set->w) / kDensity;
             const Rect place{std::round(-width * leftShare), std::round(top), width,
                              static_cast<float>(set->h) / kDensity};
-            letters.draw(Image(std::move(set), place, false), {});
+            letters.draw(Image(*set, place), {});
         }
         top += pitch;
     }

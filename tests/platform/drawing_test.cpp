@@ -96,6 +96,14 @@ TEST_F(Drawing, ClearPixelsLeaveNoDarkFringe) {
     EXPECT_THAT(drawn(whiteOnWhite), testing::Each(kRgb));
 }
 
+TEST_F(Drawing, ADamagedPictureIsLeftOut) {
+    Picture damaged = *square(20, kBlack, 0);
+    for (const std::size_t length : {damaged.png.size() / 2, std::size_t{3}}) {
+        damaged.png = damaged.png.first(length);
+        EXPECT_THAT(drawn({{.picture = &damaged}}), testing::Each(kRgb));
+    }
+}
+
 TEST_F(Drawing, NestedMasksShowOnlyWhatBothCover) {
     const Picture* hole = square(40, kBlack);
     const auto pixels = drawn({{Kind::BeginMask, Transform::placing({40, 40}), 1, hole},

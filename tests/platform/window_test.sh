@@ -6,8 +6,12 @@ set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
+trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+
+# The desktop's message bus keeps a table until the process ends, which is no leak of ours.
+echo leak:libdbus >"$scratch/leaks"
+export LSAN_OPTIONS=suppressions=$scratch/leaks
 
 # start STORE [OPTION...]
 start() {
