@@ -1,11 +1,15 @@
 // The entry of the module Zazezuz4, with the step of each of its levels and close-ups.
 
-#include "activity/play/steps.h"
+#include "levels/level6/step2_bramblet_zoom.h"
 
 namespace pinewood {
 
+constexpr LevelRow kLevels[]{
+    {6, makeStep<Step2_Bramblet_Zoom>},
+};
+
 extern "C" ModuleClass* pinewoodModuleClass() {
-    return new ActivityClass<Zazezuz4, CampingState>({});
+    return new ActivityClass<Zazezuz4, CampingState>(kLevels);
 }
 
 }  // namespace pinewood

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "activity/play/impatience.h"
+
+namespace pinewood {
+
+enum class Who { Mirel, Jas, Liam, Jack, Teacher };
+
+/// The five characters. The scene has a copy of each for every spot it stands on; one copy is the live one.
+class Party {
+public:
+    explicit Party(PlayStep& step);
+
+    /// That copy shows, and is the live one from now on.
+    void enter(Who who, std::string_view copy);
+    Clip& operator[](Who who) const { return *live_.at(static_cast<std::size_t>(who)); }
+
+    void pose(Who who, std::string_view label) const { (*this)[who].gotoAndStop(label); }
+    void pose(std::initializer_list<Who> some, std::string_view label) const;
+    void poseAll(std::string_view label) const;
+
+    /// Mirel, Jas or Liam waits for the player, and grows impatient.
+    void beginWaiting(Who who);
+    void endWaiting();
+    void tick();
+
+private:
+    static constexpr std::size_t kSize = 5;
+
+    PlayStep& step_;
+    std::array<ClipHandle, kSize> live_;
+    std::vector<Impatience> impatience_;  ///< Of those who ever ask for something.
+};
+
+}  // namespace pinewood

@@ -1,0 +1,117 @@
+// How level 6 is entered and its acts follow one another, and the means that its stories share.
+
+#include "levels/level6/step2_bramblet_zoom.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kCelebrationFrames = 15;
+
+}  // namespace
+
+Step2_Bramblet_Zoom::Step2_Bramblet_Zoom(LevelHost& module)
+    : Step_Camping(module, "level6/Step2_Bramblet_Zoom", effects()) {
+    busy = true;
+    canPick = true;
+}
+
+void Step2_Bramblet_Zoom::init() {
+    offerStoryCallbacks();
+    on("actHintH", [this] { actHint(); });
+    on("actHintJ", [this] { actHint(); });
+    setScreen();
+    delays.after(kOpeningFrames, "firstAction", [this] { decideFirstAction(); });
+    playEffects("jungle");
+}
+
+void Step2_Bramblet_Zoom::setScreen() {
+    if (flags().actsDone() == 0) {
+        party.enter(Who::Mirel, "baby1");
+        party.enter(Who::Jas, "jas1");
+        party.enter(Who::Liam, "liam1");
+        party.enter(Who::Jack, "jack1");
+        party.enter(Who::Teacher, "teacher1");
+    } else {
+        party.enter(Who::Mirel, "baby3");
+        (*this)["key"].gotoAndStop(2);
+        (*this)["objBox"].gotoAndStop("stop1");
+    }
+    search.layOut();
+}
+
+void Step2_Bramblet_Zoom::decideFirstAction() {
+    if (flags().actsDone() > 0) return resumeAfter(flags().actsDone());
+    busy = false;
+    nextAction = "h_baby5";
+    party.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_teacher1");
+    party.pose(Who::Teacher, "lets_goto_pond");
+    module().updateSharedObject();
+}
+
+void Step2_Bramblet_Zoom::startNextAct() {
+    party.pose(Who::Mirel, "normal");
+    search.open();
+}
+
+void Step2_Bramblet_Zoom::clearLevelState() {
+    state().level6HintCnt = Progress{}.level6HintCnt;
+}
+
+void Step2_Bramblet_Zoom::onFrame() {
+    party.tick();
+    search.tick();
+}
+
+void Step2_Bramblet_Zoom::onPadOpened() {
+    if (search.isOpen()) resetAll();
+}
+
+void Step2_Bramblet_Zoom::showGesture(std::string_view gesture) {
+    (*this)["pointer"].hide();
+    (*this)["hand"].gotoAndStop(gesture);
+}
+
+void Step2_Bramblet_Zoom::pointAt(const Clip& clip) {
+    hideHand();
+    Clip& pointer = (*this)["pointer"];
+    pointer.moveTo(clip.bounds().centre());
+    pointer.show();
+}
+
+void Step2_Bramblet_Zoom::hideHand() {
+    showGesture("rest");
+}
+
+void Step2_Bramblet_Zoom::dim(bool dimmed) {
+    (*this)["black_patch"].gotoAndPlay(dimmed ? "play1" : "play2");
+}
+
+void Step2_Bramblet_Zoom::celebrate(std::string_view pose, const std::string& effect,
+                                    std::function<void()> then) {
+    party.pose(Who::Mirel, pose);
+    playEffects(effect);
+    delays.after(kCelebrationFrames, "celebration", [this, then = std::move(then)] {
+        playEffects("stopCelebration");
+        then();
+    });
+}
+
+void Step2_Bramblet_Zoom::mirelAsks(std::string request) {
+    nextAction = std::move(request);
+    hintH.request();
+    busy = false;
+}
+
+void Step2_Bramblet_Zoom::requestAnswered() {
+    hintH.close();
+    hintJ.close();
+    hideHand();
+    party.endWaiting();
+}
+
+void Step2_Bramblet_Zoom::resetAll() {
+    playEffects("stopRemarks");
+    party.pose(Who::Mirel, "normal");
+}
+
+}  // namespace pinewood

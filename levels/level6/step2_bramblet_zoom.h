@@ -1,0 +1,85 @@
+#pragma once
+
+#include "activity/play/bubble.h"
+#include "activity/play/steps.h"
+#include "levels/level6/castle_key.h"
+#include "levels/level6/party.h"
+#include "levels/level6/search.h"
+#include "levels/level6/squirrel.h"
+
+namespace pinewood {
+
+/// Level 6: the castle's gate is locked and its key lacks three parts. Mirel finds a number, a star and an
+/// apple, one in each act, mends the key with them and opens the gate.
+class Step2_Bramblet_Zoom : public Step_Camping {
+public:
+    explicit Step2_Bramblet_Zoom(LevelHost& module);
+
+    void init() override;
+    void onMove(const PointerEvent& event) override;
+
+    // What the level's smaller stories share.
+
+    Party party{*this};
+    Bubble hintH{*this, "hintH", kBubbleFrames};
+    Bubble hintJ{*this, "hintJ", kBubbleFrames};  ///< Of everybody but Mirel.
+    Search search{*this};
+    Squirrel squirrel{*this};
+    CastleKey key{*this};
+
+    /// The hint hand shows one of its labelled gestures.
+    void showGesture(std::string_view gesture);
+    /// The hint hand taps the middle of the clip.
+    void pointAt(const Clip& clip);
+    void hideHand();
+    bool handShows(std::string_view gesture) { return (*this)["hand"].isAt(gesture); }
+    /// Dims the scene behind a close-up, where it takes no taps, or clears it again.
+    void dim(bool dimmed);
+    /// Picks the thing up in the object carrier.
+    void attachDragObject(Clip& thing);
+    /// Mirel laughs or claps in that pose for a moment, with the looping `effect`; `then` follows.
+    void celebrate(std::string_view pose, const std::string& effect, std::function<void()> then);
+    /// Mirel makes a request through her bubble.
+    void mirelAsks(std::string request);
+    /// The request has been met: bubbles, hand and impatience end.
+    void requestAnswered();
+    /// Cuts short whatever Mirel is remarking, and puts her at rest.
+    void resetAll();
+
+private:
+    static constexpr int kBubbleFrames = 3;
+
+    // scene.cpp: entering and leaving the acts.
+    void setScreen();
+    void decideFirstAction();
+    void startNextAct() override;
+    void clearLevelState() override;
+    void onFrame() override;
+    void onPadOpened() override;
+
+    // story.cpp: the locked gate and its opening.
+    void offerStoryCallbacks();
+    void showHandles(bool shown);
+    void girlsAtGate();
+    void jasWithGroup();
+    void liamWithGroup();
+    void mirelAtSearchSpot();
+    void mirelAtGateWithKey();
+    void gateOpened();
+    void allCameIn();
+    void endLastAct();
+
+    // input.cpp: taps, and carrying the children about.
+    struct Move;
+    const Move* requestedMove() const;
+    void onTap(const PointerEvent& event) override;
+    void drop();
+    bool pickCharacter(const std::string& tapped);
+    void dropCharacter();
+    void actHint();
+
+    // sounds.cpp
+    static std::span<const EffectRow> effects();
+};
+
+}  // namespace pinewood

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kLevel = 6;
+constexpr Point kBareLawn{200, 470};
+
+// The two girls ask as one, and the laughs and claps are ended.
+INSTANTIATE_TEST_SUITE_P(Level6, EveryLevel,
+                         testing::Values(LevelFacts{.level = kLevel,
+                                                    .fewestActions = 30,
+                                                    .prices = 260,
+                                                    .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND",
+                                                                   "SOUND_LAUGH", "SOUND_LAUGHT"}}));
+
+/// A store with that many acts done and paid for.
+nlohmann::json afterActs(int acts, int hints = 3) {
+    return {{"L6A1", acts >= 1},
+            {"L6A1Redeem", acts >= 1},
+            {"L6A2", acts >= 2},
+            {"L6A2Redeem", acts >= 2},
+            {"L6HintCnt", hints}};
+}
+
+void walkTo(TestGame& game, const std::string& path, const std::string& label) {
+    game.walkUntil(kLevel, [&] {
+        const Clip* clip = game.step() ? game.scene().find(path) : nullptr;
+        return clip && clip->isAt(label);
+    });
+}
+
+void walkToSearch(TestGame& game) {
+    game.walkUntil(kLevel, [&] { return game.step() && game.scene()["btnHint"].visible; });
+}
+
+void waitForTaps(TestGame& game) {
+    game.tickUntil([&] { return game.scene().takesTaps(); });
+}
+
+TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {
+    std::set<std::vector<std::string>> orders;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        TestGame game(seed, afterActs(1));
+        std::vector<std::string> order;
+        game.walkUntil(kLevel, [&] {
+            if (!game.step()) return false;
+            for (const std::string piece : {"obj3", "obj4", "obj5"}) {
+                if (game.scene()["objBox.obj3"][piece].visible && std::ranges::count(order, piece) == 0)
+                    order.push_back(piece);
+            }
+            EXPECT_EQ(game.stored()["L6A2"], order.size() == 3);
+            return game.scene()["taskUp"].isAt("taskupStop2");
+        });
+        EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + 120);
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 6U);
+}
+
+TEST(Level6, APlaceOutOfTurnEarnsNothingAndMirelSaysWhatToFind) {
+    for (const auto& [acts, place, line] : {std::tuple{0, "obj3", "SOUND_FIRST_FIND_THREE"},
+                                            {0, "wrong6", "SOUND_FIRST_FIND_THREE"},
+                                            {1, "obj2", "SOUND_FIRST_FIND_STAR"},
+                                            {2, "basket", "SOUND_NO_ITS_NOT_HERE"}}) {
+        TestGame game(1, afterActs(acts));
+        walkToSearch(game);
+        const auto coins = game.coinsShown();
+        game.tapOn(place);
+        game.tick(10);
+        EXPECT_THAT(game.heardIds(), Contains(line)) << place;
+        EXPECT_EQ(game.coinsShown(), coins);
+    }
+}
+
+TEST(Level6, AHintIsSavedAtOnceAndTheLevelsEndGivesThreeAgain) {
+    TestGame game(1, afterActs(1, 2));
+    walkToSearch(game);
+    const Point button = game.scene()["btnHint"].position();
+    game.tap(button);
+    game.tap(button);
+    EXPECT_EQ(game.stored()["L6HintCnt"], 1);
+    EXPECT_NE(game.scene()["obj3"].glow, Colour{});
+
+    game.tapOn("obj5");
+    EXPECT_EQ(game.scene()["obj3"].glow, Colour{});
+    Walk(game, kLevel).run();
+    EXPECT_EQ(game.stored()["L6HintCnt"], 3);
+}
+
+TEST(Level6, AChildWithoutHintsIsShownThePlaceInTheEnd) {
+    TestGame game(1, afterActs(1, 0));
+    walkToSearch(game);
+    game.tapOn("btnHint");
+    EXPECT_EQ(game.stored()["L6HintCnt"], 0);
+    EXPECT_FALSE(game.scene()["pointer"].visible);
+    game.tickUntil([&] { return game.scene()["pointer"].visible; });
+    game.tap(game.scene()["pointer"].position());
+    EXPECT_TRUE(game.scene()["obj3"].isAt("chosen"));
+}
+
+TEST(Level6, TheMagnifierIsLetGoAtTheCarpetsEdgeAndAlsoWorksByTapsAlone) {
+    TestGame game(1, afterActs(1));
+    walkToSearch(game);
+    game.tapOn("obj3");
+    waitForTaps(game);
+    game.tapOn("magnifier");
+    game.send(InputEvent::Kind::Move, {254, 340});
+    EXPECT_TRUE(game.scene().carry.holding());
+    game.send(InputEvent::Kind::Move, {253, 340});
+    EXPECT_FALSE(game.scene().carry.holding());
+
+    game.tapOn("magnifier");
+    game.dropOn("obj311.o1.glint");
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.scene()["obj311.o1.obj31"].visible);
+}
+
+TEST(Level6, AJigsawPieceFliesBackFromAnothersPlace) {
+    TestGame game(1, afterActs(2));
+    walkTo(game, "jigsaw", "stop1");
+    const auto coins = game.coinsShown();
+    game.tapOn("p2");
+    game.dropOn("p41");
+    waitForTaps(game);
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.scene()["jigsaw.o2.p2"].visible);
+    EXPECT_EQ(game.coinsShown(), coins);
+}
+
+TEST(Level6, TheFedSquirrelDoesNotAskForTheBasketAgain) {
+    TestGame game(1, afterActs(2));
+    walkTo(game, "hand", "squirrel1");
+    game.tick(200);
+    game.tapOn("obj211");
+    EXPECT_TRUE(game.scene()["obj211"].isAt("go_top"));
+}
+
+TEST(Level6, FeedingTheSquirrelOverADecoyIsNoTapOnTheDecoy) {
+    TestGame game(1, afterActs(2));
+    walkTo(game, "hand", "squirrel");
+    game.tap(kBareLawn);
+    ASSERT_EQ(game.scene().carry.item(), "apricot");
+
+    const Point squirrel = game.scene()["obj211"].bounds().centre();
+    Clip& decoy = game.scene()["wrong3"];
+    decoy.moveTo(squirrel);
+    decoy.raise();
+    game.heardIds();
+    game.tap(squirrel);
+    game.tickUntil([&] { return game.scene()["hand"].isAt("squirrel1"); });
+    EXPECT_THAT(game.heardIds(), Not(Contains("SOUND_NO")));
+}
+
+TEST(Level6, ActsThatFitNoEntryStartTheLevelAfresh) {
+    TestGame game(1, {{"L6A2", true}, {"L6A2Redeem", true}});
+    game.enter(kLevel);
+    game.tick(10);
+    EXPECT_TRUE(game.scene()["teacher1"].isAt("lets_goto_pond"));
+    EXPECT_EQ(game.stored()["L6A2"], false);
+}
+
+}  // namespace
+}  // namespace pinewood
