@@ -6,6 +6,7 @@ namespace pinewood {
 namespace {
 
 constexpr int kCelebrationFrames = 15;
+constexpr Point kMirelBubbleAtStart{322, 288};
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void Step2_Bramblet_Zoom::setScreen() {
         party.enter(Who::Liam, "liam1");
         party.enter(Who::Jack, "jack1");
         party.enter(Who::Teacher, "teacher1");
+        hintH.setHintPosition(kMirelBubbleAtStart, -1);
     } else {
         party.enter(Who::Mirel, "baby3");
         (*this)["key"].gotoAndStop(2);

@@ -66,6 +66,7 @@ bool Squirrel::answer(Clip& tapped) {
 
 void Squirrel::squirrel1Came() {
     step_.busy = false;
+    if (step_.party[Who::Mirel].isAt("look_tree")) step_.party.pose(Who::Mirel, "normal");
     onGround().gotoAndStop("normal");
     step_.hintJ.setHintPosition(kSquirrelBubble, -1);
     step_.nextAction = "s_Dbasket";

@@ -13,6 +13,12 @@ const std::map<std::string, std::string> kShownBy{
     {"squirrel1", "obj211"},
 };
 
+/// A child watches the hand move before she follows it.
+bool hasWatchedHand(const Walk& walk) {
+    constexpr int kGlanceFrames = 4;
+    return walk.shown("hand")->children().front()->currentFrame() > kGlanceFrames;
+}
+
 /// Opens a box by chance, until the hand shows the piece.
 void openABox(Walk& walk) {
     constexpr int kBoxes = 14;
@@ -38,7 +44,11 @@ void walkLevel6(Walk& walk) {
     const auto gesture = kShownBy.find(walk.labelOf("hand"));
     const Clip* pointer = walk.shown("pointer");
     if (gesture != kShownBy.end()) {
-        walk.holding() ? walk.dropOn(gesture->second) : walk.tap(gesture->second);
+        if (walk.holding()) {
+            walk.dropOn(gesture->second);
+        } else if (hasWatchedHand(walk)) {
+            walk.tap(gesture->second);
+        }
     } else if (pointer && walk.step().carry.uses("magnifier")) {
         walk.stroke({walk.step().stage().pointer(), pointer->position()}, false, "lens");
     } else if (pointer) {
