@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/test_game.h"
+
+namespace pinewood {
+namespace {
+
+using Kind = InputEvent::Kind;
+using testing::ElementsAre;
+using testing::FloatEq;
+using testing::Optional;
+
+/// Long enough for any panel or popup to open or close.
+constexpr int kSettleFrames = 25;
+
+struct Preloader : testing::Test, TestGame {
+    HeadlessDevice& device = headless.device;
+
+    /// Taps the button as soon as a tap reaches it.
+    void press(std::string_view button) {
+        tickUntil([&] { return target(button).has_value(); }, 2 * kSettleFrames);
+        tapOn(button);
+    }
+    const std::string& state() const { return game.shellState(); }
+    std::optional<float> menuMusic() const { return headless.sound.volumeOf("MUSIC_WELCOME"); }
+};
+
+struct Menu : Preloader {
+    Menu() { press("start2"); }
+};
+
+TEST_F(Preloader, OffersItsStartButtonWithinTwoSecondsAndLeadsToTheMenu) {
+    EXPECT_THAT(device.screenViews, ElementsAre("MRPinewood"));
+    EXPECT_FALSE(target("BtnPlay"));
+    EXPECT_LE(tickUntil([&] { return target("start2").has_value(); }), 2 * kFramesPerSecond);
+    tapOn("start2");
+    EXPECT_EQ(state(), "menu");
+    EXPECT_THAT(menuMusic(), Optional(FloatEq(0.7F)));
+}
+
+TEST_F(Preloader, TheBackKeyAsksBeforeLeaving) {
+    for (const bool answer : {false, true}) {
+        device.answer = answer;
+        send(Kind::Back);
+        EXPECT_EQ(device.exited, answer);
+    }
+}
+
+TEST_F(Menu, TheExitPopupAnswersOnlyOnceItHasSlidIn) {
+    for (const char* answer : {"btnNo", "btnYes"}) {
+        send(Kind::Back);
+        press("btnYes");
+        EXPECT_FALSE(device.exited);
+        send(Kind::Back);
+        tick(kSettleFrames);
+        tapOn(answer);
+    }
+    EXPECT_TRUE(device.exited);
+}
+
+TEST_F(Menu, TheRateScreenClosesByEachOfItsWaysAndOpensAgain) {
+    for (const std::string way : {"BtnNo", "back key", "BtnBack", "BtnYes"}) {
+        press("BtnRate");
+        tick(kSettleFrames);
+        EXPECT_EQ(state(), "rateUs") << way;
+        way == "back key" ? send(Kind::Back) : tapOn(way);
+        tick(kSettleFrames);
+        EXPECT_EQ(state(), "menu") << way;
+    }
+}
+
+TEST_F(Menu, ARequestIsMetHoweverFarTheSettingsPanelHasOpened) {
+    for (int frames = 0; frames < kSettleFrames; ++frames) {
+        press("BtnSetting");
+        tick(frames);
+        tapOn("BtnRate");
+        EXPECT_EQ(state(), "menu") << "the panel closes first";
+        tick(kSettleFrames);
+        ASSERT_EQ(state(), "rateUs") << frames;
+        send(Kind::Back);
+    }
+}
+
+TEST_F(Menu, ItsMusicGoesOnUnderCreditsAndInstructionsButNotUnderPlay) {
+    for (const char* page : {"BtnCredit", "BtnInstruction"}) {
+        press("BtnSetting");
+        press(page);
+        tick(kSettleFrames);
+        EXPECT_EQ(state(), "part1");
+        EXPECT_TRUE(menuMusic()) << page;
+        send(Kind::Back);
+    }
+    press("BtnPlay");
+    EXPECT_EQ(state(), "selection");
+    EXPECT_FALSE(menuMusic());
+}
+
+TEST_F(Menu, MusicThatIsSwitchedOffStaysOffThroughDeactivationAndAModule) {
+    send(Kind::Deactivate);
+    EXPECT_THAT(menuMusic(), Optional(0));
+    send(Kind::Activate);
+    EXPECT_THAT(menuMusic(), Optional(FloatEq(0.7F)));
+
+    press("BtnSetting");
+    press("s1");
+    send(Kind::Deactivate);
+    send(Kind::Activate);
+    press("BtnPlay");
+    EXPECT_EQ(game.module()->host().soundSettings.musicVol, 0);
+    EXPECT_EQ(game.module()->host().soundSettings.soundVol, 100);
+    send(Kind::Back);
+    EXPECT_THAT(menuMusic(), Optional(0));
+
+    press("BtnSetting");
+    press("s2");
+    EXPECT_THAT(menuMusic(), Optional(FloatEq(0.6F)));
+}
+
+TEST_F(Menu, AFailedLoadIsReportedAndLeavesAMenuThatCanTryAgain) {
+    ModuleFolder withoutModules(directory);
+    std::swap(headless.modules, withoutModules);
+    press("BtnPlay");
+    std::swap(headless.modules, withoutModules);
+    EXPECT_THAT(device.reports, ElementsAre(testing::HasSubstr("Cannot load the specified file.")));
+    EXPECT_EQ(state(), "menu");
+    EXPECT_TRUE(menuMusic());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        press("BtnPlay");
+        EXPECT_EQ(state(), "selection");
+        send(Kind::Back);
+    }
+    EXPECT_EQ(headless.modules.reads["SelectionScreen"], 1);
+}
+
+}  // namespace
+}  // namespace pinewood
