@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "shell/progress.h"
 
 namespace pinewood {
@@ -30,14 +27,7 @@ struct BrambletLoops {
     bool isNight = false;
 };
 
-struct BrambletState : ActivityState, BrambletLoops {
-    /// The food on each plate at dinner.
-    std::map<std::string, std::string, std::less<>> plateLabel{{"plateH", "food1"},
-                                                               {"plateL", "food2"},
-                                                               {"plateJ", "food3"},
-                                                               {"plateJC", "food4"},
-                                                               {"plateT", "food5"}};
-};
+struct BrambletState : ActivityState, BrambletLoops {};
 
 struct CampingState : ActivityState {
     // What a level and its close-ups hand to one another.

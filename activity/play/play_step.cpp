@@ -42,6 +42,7 @@ bool PlayStep::answerButton(std::string_view button) {
         return true;
     }
     if (button == "BtnSelection") {
+        beforeLeaving();
         module().endLevel();
         sounds().playSound(module().commonSounds().selection);
         return true;

@@ -57,6 +57,8 @@ protected:
     virtual void onTap(const PointerEvent& event) = 0;
     /// The step's own work in each frame that is not paused, after the clock and the delays.
     virtual void onFrame() {}
+    /// The map button has been tapped.
+    virtual void beforeLeaving() {}
 
 private:
     bool answerButton(std::string_view button);

@@ -5,7 +5,7 @@
 namespace pinewood::baker {
 namespace {
 
-constexpr std::array kCommonFolders{"shared", "cast", "activity"};
+constexpr std::array kCommonFolders{"shared", "cast", "activity", "levels2to4"};
 constexpr int kLongestLikeness = 16;
 
 /// `arguments` come longest name first, so that $card is not taken for $car.

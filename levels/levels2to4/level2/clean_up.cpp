@@ -1,0 +1,208 @@
+#include "levels/levels2to4/level2/clean_up.h"
+
+namespace pinewood {
+
+/// One act: what lies about, and who takes it.
+struct CleanUp::Chore {
+    const char* litter;  ///< The things are named so, with a number.
+    Who binHolder;
+    const char* dropArea;
+    const char* gesture;
+    const char* fullBag;
+    const char* praise;
+    std::size_t praisedWhenLeft;
+    const char* closingLine;
+
+    static const Chore& of(int act) {
+        static constexpr Numbered<Chore, kMostActs> kChores{{{
+            {},
+            {"stick", Who::Jas, "hitStick", "drop_stick", "dustbin2", "well_done", 6, "great_work"},
+            {"stone", Who::Jack, "hitStone", "drop_stone", "dustbin3", "awesome", 6, "hurray_jump"},
+            {"g", Who::Teacher},
+            {"leaves", Who::Baby, "hitLeaves", "drop_leaves", "dustbin1", "good_work_dustbin", 2, "thank_you_for_help"},
+        }}};
+        return kChores[act];
+    }
+
+    /// The act that clears this thing away; 0 if none does.
+    static int actOf(std::string_view name) {
+        const std::size_t digit = name.find_first_of("123456789");
+        for (int act = 1; act <= kMostActs && digit != std::string_view::npos; ++act) {
+            if (name.substr(0, digit) == of(act).litter) return act;
+        }
+        return 0;
+    }
+};
+
+namespace {
+
+constexpr int kTufts = 3;
+constexpr int kLeaves = 4;
+constexpr int kFramesBeforeFirstHint = 10;
+
+}  // namespace
+
+CleanUp::CleanUp(Step3_Bramblet& step) : step_(step) {
+    step.on("droppedInDustbin", [this] { droppedInDustbin(); });
+    step.on("grassRemoved", [this] { grassRemoved(); });
+    step.on("expDone2", [this](const std::string& speaker) { expDone2(speaker); });
+    step.on("leavesCleaned", [this] {
+        sweeping_.leavesCleaned();
+        remindLater();
+    });
+}
+
+std::vector<Clip*> CleanUp::left(int act) {
+    std::vector<Clip*> things;
+    for (const ClipHandle& thing : step_["litter"].children()) {
+        if (thing->visible && Chore::actOf(thing->name) == act) things.push_back(thing.get());
+    }
+    for (const ClipHandle& pile : step_.children()) {
+        if (pile->visible && Chore::actOf(pile->name) == act) things.push_back(pile.get());
+    }
+    return things;
+}
+
+void CleanUp::layOut() {
+    for (int act = 1; act <= kMostActs; ++act) {
+        const Chore& chore = Chore::of(act);
+        const bool done = step_.flags().act[act];
+        for (Clip* thing : left(act)) thing->visible = !done;
+        if (!chore.fullBag) continue;
+        step_[chore.fullBag].visible = done;
+        step_.pose(chore.binHolder, done ? "normal" : "normal_dustbin");
+    }
+    step_.pose(Who::Liam, "normal_broom");
+    step_["broom"].hide();
+}
+
+void CleanUp::open() {
+    step_.canPick = canCollect = true;
+    glow_.pause(kFramesBeforeFirstHint);
+}
+
+void CleanUp::tap(Clip& tapped) {
+    const int act = Chore::actOf(tapped.name);
+    if (currentAct() >= kLeaves && sweeping_.pickLiam(tapped)) return glow_.stop();
+    if (!canCollect || act == 0) return;
+    if (act == kTufts) {
+        if (currentAct() == kTufts) pullTuft(tapped);
+    } else if (act != kLeaves || tapped.isAt("stop2")) {
+        pickLitter(tapped, act);
+    } else {
+        // A child who only ever taps gets the leaves swept, too.
+        onMove(tapped);
+    }
+}
+
+void CleanUp::pickLitter(Clip& litter, int act) {
+    glow_.stop();
+    step_.attachDragObject(Chore::of(act).litter, &litter);
+    if (act == currentAct()) step_.point(Chore::of(act).gesture);
+}
+
+void CleanUp::drop(const std::string& item) {
+    if (step_.carry.uses("Dliam")) return dropLiam();
+    const Chore& chore = Chore::of(currentAct());
+    if (item != chore.litter || !step_.pointerOn(step_[chore.dropArea])) return step_.setTweenValue([this] { remindLater(); });
+
+    step_.busy = true;
+    step_.accept();
+    step_.stopSounds();
+    step_.pose(chore.binHolder, "normal_dustbin");
+    Clip& falling = step_["obj1"];
+    falling.moveTo(step_.person(chore.binHolder).position());
+    falling.gotoAndPlay(2);
+    falling["obj2"].gotoAndStop(item);
+}
+
+void CleanUp::droppedInDustbin() {
+    const Chore& chore = Chore::of(currentAct());
+    const std::size_t remaining = left(currentAct()).size();
+    if (remaining == 0) {
+        finishAct();
+        step_[chore.fullBag].show();
+        step_.playEffects("garbagePopup");
+        return step_.pose(chore.binHolder, chore.closingLine);
+    }
+    step_.busy = false;
+    if (remaining == chore.praisedWhenLeft) step_.pose(chore.binHolder, chore.praise);
+    remindLater();
+}
+
+void CleanUp::pullTuft(Clip& tuft) {
+    glow_.stop();
+    step_.busy = true;
+    step_.accept();
+    pulled_ = tuft.handle();
+    tuft.gotoAndStop("pulled");
+    step_.playEffects("grass_disappear");
+}
+
+void CleanUp::grassRemoved() {
+    pulled_->hide();
+    step_.busy = left(kTufts).empty();
+    if (!step_.busy) return remindLater();
+    finishAct();
+    step_.updateData();
+}
+
+void CleanUp::onMove(const Clip& target) {
+    if (canCollect && !step_.carry.holding() && sweeping_.rub(target)) glow_.stop();
+}
+
+void CleanUp::dropLiam() {
+    if (!sweeping_.dropLiam()) return;
+    cleanCnt = 0;
+    step_.allActsDone() ? praiseAll() : remindLater();
+}
+
+void CleanUp::finishAct() {
+    canCollect = false;
+    glow_.stop();
+    step_.markAct(currentAct());
+}
+
+void CleanUp::expDone2(const std::string& speaker) {
+    step_[speaker].gotoAndStop("normal");
+    if (!step_.allActsDone()) return step_.updateData();
+    if (sweeping_.liamIsHome()) return praiseAll();
+    step_.ask(Who::Liam, "l_liam");
+    step_.pointAt(step_.person(Who::Liam));
+}
+
+void CleanUp::praiseAll() {
+    step_.busy = true;
+    step_.poseAllBut(Who::Teacher, "great_job", "look_teacher1");
+}
+
+void CleanUp::remindLater() {
+    if (canCollect && !step_.carry.holding()) glow_.pause();
+}
+
+std::vector<Clip*> CleanUp::giveHint() {
+    const std::string line = waitingExp.draw(step_.stage().random);
+    const int act = currentAct();
+    if (act == kLeaves) return hintAtLeaves(line);
+    act == kTufts ? step_.ask(Who::Teacher, "t_grass") : step_.pose(Chore::of(act).binHolder, line);
+    return left(act);
+}
+
+std::vector<Clip*> CleanUp::hintAtLeaves(const std::string& line) {
+    std::vector<Clip*> heaps = sweeping_.heaps();
+    if (heaps.size() == left(kLeaves).size()) {
+        step_.pose(Who::Baby, line);
+        return heaps;
+    }
+    if (sweeping_.isAtWork()) return {};
+    ++cleanCnt % 2 == 0 ? step_.pose(Who::Liam, "please_help_me") : step_.ask(Who::Liam, "l_liam");
+    heaps.insert(heaps.begin(), &step_.person(Who::Liam));
+    return heaps;
+}
+
+void CleanUp::calmDown() {
+    step_.bubble(Who::Teacher).cancel();
+    step_.bubble(Who::Liam).cancel();
+}
+
+}  // namespace pinewood

@@ -1,0 +1,148 @@
+// Level 3: while the others are out walking, Mirel pitches the tent and lays out the food, in either order.
+
+#include "levels/levels2to4/level3/food_layout.h"
+#include "levels/levels2to4/level3/tent_pitching.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kTent = 1;
+constexpr int kFood = 2;
+constexpr int kFramesBeforeUrging = 60;
+constexpr int kFramesBeforeReturn = 6;
+
+class Level3 : public Story {
+public:
+    explicit Level3(Step3_Bramblet& step) : step_(step) {}
+
+private:
+    void init() override {
+        step_.on("throwList", [this] { step_["writingPad1"].gotoAndPlay(2); });
+        step_.on("minipadGone", [this] { step_.actFinished(); });
+        step_.on("expDone", [this] { expDone(); });
+        step_.on("allCameIn", [this] { allCameIn(); });
+        step_.on("perfectTent", [this] { step_.poseAllBut(Who::Baby, "thanx_tent", "look_baby5"); });
+        step_.on("thanxForTent", [this] { step_.closeWithLaughter("end_laugh2"); });
+
+        step_.playEffects("jungle");
+        step_.setCurrent(Who::Baby, "baby1");
+        if (step_.flags().act[kFood]) food_.showDone();
+        if (!step_.flags().act[kTent]) return;
+        step_["bags1"].hide();
+        step_["tent"].show();
+        step_["tent.tent0"].gotoAndStop(step_.state().tentPattern);
+    }
+
+    void decideFirstAction() override {
+        if (step_.flags().actsDone() == 0) return step_.pose(Who::Baby, "teacher_frnds_gone_for_walk");
+        step_.resumeAfter(step_.flags().act[kTent] ? kTent : kFood);
+    }
+
+    // The choice of an act.
+
+    void startNextAct() override {
+        step_.canPick = showWaiting = true;
+        step_.pose(Who::Baby, "normal");
+        offerActs();
+    }
+
+    void offerActs() {
+        step_.point(step_.flags().act[kTent] ? "startAct2" : step_.flags().act[kFood] ? "startAct1" : "startAct");
+        urgeLater();
+    }
+
+    void urgeLater() {
+        step_.delays.after(kFramesBeforeUrging, "urge", [this] { giveWaitingExp(); });
+    }
+
+    void giveWaitingExp() {
+        if (step_.person(Who::Baby).isAt("normal")) step_.pose(Who::Baby, waitingExp.draw(step_.stage().random));
+    }
+
+    void chooseAct() {
+        showWaiting = false;
+        step_.delays.cancel("urge");
+        step_.stopSounds();
+        step_.pose(Who::Baby, "normal");
+        step_.accept();
+    }
+
+    void tap(Clip& tapped) override {
+        if (tent_.isOpen()) return tent_.tap(tapped);
+        if (food_.isOpen()) return food_.tap(tapped);
+        if (showWaiting && tapped.name == "bags1") {
+            chooseAct();
+            tent_.open();
+        } else if (showWaiting && tapped.name == "carpet1") {
+            step_.nextAction = "h_Dcarpet";
+            step_.attachDragObject("carpet1", &tapped);
+            step_.point("drop_carpet1");
+        } else if (tapped.name == "teacher2" && step_.bubble(Who::Teacher).asks("t_teacher7")) {
+            hearPraise();
+        }
+    }
+
+    void drop(const std::string& item, Clip& tapped) override {
+        if (tent_.isOpen()) return tent_.drop(item, tapped);
+        if (food_.isOpen()) return food_.drop(item);
+        if (!step_.pointerOn(step_["hitCarpet1"])) return step_.setTweenValue([this] { offerActs(); });
+        chooseAct();
+        food_.spreadCarpet();
+    }
+
+    void expDone() {
+        step_.pose(Who::Baby, "normal");
+        if (showWaiting) urgeLater();
+        if (tent_.isOpen()) tent_.rightSelection();
+        if (!food_.isOpen() || !food_.isComplete()) return;
+        food_.close();
+        markIfFirst(kFood);
+        coinsStarsDone(kFood);
+    }
+
+    // The end of an act. The first has its star at once, the second when the teacher has seen it.
+
+    void markIfFirst(int act) {
+        if (step_.flags().actsDone() == 0) step_.markAct(act);
+    }
+
+    void coinsStarsDone(int act) {
+        if (step_.flags().act[act]) return step_.updateData();
+        step_.delays.after(kFramesBeforeReturn, "return", [this] {
+            step_.current = {"baby1", "jas5", "liam5", "jack5", "teacher2"};
+            for (const Who who : kEveryone) step_.person(who).show();
+            step_.poseAllBut(Who::Baby, "look_teacher2", "come_in");
+            step_.playEffects("appear");
+        });
+    }
+
+    void allCameIn() {
+        step_.poseAllBut(Who::Baby, "look_teacher2", "look_baby5");
+        step_.ask(Who::Teacher, "t_teacher7");
+    }
+
+    void hearPraise() {
+        step_.accept(Who::Teacher);
+        step_.pose(Who::Teacher, "perfect_tent");
+        step_.markAct(step_.flags().act[kTent] ? kFood : kTent);
+    }
+
+    void onArmed() override { tent_.isOpen() ? tent_.onArmed() : step_.pointAt(step_.person(Who::Teacher)); }
+    void onMove(const PointerEvent& event) override { tent_.onMove(event); }
+    void onPadOpened() override { food_.onPadOpened(); }
+    void onPadClosed() override { food_.remindLater(); }
+
+    Step3_Bramblet& step_;
+    TentPitching tent_{step_, [this] { markIfFirst(kTent); }, [this] { coinsStarsDone(kTent); }};
+    FoodLayout food_{step_, [this] { giveWaitingExp(); }};
+    LinePool waitingExp{"come_on", "hurry_up", "grrr"};
+    bool showWaiting = false;  ///< No act has been chosen yet.
+};
+
+}  // namespace
+
+std::unique_ptr<Story> makeLevel3(Step3_Bramblet& step) {
+    return std::make_unique<Level3>(step);
+}
+
+}  // namespace pinewood

@@ -1,0 +1,180 @@
+#include "levels/levels2to4/level3/tent_pitching.h"
+
+namespace pinewood {
+namespace {
+
+constexpr std::array kRequests{"h_Dcarpet", "h_DtentFly", "h_Dstakes", "h_tent", "h_Dmallet", "h_Dhammer"};
+constexpr std::array kParts{"carpet", "tentFly", "stakes", "mallet", "hammer"};
+constexpr std::string_view kBring = "h_D";
+constexpr int kStakes = 3;
+constexpr int kSwingMarks = 3;
+constexpr int kClapFrames = 20;
+
+}  // namespace
+
+TentPitching::TentPitching(Step3_Bramblet& step, std::function<void()> chosen, std::function<void()> closed)
+    : step_(step), chosen_(std::move(chosen)), closed_(std::move(closed)) {
+    step.on("tentZoomIn", [this] { tentZoomIn(); });
+    step.on("rightSelection", [this] { rightSelection(); });
+    step.on("malletDone", [this] { malletDone(); });
+    step.on("tentDone", [this] { tentDone(); });
+    step.on("tentPatternBarAppeared", [this] { step_.pose(Who::Baby, "select_tent_design"); });
+    step.on("haveALookOnPatternsAndChoose", [this] {
+        step_.pose(Who::Baby, "normal");
+        step_.busy = false;
+        step_.point("pick_pattern");
+    });
+    step.on("tentPatternBarDisappeared", [this] { tentPatternBarDisappeared(); });
+    step.on("tentZoomOut", [this] { tentZoomOut(); });
+}
+
+void TentPitching::open() {
+    canMakeTent = step_.busy = true;
+    step_.state().tentPattern = "tent_Pattern0";
+    zoom().gotoAndPlay("play1");
+    step_.setCurrent(Who::Baby, "zoom_tent.baby");
+    step_.playEffects("screenChange");
+}
+
+void TentPitching::tentZoomIn() {
+    step_["bags1"].hide();
+    step_["tent"].show();
+    step_.ask(Who::Baby, kRequests.front());
+}
+
+void TentPitching::onArmed() {
+    if (step_.nextAction == "h_tent") return step_.point("click_tent");
+    step_.pointAt(zoom()[step_.nextAction.substr(kBring.size())]);
+}
+
+void TentPitching::tap(Clip& tapped) {
+    if (zoom()["PatternBar"].isAt("barStop1")) {
+        if (tapped.name == "BtnDone") choosePattern();
+        if (tapped.name.starts_with("Pattern") && tapped.name != "PatternBar") showPattern("tent_" + tapped.name);
+    } else if (tapped.name == "tent" && hintH().asks("h_tent")) {
+        buildOn();
+    } else if (hintH().canAct() && std::ranges::find(kParts, tapped.name) != kParts.end()) {
+        if (tapped.name == "hammer" && hintH().asks("h_Dhammer")) return takeHammer();
+        step_.attachDragObject(tapped.name, &tapped);
+        if (hintH().asks(std::string(kBring) + tapped.name)) step_.point("drop_tent_stuff");
+    }
+}
+
+void TentPitching::drop(const std::string& item, Clip& tapped) {
+    if (item == "hammer" && step_.nextAction == "h_Dhammer") {
+        strike(tapped);
+    } else if (hintH().asks(std::string(kBring) + item) && step_.pointerOn(step_["hitTent"])) {
+        buildOn();
+    } else {
+        if (item != "hammer") wrongSelection();
+        step_.setTweenValue([this] {
+            if (hintH().canAct()) onArmed();
+        });
+    }
+}
+
+/// The tent's next frame shows the part settling, and calls `rightSelection`.
+void TentPitching::buildOn() {
+    step_.accept(Who::Baby);
+    step_.busy = true;
+    step_.pose(Who::Baby, "normal");
+    step_.nextAction = kRequests.at(++stage_);
+    step_.playEffects("right_select");
+    zoom()["tent"].step(1);
+}
+
+void TentPitching::rightSelection() {
+    hintH().request();
+}
+
+void TentPitching::wrongSelection() {
+    step_.busy = true;
+    step_.playEffects("wrong_select");
+    step_.pose(Who::Baby, wrongExp.draw(step_.stage().random));
+    hintH().close();
+}
+
+void TentPitching::takeHammer() {
+    step_.attachDragObject("hammer", &zoom()["hammer"]);
+    zoom()["tent"].setInput(Input::Children);
+    for (int number = 1; number <= kStakes; ++number) {
+        const std::string digit = std::to_string(number);
+        zoom()["arr" + digit].visible = zoom()["tent.mallet" + digit].input() != Input::None;
+    }
+}
+
+/// A swing passes the three marks above the stakes in their order, and ends on a stake.
+void TentPitching::onMove(const PointerEvent& event) {
+    if (!event.held || step_.carry.item() != "hammer" || step_.nextAction != "h_Dhammer") return;
+    // A fast swing may leap over a mark, so it is enough to have come as low as it.
+    while (marksPassed_ < kSwingMarks) {
+        const Rect mark = zoom()["hit" + std::to_string(marksPassed_ + 1)].bounds();
+        if (marksPassed_ == 0 ? !mark.contains(event.at) : event.at.y < mark.y) return;
+        ++marksPassed_;
+    }
+    if (strike(event.target)) marksPassed_ = 0;
+}
+
+bool TentPitching::strike(Clip& stake) {
+    if (!stake.name.starts_with("mallet") || stake.name == "mallet") return false;
+    step_.busy = true;
+    step_.accept();
+    step_.impatience.end();
+    step_.pose(Who::Baby, "normal");
+    ++cleanCnt;
+    stake.setInput(Input::None);
+    stake["m1"].gotoAndPlay(2);
+    zoom()["arr" + stake.name.substr(stake.name.size() - 1)].hide();
+    return true;
+}
+
+void TentPitching::malletDone() {
+    if (cleanCnt < kStakes) {
+        step_.busy = false;
+        step_.impatience.begin();
+        return takeHammer();
+    }
+    hintH().close();
+    zoom()["hammer"].show();
+    zoom()["tent"].gotoAndStop("tent_done");
+    step_.pose(Who::Baby, "tent_is_ready");
+}
+
+void TentPitching::tentDone() {
+    step_.pose(Who::Baby, "clap3");
+    step_.playEffects("clap");
+    step_.playEffects("laugh");
+    step_.delays.after(kClapFrames, "isHappy", [this] {
+        for (const char* effect : {"stopClap", "stopLaugh", "tenDesignAppear"}) step_.playEffects(effect);
+        step_.pose(Who::Baby, "normal");
+        zoom()["PatternBar"].gotoAndPlay(2);
+    });
+}
+
+void TentPitching::showPattern(std::string_view pattern) {
+    for (const char* body : {"zoom_tent.tent.tent0", "tent.tent0"}) step_[body].gotoAndStop(pattern);
+    step_.playEffects("click");
+    step_.point("click_done");
+}
+
+void TentPitching::choosePattern() {
+    step_.busy = true;
+    step_.accept();
+    step_.state().tentPattern = step_["tent.tent0"].currentLabel();
+    chosen_();
+    zoom()["PatternBar"].gotoAndPlay("goBack");
+    step_.playEffects("tenDesignAppear");
+}
+
+void TentPitching::tentPatternBarDisappeared() {
+    step_.setCurrent(Who::Baby, "baby1");
+    zoom().gotoAndPlay("play2");
+    step_.playEffects("screenChange");
+}
+
+void TentPitching::tentZoomOut() {
+    canMakeTent = false;
+    closed_();
+}
+
+}  // namespace pinewood

@@ -1,0 +1,142 @@
+#include "levels/levels2to4/step3_bramblet.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kClockPreset = 180;
+constexpr int kLaughFrames = 20;
+constexpr int kFriendsBubbleFrames = 4;
+constexpr int kFullMoodBar = 100;
+constexpr int kTentAndFood = 3;
+constexpr int kDinnerAndBed = 4;
+
+constexpr Rung kLadder[]{{"normal", "tense", "tense"}, {"tense", "normal", ""}};
+constexpr Rung kAfterWrongDrop[]{{"normal", "tense", "tense"}};
+constexpr MoodSound kMoodSounds[]{{"tense", SoundController_Bramblet::SOUND_TENSED}};
+
+constexpr std::array kStories{makeLevel2, makeLevel3};
+
+}  // namespace
+
+Step3_Bramblet::Step3_Bramblet(LevelHost& module)
+    : Step_Bramblet(module, "level" + std::to_string(module.state().currentLevel) + "/Step3_Bramblet", effects(),
+                    module.state().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
+      impatience(*this, kLadder),
+      bubbles_{{{*this, "hintH"},
+                {*this, "hintJ", kFriendsBubbleFrames},
+                {*this, "hintL", kFriendsBubbleFrames},
+                {*this, "hintJC", kFriendsBubbleFrames},
+                {*this, "hintT", kFriendsBubbleFrames}}},
+      story_(kStories.at(static_cast<std::size_t>(level - 2))(*this)) {}
+
+void Step3_Bramblet::init() {
+    setLevelTime(kClockPreset);
+    on("actHintH", [this] { actHintH(); });
+    story_->init();
+    delays.after(kOpeningFrames, "canShow", [this] { story_->decideFirstAction(); });
+}
+
+void Step3_Bramblet::onTap(const PointerEvent& event) {
+    if (carry.holding()) {
+        story_->drop(carry.item(), event.target);
+    } else if (canPick) {
+        story_->tap(event.target);
+    }
+}
+
+void Step3_Bramblet::onMove(const PointerEvent& event) {
+    if (takesTaps() && !pad.isOpen()) story_->onMove(event);
+}
+
+void Step3_Bramblet::onUp(const PointerEvent&) {
+    story_->onUp();
+}
+
+void Step3_Bramblet::onFrame() {
+    if (Clip* mirel = find(current.front())) {
+        if (mirel->isShowing()) impatience.tick(*mirel);
+        stopUnfittingSounds(*mirel, kMoodSounds, sounds());
+    }
+    story_->onFrame();
+}
+
+void Step3_Bramblet::beforeLeaving() {
+    // The analytics service knows every use of a level's own map button as level 1.
+    state().currentLevel = 1;
+}
+
+void Step3_Bramblet::clearLevelState() {
+    if (level == kDinnerAndBed) state().bag1Label = state().bag2Label = "";
+}
+
+void Step3_Bramblet::poseAll(std::string_view label) {
+    for (const std::string& path : current) {
+        if (!path.empty()) (*this)[path].gotoAndStop(label);
+    }
+}
+
+void Step3_Bramblet::poseAllBut(Who actor, std::string_view acting, std::string_view others) {
+    for (const Who who : kEveryone) {
+        if (!current.at(static_cast<std::size_t>(who)).empty()) pose(who, who == actor ? acting : others);
+    }
+}
+
+void Step3_Bramblet::laughTogether(std::string_view mirelsPose, std::function<void()> afterwards) {
+    poseAllBut(Who::Baby, mirelsPose, "laugh");
+    playEffects("laughAll");
+    delays.after(kLaughFrames, "isHappy", std::move(afterwards));
+}
+
+void Step3_Bramblet::closeWithLaughter(std::string_view mirelsPose) {
+    busy = true;
+    (*this)["gameBar"].gotoAndStop(kFullMoodBar);
+    laughTogether(mirelsPose, [this] { updateData(); });
+}
+
+void Step3_Bramblet::ask(Who who, std::string action) {
+    nextAction = std::move(action);
+    bubble(who).request();
+}
+
+void Step3_Bramblet::actHintH() {
+    busy = false;
+    if (nextAction.starts_with("h_") || nextAction == "t_Dsanitizer") impatience.begin();
+    story_->onArmed();
+}
+
+void Step3_Bramblet::accept(Who asker) {
+    bubble(asker).close();
+    if (asker == Who::Baby) impatience.end();
+    accept();
+}
+
+void Step3_Bramblet::accept() {
+    carry.removeDragObject();
+    clearHand();
+    updateScoreBar();
+}
+
+void Step3_Bramblet::pointAt(const Clip& clip) {
+    point("tap");
+    (*this)["hand.finger"].moveTo(clip.bounds().centre());
+}
+
+void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
+    carryPeople("dragObj", item, source);
+    playEffects("click");
+}
+
+void Step3_Bramblet::carryPeople(std::string_view carrier, std::string_view label, Clip* source) {
+    (*this)[carrier].gotoAndStop(label);
+    carry.pick((*this)[carrier], source);
+    clearHand();
+}
+
+void Step3_Bramblet::setTweenValue(std::function<void()> landed, std::optional<Point> home) {
+    clearHand();
+    home ? carry.flyBack(*home, std::move(landed)) : carry.flyBack(std::move(landed));
+    playEffects("drop");
+    if (impatience.active()) impatience.disappoint(person(Who::Baby), kAfterWrongDrop);
+}
+
+}  // namespace pinewood

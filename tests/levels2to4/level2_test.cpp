@@ -1,0 +1,69 @@
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
+                         testing::Values(LevelFacts{.level = 2, .fewestActions = 51, .prices = 540,
+                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS", "SOUND_THANXLIAM", "SOUND_THANXJACK"}}));
+
+/// A store on which that act comes next, and is paid for.
+nlohmann::json before(int act) {
+    nlohmann::json flags = nlohmann::json::object();
+    for (int done = 1; done < act; ++done) flags["L2A" + std::to_string(done)] = flags["L2A" + std::to_string(done) + "Redeem"] = true;
+    return flags;
+}
+
+TEST(Level2, LitterIsTakenOnlyInItsOwnAct) {
+    TestGame game;
+    game.walkUntil(2, [&] { return game.actions() == 7 && !game.scene().busy; });
+    game.tapOn("g1");
+    game.tapOn("stone1");
+    game.dropOn("hitStone");
+    game.tick(6);
+    EXPECT_EQ(game.actions(), 7);
+    EXPECT_TRUE(game.target("g1") && game.target("stone1"));
+}
+
+TEST(Level2, TheReminderComesBackAfterThePad) {
+    TestGame game(1, before(2));
+    game.enter(2);
+    const auto glows = [&] { return game.scene()["litter.stone1"].glow.a != 0; };
+    EXPECT_EQ(game.tickUntil(glows), 15);
+    EXPECT_EQ(game.tickUntil([&] { return !glows(); }), 30);
+    game.tapOn("writingPad");
+    game.tick(6);
+    game.tapOn("padClose");
+    EXPECT_LT(game.tickUntil(glows), 50);
+}
+
+TEST(Level2, LeavesAreSweptOneStrokeAtATimeByAFloodOfMovesOrByTaps) {
+    TestGame game(1, before(4));
+    game.walkUntil(2, [&] { return game.actions() == 1; });
+    const Point pile = game.scene()["leaves1"].position();
+    for (int move = 0; move < 300; ++move) game.send(Kind::Move, pile + Point{static_cast<float>(move % 20), 0});
+    EXPECT_EQ(game.actions(), 2);
+    game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop1"); });
+
+    for (int tap = 0; tap < 5; ++tap) game.tap(pile);
+    game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop2"); }, 12);
+    EXPECT_EQ(game.actions(), 3);
+}
+
+TEST(Level2, TheEngineFollowsTheBusAndComesBackAfterAPause) {
+    TestGame game;
+    game.enter(2);
+    game.tickUntil([&] { return game.scene()["bus"].isAt("bus4"); });
+    game.tick();
+    EXPECT_FLOAT_EQ(*game.headless.sound.volumeOf("SOUND_BUS"), 0.95F * 0.5F);
+    game.tapOn("btnPause");
+    game.tick(2);
+    EXPECT_EQ(game.headless.sound.volumeOf("SOUND_BUS"), 0);
+    game.send(Kind::Back);
+    EXPECT_FLOAT_EQ(*game.headless.sound.volumeOf("SOUND_BUS"), 0.95F * 0.5F);
+}
+
+}  // namespace
+}  // namespace pinewood

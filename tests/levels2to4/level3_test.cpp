@@ -1,0 +1,60 @@
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+constexpr std::uint32_t kTentFirst = 1;
+
+INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel, testing::Values(LevelFacts{.level = 3, .fewestActions = 15, .prices = 100}));
+
+void walkToRequest(TestGame& game, const std::string& request) {
+    game.walkUntil(3, [&] { return game.step() && game.scene().nextAction == request && game.scene()["hintH"].isAt("canAct"); });
+}
+
+TEST(Level3, TheCloseUpSwallowsTapsOnTheCarpetBehindIt) {
+    TestGame game(kTentFirst);
+    walkToRequest(game, "h_DtentFly");
+    game.dropOn("bags.carpet1");
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_EQ(game.scene().nextAction, "h_DtentFly");
+}
+
+TEST(Level3, AWrongPartFliesBackAndTheRequestComesAgain) {
+    TestGame game(kTentFirst);
+    walkToRequest(game, "h_Dcarpet");
+    game.tapOn("stakes");
+    game.dropOn("hitTent");
+    EXPECT_TRUE(game.scene().busy);
+    game.tickUntil([&] { return !game.scene().busy; }, 50);
+    EXPECT_TRUE(game.target("stakes"));
+    EXPECT_EQ(game.scene()["hintH.hint"].currentLabel(), "h_Dcarpet");
+    EXPECT_EQ(game.actions(), 1);
+}
+
+TEST(Level3, EachStakeTakesOneBlowAndAHoveringHammerNone) {
+    TestGame game(kTentFirst);
+    walkToRequest(game, "h_Dhammer");
+    const int before = game.actions();
+    game.tapOn("hammer");
+    const Point stake = game.target("mallet2")->at;
+    for (int y = 100; y < stake.y; ++y) game.send(InputEvent::Kind::Move, {stake.x, static_cast<float>(y)});
+    EXPECT_EQ(game.actions(), before);
+    for (int blow = 0; blow < 2; ++blow) {
+        game.tap(stake);
+        game.tick(10);
+    }
+    EXPECT_EQ(game.actions(), before + 1);
+    EXPECT_EQ(game.scene().carry.item(), "hammer");
+}
+
+TEST(Level3, TheChosenPatternIsSavedAndSeenOnTheNextVisit) {
+    TestGame game(3);
+    game.walkUntil(3, [&] { return game.moduleState() == "newTaskScreen"; });
+    EXPECT_EQ(game.stored()["tentColorPattern"], "tent_Pattern4");
+    game.send(InputEvent::Kind::Back);
+    game.enter(3);
+    EXPECT_EQ(game.scene()["tent.tent0"].currentLabel(), "tent_Pattern4");
+}
+
+}  // namespace
+}  // namespace pinewood
