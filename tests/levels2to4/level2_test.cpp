@@ -6,13 +6,17 @@ namespace {
 using Kind = InputEvent::Kind;
 
 INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
-                         testing::Values(LevelFacts{.level = 2, .fewestActions = 51, .prices = 540,
-                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS", "SOUND_THANXLIAM", "SOUND_THANXJACK"}}));
+                         testing::Values(LevelFacts{.level = 2,
+                                                    .fewestActions = 51,
+                                                    .prices = 540,
+                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
+                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {
     nlohmann::json flags = nlohmann::json::object();
-    for (int done = 1; done < act; ++done) flags["L2A" + std::to_string(done)] = flags["L2A" + std::to_string(done) + "Redeem"] = true;
+    for (int done = 1; done < act; ++done)
+        flags["L2A" + std::to_string(done)] = flags["L2A" + std::to_string(done) + "Redeem"] = true;
     return flags;
 }
 
@@ -25,6 +29,42 @@ TEST(Level2, LitterIsTakenOnlyInItsOwnAct) {
     game.tick(6);
     EXPECT_EQ(game.actions(), 7);
     EXPECT_TRUE(game.target("g1") && game.target("stone1"));
+}
+
+TEST(Level2, WantedLitterIsNeverUnderOtherLitter) {
+    for (const auto& [act, kind, count] : {std::tuple{1, "stick", 11}, {2, "stone", 10}, {3, "g", 11}}) {
+        TestGame game(1, before(act));
+        game.walkUntil(2, [&] { return game.step() && game.scene().delays.pending("idleGlow"); });
+        for (int number = 1; number <= count; ++number) {
+            const Clip& thing = game.scene()["litter." + (kind + std::to_string(number))];
+            for (const Point off : {Point{-30, -30}, {30, -30}, {-30, 30}, {30, 30}}) {
+                const Point at = thing.bounds().centre() + off;
+                if (!kStageRect.contains(at)) continue;
+                EXPECT_TRUE(game.stage().targetAt(at)->name.starts_with(kind)) << thing.name;
+            }
+        }
+    }
+}
+
+TEST(Level2, TheLastHeapAndLiamsWayHomeComeInEitherOrder) {
+    for (const bool liamFirst : {true, false}) {
+        TestGame game(1, before(4));
+        game.walkUntil(2, [&] { return game.step() && game.scene()["leaves3"].isAt("stop2"); });
+        const auto carryLiamHome = [&] {
+            game.tapOn("liam4");
+            game.dropOn("hitLiam1");
+        };
+        if (liamFirst) carryLiamHome();
+        game.tapOn("leaves3");
+        game.dropOn("hitLeaves");
+        if (!liamFirst) {
+            game.tick(200);
+            EXPECT_TRUE(game.scene()["teacher1"].isAt("normal"));
+            EXPECT_TRUE(game.scene()["hintL.hint"].isAt("l_liam"));
+            carryLiamHome();
+        }
+        game.tickUntil([&] { return game.scene()["teacher1"].isAt("great_job"); }, 40);
+    }
 }
 
 TEST(Level2, TheReminderComesBackAfterThePad) {
@@ -43,7 +83,13 @@ TEST(Level2, LeavesAreSweptOneStrokeAtATimeByAFloodOfMovesOrByTaps) {
     TestGame game(1, before(4));
     game.walkUntil(2, [&] { return game.actions() == 1; });
     const Point pile = game.scene()["leaves1"].position();
-    for (int move = 0; move < 300; ++move) game.send(Kind::Move, pile + Point{static_cast<float>(move % 20), 0});
+    const auto rubToAndFro = [&](int width) {
+        for (int move = 0; move < 300; ++move)
+            game.send(Kind::Move, pile + Point{static_cast<float>(move % width), 0});
+    };
+    rubToAndFro(3);
+    EXPECT_EQ(game.actions(), 1) << "a trembling mouse is no rub";
+    rubToAndFro(40);
     EXPECT_EQ(game.actions(), 2);
     game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop1"); });
 

@@ -6,10 +6,12 @@ namespace {
 constexpr int kMostOfAKind = 11;
 constexpr float kRubReach = 40;
 
-/// Where the pointing hand says that the thing in the hand goes; what belongs nowhere is given to the teacher, who sends it back.
+/// Where the pointing hand says that the thing in the hand goes; what belongs nowhere is given to the
+/// teacher, who sends it back.
 std::string placeShown(Walk& walk) {
-    static const std::map<std::string, std::string> kPlaces{{"drop_all", "hitAll"},       {"drop_dustbin", "baby1"},   {"drop_stick", "hitStick"},
-                                                            {"drop_stone", "hitStone"}, {"drop_leaves", "hitLeaves"}, {"drop_liam1", "hitLiam1"}};
+    static const std::map<std::string, std::string> kPlaces{
+        {"drop_all", "hitAll"},     {"drop_dustbin", "baby1"},    {"drop_stick", "hitStick"},
+        {"drop_stone", "hitStone"}, {"drop_leaves", "hitLeaves"}, {"drop_liam1", "hitLiam1"}};
     const std::string gesture = walk.labelOf("hand");
     if (kPlaces.contains(gesture)) return kPlaces.at(gesture);
     for (const std::string spot : {"2", "3", "4"}) {
@@ -25,7 +27,8 @@ bool cleaningHasBegun(const Walk& walk) {
 
 bool takeLitter(Walk& walk, const std::string& kind) {
     std::vector<std::string> things;
-    for (int number = 1; number <= kMostOfAKind; ++number) things.push_back("litter." + kind + std::to_string(number));
+    for (int number = 1; number <= kMostOfAKind; ++number)
+        things.push_back("litter." + kind + std::to_string(number));
     walk.random().shuffle(things);
     return walk.tapAny(things);
 }
@@ -35,15 +38,18 @@ void sweepLeaves(Walk& walk) {
         if (const Clip* arrow = walk.shown("arr" + number)) {
             const Point middle = arrow->position();
             const Point reach{kRubReach, 0};
-            return walk.stroke({middle - reach, middle + reach, middle - reach}, walk.taste(2) == 0, "leaves" + number);
+            return walk.stroke({middle - reach, middle + reach, middle - reach}, walk.taste(2) == 0,
+                               "leaves" + number);
         }
     }
     std::vector<std::string> choices{"liam1", "liam2", "liam3", "liam4"};
-    if (std::ranges::any_of(choices, [&](const std::string& liam) { return walk.labelOf(liam) == "broom"; })) return;
+    if (std::ranges::any_of(choices, [&](const std::string& liam) { return walk.labelOf(liam) == "broom"; }))
+        return;
     if (walk.labelOf("liam1") == "normal") choices.clear();
     for (const std::string pile : {"leaves1", "leaves2", "leaves3"}) {
         // One child bins each heap at once, and another has Liam finish first.
-        if (walk.labelOf(pile) == "stop2") choices.insert(walk.taste(3) == 0 ? choices.end() : choices.begin(), pile);
+        if (walk.labelOf(pile) == "stop2")
+            choices.insert(walk.taste(3) == 0 ? choices.end() : choices.begin(), pile);
     }
     walk.tapAny(choices);
 }
@@ -51,7 +57,8 @@ void sweepLeaves(Walk& walk) {
 }  // namespace
 
 void walkLevel2(Walk& walk) {
-    static const std::map<std::string, std::string> kAsked{{"t_teacher6", "teacher1"}, {"t_bagT", "bagT"}, {"t_Ddustbin", "bagT"}};
+    static const std::map<std::string, std::string> kAsked{
+        {"t_teacher6", "teacher1"}, {"t_bagT", "bagT"}, {"t_Ddustbin", "bagT"}};
     const std::string gesture = walk.labelOf("hand");
     if (walk.holding()) {
         walk.dropOn(placeShown(walk));
@@ -62,7 +69,8 @@ void walkLevel2(Walk& walk) {
     } else if (walk.labelOf("hintL.hint") == "l_Dbroom") {
         walk.tap("broom");
     } else if (cleaningHasBegun(walk)) {
-        if (!takeLitter(walk, "stick") && !takeLitter(walk, "stone") && !takeLitter(walk, "g")) sweepLeaves(walk);
+        if (!takeLitter(walk, "stick") && !takeLitter(walk, "stone") && !takeLitter(walk, "g"))
+            sweepLeaves(walk);
     }
 }
 

@@ -11,12 +11,21 @@ constexpr int kFramesBeforeWalk = 5;
 constexpr int kFramesBeforeSceneSound = 4;
 constexpr int kFramesBeforeCampsite = 6;
 
-constexpr std::array<std::pair<std::string_view, int>, 10> kEngineVolumes{{{"bus1", 15}, {"bus2", 40}, {"bus3", 75}, {"bus4", 95},
-    {"bus5", 60}, {"bus6", 40}, {"out_of_screen", 95}, {"bus7", 80}, {"bus8", 40}, {"bus9", 10}}};
+constexpr std::array<std::pair<std::string_view, int>, 10> kEngineVolumes{{{"bus1", 15},
+                                                                           {"bus2", 40},
+                                                                           {"bus3", 75},
+                                                                           {"bus4", 95},
+                                                                           {"bus5", 60},
+                                                                           {"bus6", 40},
+                                                                           {"out_of_screen", 95},
+                                                                           {"bus7", 80},
+                                                                           {"bus8", 40},
+                                                                           {"bus9", 10}}};
 
 }  // namespace
 
-BusArrival::BusArrival(Step3_Bramblet& step, std::function<void()> arrived) : step_(step), arrived_(std::move(arrived)) {
+BusArrival::BusArrival(Step3_Bramblet& step, std::function<void()> arrived)
+    : step_(step), arrived_(std::move(arrived)) {
     step.on("busCame", [this] { busCame(); });
     step.on("busGone", [this] { busGone(); });
     step.on("goneToCastle", [this] { goneToCastle(); });
@@ -86,7 +95,9 @@ void BusArrival::busGone1() {
 
 void BusArrival::goneToCastle() {
     step_.busy = true;
-    step_.delays.after(kFramesBeforeSceneSound, "screenChange", [this] { step_.playEffects("screenChange"); });
+    step_["veil"].gotoAndPlay(2);
+    step_.delays.after(kFramesBeforeSceneSound, "screenChange",
+                       [this] { step_.playEffects("screenChange"); });
     step_.delays.after(kFramesBeforeCampsite, "bus", arrived_);
 }
 

@@ -19,7 +19,8 @@ struct CleanUp::Chore {
             {"stick", Who::Jas, "hitStick", "drop_stick", "dustbin2", "well_done", 6, "great_work"},
             {"stone", Who::Jack, "hitStone", "drop_stone", "dustbin3", "awesome", 6, "hurray_jump"},
             {"g", Who::Teacher},
-            {"leaves", Who::Baby, "hitLeaves", "drop_leaves", "dustbin1", "good_work_dustbin", 2, "thank_you_for_help"},
+            {"leaves", Who::Baby, "hitLeaves", "drop_leaves", "dustbin1", "good_work_dustbin", 2,
+             "thank_you_for_help"},
         }}};
         return kChores[act];
     }
@@ -78,6 +79,10 @@ void CleanUp::layOut() {
 
 void CleanUp::open() {
     step_.canPick = canCollect = true;
+    // The litter lies closer than a finger is wide, so what is wanted must be on top.
+    if (currentAct() != kLeaves) {
+        for (Clip* thing : left(currentAct())) thing->raise();
+    }
     glow_.pause(kFramesBeforeFirstHint);
 }
 
@@ -91,7 +96,7 @@ void CleanUp::tap(Clip& tapped) {
         pickLitter(tapped, act);
     } else {
         // A child who only ever taps gets the leaves swept, too.
-        onMove(tapped);
+        rubLeaves();
     }
 }
 
@@ -104,7 +109,8 @@ void CleanUp::pickLitter(Clip& litter, int act) {
 void CleanUp::drop(const std::string& item) {
     if (step_.carry.uses("Dliam")) return dropLiam();
     const Chore& chore = Chore::of(currentAct());
-    if (item != chore.litter || !step_.pointerOn(step_[chore.dropArea])) return step_.setTweenValue([this] { remindLater(); });
+    if (item != chore.litter || !step_.pointerOn(step_[chore.dropArea]))
+        return step_.setTweenValue([this] { remindLater(); });
 
     step_.busy = true;
     step_.accept();
@@ -147,8 +153,12 @@ void CleanUp::grassRemoved() {
     step_.updateData();
 }
 
-void CleanUp::onMove(const Clip& target) {
-    if (canCollect && !step_.carry.holding() && sweeping_.rub(target)) glow_.stop();
+void CleanUp::onMove(Point at) {
+    if (canCollect && !step_.carry.holding() && sweeping_.hasTravelled(at)) rubLeaves();
+}
+
+void CleanUp::rubLeaves() {
+    if (sweeping_.rub()) glow_.stop();
 }
 
 void CleanUp::dropLiam() {
@@ -194,6 +204,7 @@ std::vector<Clip*> CleanUp::hintAtLeaves(const std::string& line) {
         step_.pose(Who::Baby, line);
         return heaps;
     }
+    // The rubbing hand is on show already.
     if (sweeping_.isAtWork()) return {};
     ++cleanCnt % 2 == 0 ? step_.pose(Who::Liam, "please_help_me") : step_.ask(Who::Liam, "l_liam");
     heaps.insert(heaps.begin(), &step_.person(Who::Liam));

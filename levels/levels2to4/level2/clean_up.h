@@ -18,7 +18,7 @@ public:
 
     void tap(Clip& tapped);
     void drop(const std::string& item);
-    void onMove(const Clip& target);
+    void onMove(Point at);
     void onPadOpened() { glow_.stop(); }
     void onPadClosed() { remindLater(); }
 
@@ -31,6 +31,7 @@ private:
     void droppedInDustbin();
     void pullTuft(Clip& tuft);
     void grassRemoved();
+    void rubLeaves();
     void dropLiam();
     void finishAct();
     void expDone2(const std::string& speaker);

@@ -17,7 +17,8 @@ private:
         step_.on("helpUsToCleanThePlace", [this] { helpUsToCleanThePlace(); });
         step_.on("TSaidPlzHelpUs", [this] {
             step_.pose(Who::Teacher, "normal");
-            step_.actFinished();
+            // Not by way of `actFinished`, which would take back the coins earned since the bus came.
+            cleanUp_.open();
         });
         step_.on("greatJobKids", [this] { step_.poseAllBut(Who::Teacher, "look_baby1", "thanx"); });
         step_.on("allSaidThanx", [this] { step_.closeWithLaughter("end_laugh1"); });
@@ -29,7 +30,9 @@ private:
         cleanUp_.layOut();
     }
 
-    void decideFirstAction() override { atBusStop() ? bus_.start() : step_.resumeAfter(step_.flags().actsDone()); }
+    void decideFirstAction() override {
+        atBusStop() ? bus_.start() : step_.resumeAfter(step_.flags().actsDone());
+    }
     void startNextAct() override { cleanUp_.open(); }
 
     void showProperScreen() {
@@ -46,10 +49,11 @@ private:
     }
 
     void onArmed() override {
+        if (step_.bubble(Who::Liam).asks("l_Dbroom"))
+            step_.pointAt(step_.carry.item() == "broom" ? step_.person(Who::Liam) : step_["broom"]);
         if (step_.carry.holding()) return;
         if (teacherAsks("t_teacher6")) step_.pointAt(step_.person(Who::Teacher));
         if (teacherAsks("t_bagT") || teacherAsks("t_Ddustbin")) step_.pointAt(step_["bagT"]);
-        if (step_.bubble(Who::Liam).asks("l_Dbroom")) step_.pointAt(step_["broom"]);
     }
 
     bool teacherAsks(std::string_view action) { return step_.bubble(Who::Teacher).asks(action); }
@@ -64,7 +68,7 @@ private:
             tapBag(tapped);
         } else if (tapped.name == "broom") {
             step_.attachDragObject("broom", &tapped);
-            if (step_.bubble(Who::Liam).asks("l_Dbroom")) step_.pointAt(step_.person(Who::Liam));
+            onArmed();
         } else {
             cleanUp_.tap(tapped);
         }
@@ -114,7 +118,7 @@ private:
         step_.pose(Who::Teacher, "please_help_us");
     }
 
-    void onMove(const PointerEvent& event) override { cleanUp_.onMove(event.target); }
+    void onMove(const PointerEvent& event) override { cleanUp_.onMove(event.at); }
     void onFrame() override { bus_.onFrame(); }
     void onPadOpened() override { cleanUp_.onPadOpened(); }
     void onPadClosed() override { cleanUp_.onPadClosed(); }

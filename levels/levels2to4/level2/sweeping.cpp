@@ -1,10 +1,13 @@
 #include "levels/levels2to4/level2/sweeping.h"
 
+#include <cmath>
+
 namespace pinewood {
 namespace {
 
 constexpr int kPiles = 3;
 constexpr int kMovesPerStroke = 5;
+constexpr float kLeastMove = 8;
 /// Of Liam's bubble, by his place.
 constexpr std::array<Point, kPiles + 1> kBubblePlaces{{{266, 157}, {207, 199}, {438, 325}, {654, 235}}};
 
@@ -28,7 +31,8 @@ std::vector<Clip*> Sweeping::heaps() {
 }
 
 bool Sweeping::pickLiam(Clip& tapped) {
-    if (&tapped != &step_.person(Who::Liam) || isAtWork() || (liamIsHome() && cleanHit1.empty())) return false;
+    if (&tapped != &step_.person(Who::Liam) || isAtWork() || (liamIsHome() && cleanHit1.empty()))
+        return false;
     step_.bubble(Who::Liam).cancel();
     step_.carryPeople("Dliam", "broom", &tapped);
     step_.nextAction = cleanHit1.empty() ? "l_liam1" : "l_liam";
@@ -48,7 +52,8 @@ bool Sweeping::dropLiam() {
         step_["broom"].setInput(Input::None);
         return true;
     }
-    const auto spot = std::ranges::find_if(cleanHit1, [this](int place) { return step_.pointerOn(step_[atPlace("hitClean", place)]); });
+    const auto spot = std::ranges::find_if(
+        cleanHit1, [this](int place) { return step_.pointerOn(step_[atPlace("hitClean", place)]); });
     if (spot == cleanHit1.end()) return false;
     placeLiam(*spot);
     cleanHit1.erase(spot);
@@ -66,8 +71,16 @@ void Sweeping::placeLiam(int place) {
     step_.bubble(Who::Liam).setHintPosition(kBubblePlaces.at(static_cast<std::size_t>(place)));
 }
 
-bool Sweeping::rub(const Clip& target) {
-    if (!isAtWork() || &target != &pile(place_) || pile(place_).isPlaying() || ++moveCnt < kMovesPerStroke) return false;
+bool Sweeping::hasTravelled(Point at) {
+    if (std::hypot(at.x - lastMove_.x, at.y - lastMove_.y) < kLeastMove) return false;
+    lastMove_ = at;
+    return true;
+}
+
+bool Sweeping::rub() {
+    if (!isAtWork() || !step_.pointerOn(pile(place_)) || pile(place_).isPlaying() ||
+        ++moveCnt < kMovesPerStroke)
+        return false;
     step_.updateScoreBar();
     step_["arr" + std::to_string(place_)].hide();
     pile(place_).gotoAndPlay(pile(place_).currentFrame() + 1);
