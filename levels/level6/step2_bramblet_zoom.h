@@ -3,9 +3,9 @@
 #include "activity/play/bubble.h"
 #include "activity/play/steps.h"
 #include "levels/level6/castle_key.h"
-#include "levels/level6/party.h"
 #include "levels/level6/search.h"
 #include "levels/level6/squirrel.h"
+#include "levels/zazezuz4/party.h"
 
 namespace pinewood {
 

@@ -19,17 +19,22 @@ public:
     void pose(std::initializer_list<Who> some, std::string_view label) const;
     void poseAll(std::string_view label) const;
 
-    /// Mirel, Jas or Liam waits for the player, and grows impatient.
+    /// That one waits for the player, and grows impatient.
     void beginWaiting(Who who);
+    /// Whoever waited is at rest again, and silent.
     void endWaiting();
+    /// A wrong drop: whoever waits grows more impatient at once.
+    void disappoint();
     void tick();
 
 private:
     static constexpr std::size_t kSize = 5;
 
+    void stopMoodSounds(std::size_t index) const;
+
     PlayStep& step_;
     std::array<ClipHandle, kSize> live_;
-    std::vector<Impatience> impatience_;  ///< Of those who ever ask for something.
+    std::vector<Impatience> impatience_;
 };
 
 }  // namespace pinewood

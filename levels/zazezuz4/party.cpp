@@ -1,0 +1,113 @@
+#include "levels/zazezuz4/party.h"
+
+#include "activity/zazezuz4/sounds.h"
+
+namespace pinewood {
+namespace {
+
+using S = SoundController_Camping;
+
+constexpr Rung kMirelLadder[]{
+    {"normal", "watch", "watch"},      {"watch", "tense", "tense"},          {"tense", "sob", "sob"},
+    {"sob", "tense", "tense"},         {"normal_key", "tense_key", "tense"}, {"tense_key", "sob_key", "sob"},
+    {"sob_key", "tense_key", "tense"},
+};
+constexpr Rung kJasLadder[]{{"normal", "watch", "watchJas"},
+                            {"watch", "tense", "tenseJas"},
+                            {"tense", "sob", "sobJas"},
+                            {"sob", "tense", "tenseJas"}};
+constexpr Rung kLiamLadder[]{{"normal", "watch", "watchLiam"},
+                             {"watch", "tense", "tenseLiam"},
+                             {"tense", "sob", "sobLiam"},
+                             {"sob", "tense", "tenseLiam"}};
+constexpr Rung kJackLadder[]{{"normal", "watch", "watchJack"},
+                             {"watch", "tense", "tenseJack"},
+                             {"tense", "sob", "sobJack"},
+                             {"sob", "tense", "tenseJack"}};
+constexpr Rung kTeacherLadder[]{{"normal", "tense", ""}};
+
+// A wrong drop skips the watching.
+constexpr Rung kMirelUpset[]{
+    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}};
+constexpr Rung kJasUpset[]{
+    {"normal", "tense", "tenseJas"}, {"watch", "tense", "tenseJas"}, {"tense", "sob", "sobJas"}};
+constexpr Rung kLiamUpset[]{
+    {"normal", "tense", "tenseLiam"}, {"watch", "tense", "tenseLiam"}, {"tense", "sob", "sobLiam"}};
+constexpr Rung kJackUpset[]{
+    {"normal", "tense", "tenseJack"}, {"watch", "tense", "tenseJack"}, {"tense", "sob", "sobJack"}};
+
+constexpr MoodSound kMirelMoods[]{
+    {"watch", S::SOUND_WATCH}, {"tense", S::SOUND_TENSED}, {"sob", S::SOUND_SOB}};
+constexpr MoodSound kJasMoods[]{
+    {"watch", S::SOUND_WATCHJ}, {"tense", S::SOUND_TENSEJ}, {"sob", S::SOUND_SOBJ}};
+constexpr MoodSound kLiamMoods[]{
+    {"watch", S::SOUND_WATCHL}, {"tense", S::SOUND_TENSEL}, {"sob", S::SOUND_SOBL}};
+constexpr MoodSound kJackMoods[]{
+    {"watch", S::SOUND_WATCHJC}, {"tense", S::SOUND_TENSEJC}, {"sob", S::SOUND_SOBJC}};
+
+struct Temper {
+    Ladder ladder;
+    int frames;
+    Ladder upset;
+    std::span<const MoodSound> sounds;
+};
+
+/// In the order of `Who`.
+constexpr Temper kTempers[]{
+    {kMirelLadder, 55, kMirelUpset, kMirelMoods}, {kJasLadder, 50, kJasUpset, kJasMoods},
+    {kLiamLadder, 50, kLiamUpset, kLiamMoods},    {kJackLadder, 50, kJackUpset, kJackMoods},
+    {kTeacherLadder, 50, kTeacherLadder, {}},
+};
+
+}  // namespace
+
+Party::Party(PlayStep& step) : step_(step) {
+    for (const Temper& temper : kTempers) impatience_.emplace_back(step, temper.ladder, temper.frames);
+}
+
+void Party::enter(Who who, std::string_view copy) {
+    step_[copy].show();
+    live_.at(static_cast<std::size_t>(who)) = step_[copy].handle();
+}
+
+void Party::pose(std::initializer_list<Who> some, std::string_view label) const {
+    for (const Who who : some) pose(who, label);
+}
+
+void Party::poseAll(std::string_view label) const {
+    for (const ClipHandle& character : live_) character->gotoAndStop(label);
+}
+
+void Party::beginWaiting(Who who) {
+    impatience_.at(static_cast<std::size_t>(who)).begin();
+}
+
+void Party::endWaiting() {
+    for (std::size_t i = 0; i < kSize; ++i) {
+        if (!impatience_[i].active()) continue;
+        impatience_[i].end();
+        live_[i]->gotoAndStop("normal");
+        stopMoodSounds(i);
+    }
+}
+
+void Party::disappoint() {
+    for (std::size_t i = 0; i < kSize; ++i) {
+        if (live_[i]) impatience_[i].disappoint(*live_[i], kTempers[i].upset);
+    }
+}
+
+void Party::tick() {
+    for (std::size_t i = 0; i < kSize; ++i) {
+        // Of somebody who is not waiting, a sigh belongs to the story and is left to sound.
+        if (!impatience_[i].active()) continue;
+        impatience_[i].tick(*live_[i]);
+        stopMoodSounds(i);
+    }
+}
+
+void Party::stopMoodSounds(std::size_t index) const {
+    stopUnfittingSounds(*live_[index], kTempers[index].sounds, step_.sounds());
+}
+
+}  // namespace pinewood
