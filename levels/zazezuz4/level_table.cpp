@@ -1,11 +1,13 @@
 // The entry of the module Zazezuz4, with the step of each of its levels and close-ups.
 
 #include "levels/level6/step2_bramblet_zoom.h"
+#include "levels/level8/step11_camping.h"
 
 namespace pinewood {
 
 constexpr LevelRow kLevels[]{
     {6, makeStep<Step2_Bramblet_Zoom>},
+    {8, makeStep<Step11_Camping>},
 };
 
 extern "C" ModuleClass* pinewoodModuleClass() {

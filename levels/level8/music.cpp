@@ -1,0 +1,71 @@
+// Act 1, "Music and dance": from the chairs to the fire, and after nightfall back again.
+
+#include "levels/level8/step11_camping.h"
+
+namespace pinewood {
+
+void Step11_Camping::offerMusicCallbacks() {
+    on("letsHaveSomeMusic", [this] { actFinished(); });
+    on("danceDone", [this] { danceDone(); });
+    on("itsNight", [this] {
+        (*this)["night_patch"].gotoAndStop("nightfall");
+        playEffects("night");
+    });
+}
+
+void Step11_Camping::groupAtFire() {
+    bubbleOf(Who::Mirel).setHintPosition({368, 203});
+    bubbleOf(Who::Liam).setHintPosition({278, 213});
+    bubbleOf(Who::Jack).setHintPosition({556, 257});
+    ask("l_Dguitar");
+}
+
+void Step11_Camping::liamHasGuitar() {
+    party_.pose(Who::Liam, "normal_guitar");
+    ask("jc_Ddrum");
+}
+
+void Step11_Camping::jackHasDrum() {
+    party_.pose(Who::Jack, "normal_drum");
+    ask("h_liam1");
+}
+
+void Step11_Camping::startMusic() {
+    party_.pose({Who::Mirel, Who::Jas}, "dance");
+    party_.pose(Who::Liam, "play_guitar");
+    party_.pose(Who::Jack, "play_drum");
+    party_.pose(Who::Teacher, "look_dance");
+    playEffects("guitar");
+    nextAction = "h_baby4";
+}
+
+void Step11_Camping::danceDone() {
+    playEffects("stopGuitar");
+    (*this)["BGnight"].gotoAndPlay(2);
+    putInstrumentsAway();
+    party_.pose(Who::Mirel, "laugh3");
+    party_.pose({Who::Jas, Who::Liam, Who::Jack}, "laugh");
+    party_.pose(Who::Teacher, "clap");
+    laugh({"laughKids", "clap"}, [this] {
+        party_.poseAll("normal");
+        markAct(1);
+        updateData();
+    });
+}
+
+void Step11_Camping::groupOnChairs() {
+    bubbleOf(Who::Mirel).setHintPosition({386, 158});
+    bubbleOf(Who::Liam).setHintPosition({276, 148});
+    bubbleOf(Who::Jack).setHintPosition({547, 189});
+    meteoriteFalls();
+}
+
+/// They lie in their places again, and can no longer be picked up.
+void Step11_Camping::putInstrumentsAway() {
+    for (const char* instrument : {"guitar", "drum"}) {
+        (*this)[instrument].show();
+        (*this)[instrument].setInput(Input::None);
+    }
+}
+
+}  // namespace pinewood

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+using testing::Contains;
+using Kind = InputEvent::Kind;
+
+constexpr int kLevel = 8;
+const nlohmann::json kAfterTheDance{{"L8A1", true}, {"L8A1Redeem", true}};
+
+// The children answer and laugh in chorus.
+INSTANTIATE_TEST_SUITE_P(Level8, EveryLevel,
+                         testing::Values(LevelFacts{
+                             .level = kLevel,
+                             .fewestActions = 18,
+                             .prices = 80,
+                             .mayOverlap = {"SOUND_YESALL", "SOUND_YES", "SOUND_ALLOK", "SOUND_OK",
+                                            "SOUND_YES_IT_WAS", "SOUND_J_YES_IT_WAS", "SOUND_L_YES_IT_WAS",
+                                            "SOUND_JC_YES_IT_WAS", "SOUND_LAUGH", "SOUND_LAUGHL"}}));
+
+void walkTo(TestGame& game, const std::string& path, const std::string& label) {
+    game.walkUntil(kLevel, [&] {
+        const Clip* clip = game.step() ? game.scene().find(path) : nullptr;
+        return clip && clip->isAt(label);
+    });
+}
+
+TEST(Level8, TheTurnsArePlayedThroughInEveryOrder) {
+    std::set<std::vector<std::string>> orders;
+    for (std::uint32_t seed = 1; seed <= 60 && orders.size() < 6; ++seed) {
+        TestGame game(seed, kAfterTheDance);
+        std::vector<std::string> turns;
+        const auto noteTurn = [&](const std::string& aim) {
+            if (aim == "jas2" || aim == "liam2" || aim == "jack2") turns.push_back(aim);
+        };
+        Walk(game, kLevel, {.beforeMove = noteTurn}).run();
+        EXPECT_EQ(game.actions(), 13);
+        orders.insert(turns);
+    }
+    EXPECT_EQ(orders.size(), 6U);
+}
+
+TEST(Level8, AThingOutOfTurnFliesBackAndUpsetsWhoeverWaits) {
+    TestGame game;
+    walkTo(game, "hand", "l_Dguitar");
+    const auto coins = game.coinsShown();
+    game.tapOn("drum");
+    game.dropOn("jack4");
+    game.tickUntil([&] { return !game.scene().carry.holding(); });
+    EXPECT_TRUE(game.scene()["drum"].visible);
+    EXPECT_TRUE(game.scene()["liam5"].isAt("tense"));
+    EXPECT_EQ(game.coinsShown(), coins);
+}
+
+TEST(Level8, AnInstrumentDoesNotRestartTheMusicInActTwo) {
+    for (const auto& [turn, thing, child] :
+         {std::tuple{"l_liam1", "guitar", "chair1.liam2"}, {"jc_jack1", "drum", "chair4.jack2"}}) {
+        // The instruments can be picked up until the first look, so the child's turn must be the first.
+        for (std::uint32_t seed = 1;; ++seed) {
+            TestGame game(seed, kAfterTheDance);
+            walkTo(game, "teacher1", "start_planet_watching");
+            game.tickUntil([&] { return !game.scene()["hand"].isAt("rest"); });
+            if (game.scene().nextAction != turn) continue;
+            game.tapOn(thing);
+            game.dropOn(child);
+            EXPECT_TRUE(game.scene().carry.flying());
+            EXPECT_EQ(game.scene().nextAction, turn);
+            break;
+        }
+    }
+}
+
+TEST(Level8, ATelescopePickedEarlyIsShownItsPlaceOnceTheTeacherAsks) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "teacher1", "wanna_c_planets");
+    game.tapOn("telescope1");
+    game.tickUntil([&] { return game.scene()["hand"].isAt("drop_telescope1"); });
+    game.dropOn("hitTelescope1");
+    EXPECT_TRUE(game.scene()["telescope"].visible);
+}
+
+TEST(Level8, AChildPutDownElsewhereStaysInTheHand) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "hand", "drop_jas2");
+    game.tick();
+    game.dropOn("hitBaby2");
+    EXPECT_TRUE(game.scene().carry.uses("Djas"));
+}
+
+/// Swipes until the view closes, in flicks so quick that each is over within a frame, and a little askew.
+void flickUntilClosed(TestGame& game, float direction, bool mouse) {
+    constexpr int kMostFlicks = 200;
+    const Point from{400 - 100 * direction, 240};
+    const Point to{400 + 100 * direction, 270};
+    for (int flick = 0; game.scene().isAt("screen2"); ++flick) {
+        ASSERT_LT(flick, kMostFlicks);
+        if (mouse) {
+            game.send(Kind::Move, from);
+            game.tick();
+        }
+        game.send(Kind::Down, from);
+        game.send(Kind::Move, to);
+        game.send(Kind::Up, to);
+        game.tick();
+    }
+}
+
+TEST(Level8, SwipingOneWayAloneFindsEverything) {
+    for (const float direction : {-1.0F, 1.0F}) {
+        for (const bool mouse : {false, true}) {
+            TestGame game(1, kAfterTheDance);
+            for (int look = 0; look < 5; ++look) {
+                walkTo(game, "telescope_zoom", "stop1");
+                flickUntilClosed(game, direction, mouse);
+            }
+            const auto heard = game.heardIds();
+            for (const char* find : {"SOUND_MOON", "SOUND_VENUS1", "SOUND_VENUS2", "SOUND_STARFOUND"})
+                EXPECT_THAT(heard, Contains(find).Times(1));
+        }
+    }
+}
+
+TEST(Level8, TheSwipeIsShownAgainToAChildWhoStops) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "telescope_zoom", "stop1");
+    game.tick(10);
+    game.send(Kind::Down, {400, 240});
+    game.send(Kind::Up, {380, 240});
+    game.tick();
+    const Clip& hand = game.scene()["telescope_zoom.swipeHand"];
+    EXPECT_FALSE(hand.isPlaying());
+    game.tickUntil([&] { return hand.isPlaying(); }, 100);
+}
+
+TEST(Level8, TheLastTurnWinsTheStarAndTheClosingLaughCannotBePaused) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "teacher1", "how_was_experiance");
+    EXPECT_EQ(game.stored()["starArray"][kLevel], 2);
+    EXPECT_EQ(game.stored()["L8A2"], false);
+    game.tickUntil([&] { return game.scene()["chair2.baby2"].isAt("end_laugh"); });
+    game.tapOn("btnPause");
+    EXPECT_EQ(game.tickUntil([&] { return game.stored()["L8A2"] == true; }), 15);
+}
+
+TEST(Level8, ActsThatFitNoEntryStartTheLevelAfresh) {
+    TestGame game(1, {{"L8A2", true}});
+    game.enter(kLevel);
+    game.tick(12);
+    EXPECT_TRUE(game.scene()["teacher1"].isAt("lets_hv_some_music"));
+    EXPECT_TRUE(game.scene()["BGnight"].isAt("evening"));
+}
+
+}  // namespace
+}  // namespace pinewood
