@@ -9,6 +9,7 @@ constexpr LevelRow kLevels[]{
     {1, makeStep<Step1_Bramblet>},
     {2, makeStep<Step3_Bramblet>, "bus"},
     {3, makeStep<Step3_Bramblet>, "tent_making"},
+    {4, makeStep<Step3_Bramblet>, "lunch"},
 };
 
 extern "C" ModuleClass* pinewoodModuleClass() {

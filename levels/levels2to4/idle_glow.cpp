@@ -13,7 +13,8 @@ constexpr Colour kCyan{0, 255, 255, 255};
 
 void IdleGlow::pause(int frames) {
     stop();
-    step_.delays.after(frames, "idleGlow", [this] { pulse(); }, [this] { return !step_.pad.isOpen(); });
+    step_.delays.after(
+        frames, "idleGlow", [this] { pulse(); }, [this] { return !step_.pad.isOpen(); });
 }
 
 void IdleGlow::stop() {

@@ -4,8 +4,8 @@
 
 namespace pinewood {
 
-/// The reminder of a child who has stopped: after a pause some things glow and chime, with the hand on the first
-/// of them, and so on in turn.
+/// The reminder of a child who has stopped: after a pause some things glow and chime, with the hand on the
+/// first of them, and so on in turn.
 class IdleGlow {
 public:
     static constexpr int kPauseFrames = 40;

@@ -14,13 +14,13 @@ constexpr Rung kLadder[]{{"normal", "tense", "tense"}, {"tense", "normal", ""}};
 constexpr Rung kAfterWrongDrop[]{{"normal", "tense", "tense"}};
 constexpr MoodSound kMoodSounds[]{{"tense", SoundController_Bramblet::SOUND_TENSED}};
 
-constexpr std::array kStories{makeLevel2, makeLevel3};
+constexpr std::array kStories{makeLevel2, makeLevel3, makeLevel4};
 
 }  // namespace
 
 Step3_Bramblet::Step3_Bramblet(LevelHost& module)
-    : Step_Bramblet(module, "level" + std::to_string(module.state().currentLevel) + "/Step3_Bramblet", effects(),
-                    module.state().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
+    : Step_Bramblet(module, "level" + std::to_string(module.state().currentLevel) + "/Step3_Bramblet",
+                    effects(), module.state().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
       impatience(*this, kLadder),
       bubbles_{{{*this, "hintH"},
                 {*this, "hintJ", kFriendsBubbleFrames},

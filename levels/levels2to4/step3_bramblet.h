@@ -24,7 +24,9 @@ public:
 
     /// The paths of the current clips, in the order of Who; an empty one is not on stage.
     std::array<std::string, kEveryone.size()> current;
-    void setCurrent(Who who, std::string path) { current.at(static_cast<std::size_t>(who)) = std::move(path); }
+    void setCurrent(Who who, std::string path) {
+        current.at(static_cast<std::size_t>(who)) = std::move(path);
+    }
     Clip& person(Who who) { return (*this)[current.at(static_cast<std::size_t>(who))]; }
     void pose(Who who, std::string_view label) { person(who).gotoAndStop(label); }
     /// Sends all who are on stage to the pose.

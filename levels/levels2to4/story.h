@@ -36,5 +36,6 @@ public:
 
 std::unique_ptr<Story> makeLevel2(Step3_Bramblet& step);
 std::unique_ptr<Story> makeLevel3(Step3_Bramblet& step);
+std::unique_ptr<Story> makeLevel4(Step3_Bramblet& step);
 
 }  // namespace pinewood

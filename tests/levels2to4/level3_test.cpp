@@ -5,10 +5,13 @@ namespace {
 
 constexpr std::uint32_t kTentFirst = 1;
 
-INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel, testing::Values(LevelFacts{.level = 3, .fewestActions = 15, .prices = 100}));
+INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
+                         testing::Values(LevelFacts{.level = 3, .fewestActions = 15, .prices = 100}));
 
 void walkToRequest(TestGame& game, const std::string& request) {
-    game.walkUntil(3, [&] { return game.step() && game.scene().nextAction == request && game.scene()["hintH"].isAt("canAct"); });
+    game.walkUntil(3, [&] {
+        return game.step() && game.scene().nextAction == request && game.scene()["hintH"].isAt("canAct");
+    });
 }
 
 TEST(Level3, TheCloseUpSwallowsTapsOnTheCarpetBehindIt) {

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace pinewood {
@@ -10,33 +9,17 @@ namespace {
 
 constexpr const char* kRecordFile = "20176.json";
 
-std::filesystem::path newDirectory() {
-    // Saves are synced, which costs nothing in memory.
-    const std::filesystem::path memory = "/dev/shm";
-    std::string name =
-        (is_directory(memory) ? memory : std::filesystem::temp_directory_path()) / "pinewood-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    return name;
-}
-
 struct Reached {};
 
 }  // namespace
 
-TestStore::TestStore() : directory(newDirectory()) {}
-
-TestStore::TestStore(const nlohmann::json& changes) : TestStore() {
+TestStore::TestStore(const nlohmann::json& changes) {
     nlohmann::json record{{"levelArray", std::array<int, kLevelCount + 1>{}},
                           {"popupScreen", false},
                           {"isClickArrow", false},
                           {"coins", kCoins}};
     record.update(changes);
     std::ofstream(directory / kRecordFile) << record;
-}
-
-TestStore::~TestStore() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
 }
 
 nlohmann::json TestStore::stored() const {

@@ -2,24 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/player/scratch_directory.h"
 #include "tools/walkers/walk.h"
 
 namespace pinewood {
 
 /// A store of its own, which is thrown away afterwards.
-class TestStore {
+class TestStore : public ScratchDirectory {
 public:
     /// A fresh device.
-    TestStore();
+    TestStore() = default;
     /// A player who has had the bonus and the tour and owns 1000 coins, but for the keys in `changes`.
     explicit TestStore(const nlohmann::json& changes);
-    TestStore(const TestStore&) = delete;
-    TestStore& operator=(const TestStore&) = delete;
-    ~TestStore();
 
     static constexpr int kCoins = 1000;
-
-    const std::filesystem::path directory;
 
     /// The record on disk.
     nlohmann::json stored() const;

@@ -38,7 +38,8 @@ void walkLevel3(Walk& walk) {
     } else if (walk.holding()) {
         walk.dropOn("hitCarpet1");
     } else if (gesture.starts_with("startAct")) {
-        walk.tap(gesture == "startAct1" || (gesture == "startAct" && walk.taste(2) == 1) ? "bags1" : "bags.carpet1");
+        walk.tap(gesture == "startAct1" || (gesture == "startAct" && walk.taste(2) == 1) ? "bags1"
+                                                                                         : "bags.carpet1");
     } else if (walk.labelOf("hintT") == "canAct") {
         walk.tap("teacher2");
     } else if (walk.labelOf("carpet12") == "carpetDone") {

@@ -7,7 +7,8 @@ constexpr int kFramesBeforeFirstHint = 4;
 
 }  // namespace
 
-FoodLayout::FoodLayout(Step3_Bramblet& step, std::function<void()> urge) : step_(step), urge_(std::move(urge)) {
+FoodLayout::FoodLayout(Step3_Bramblet& step, std::function<void()> urge)
+    : step_(step), urge_(std::move(urge)) {
     step.on("carpetDone", [this] {
         step_.busy = false;
         glow_.pause(kFramesBeforeFirstHint);
@@ -43,7 +44,8 @@ void FoodLayout::lay(const Load& load) {
 }
 
 void FoodLayout::tap(const Clip& tapped) {
-    const auto load = std::ranges::find_if(left_, [&](const Load& l) { return std::ranges::count(l.onTrolley, tapped.name) != 0; });
+    const auto load = std::ranges::find_if(
+        left_, [&](const Load& l) { return std::ranges::count(l.onTrolley, tapped.name) != 0; });
     if (load == left_.end()) return;
     glow_.stop();
     step_.attachDragObject(load->name, nullptr);

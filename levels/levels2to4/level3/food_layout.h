@@ -40,8 +40,14 @@ private:
     IdleGlow glow_{step_, [this] { return giveHint(); }, [] {}};
     bool canCollectFood = false;
     std::vector<Load> left_{
-        {"plates", {"plate1", "plate2", "plate3", "plate4", "plate5"}, {"plateH", "plateL", "plateJ", "plateJC", "plateT"}, {655, 315}},
-        {"bottles", {"bottleH1", "bottleL1", "bottleJ1", "bottleJC1"}, {"bottleH", "bottleL", "bottleJ", "bottleJC"}, {540, 260}},
+        {"plates",
+         {"plate1", "plate2", "plate3", "plate4", "plate5"},
+         {"plateH", "plateL", "plateJ", "plateJC", "plateT"},
+         {655, 315}},
+        {"bottles",
+         {"bottleH1", "bottleL1", "bottleJ1", "bottleJC1"},
+         {"bottleH", "bottleL", "bottleJ", "bottleJC"},
+         {540, 260}},
         {"tiffin1", {"tiffin1", "sanitizer1"}, {"tiffin", "sanitizer"}, {580, 260}},
     };
 };

@@ -47,7 +47,9 @@ private:
     }
 
     void offerActs() {
-        step_.point(step_.flags().act[kTent] ? "startAct2" : step_.flags().act[kFood] ? "startAct1" : "startAct");
+        step_.point(step_.flags().act[kTent]   ? "startAct2"
+                    : step_.flags().act[kFood] ? "startAct1"
+                                               : "startAct");
         urgeLater();
     }
 
@@ -56,7 +58,8 @@ private:
     }
 
     void giveWaitingExp() {
-        if (step_.person(Who::Baby).isAt("normal")) step_.pose(Who::Baby, waitingExp.draw(step_.stage().random));
+        if (step_.person(Who::Baby).isAt("normal"))
+            step_.pose(Who::Baby, waitingExp.draw(step_.stage().random));
     }
 
     void chooseAct() {

@@ -50,7 +50,8 @@ void TentPitching::onArmed() {
 void TentPitching::tap(Clip& tapped) {
     if (zoom()["PatternBar"].isAt("barStop1")) {
         if (tapped.name == "BtnDone") choosePattern();
-        if (tapped.name.starts_with("Pattern") && tapped.name != "PatternBar") showPattern("tent_" + tapped.name);
+        if (tapped.name.starts_with("Pattern") && tapped.name != "PatternBar")
+            showPattern("tent_" + tapped.name);
     } else if (tapped.name == "tent" && hintH().asks("h_tent")) {
         buildOn();
     } else if (hintH().canAct() && std::ranges::find(kParts, tapped.name) != kParts.end()) {

@@ -1,0 +1,109 @@
+#include "levels/levels2to4/level4/puzzle_board.h"
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
+                         testing::Values(LevelFacts{.level = 4,
+                                                    .fewestActions = 36,
+                                                    .prices = 280,
+                                                    .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
+                                                    .mayBeCut = {"SOUND_POEM"}}));
+
+const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
+
+bool completes(const pinewood::Run& run, const PuzzleBoard& board) {
+    Trace trace;
+    bool complete = false;
+    for (const Cell cell : run) complete = trace.passOver(cell, board);
+    return complete;
+}
+
+TEST(PuzzleBoard, AHintIsTracedFromEitherEndButNotInPart) {
+    int lengthened = 0;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        PuzzleBoard board(static_cast<int>(seed % 4), random);
+        for (int line = 0; line < PuzzleBoard::kLines; ++line) {
+            const auto run = board.hint(random);
+            ASSERT_GE(run.size(), 3U) << "seed " << seed;
+            lengthened += run.size() > board.lines().front().size() ? 1 : 0;
+            EXPECT_TRUE(completes(run, board));
+            EXPECT_TRUE(completes({run.rbegin(), run.rend()}, board));
+            EXPECT_FALSE(completes({run.begin() + 1, run.end()}, board));
+            EXPECT_FALSE(completes({run.begin(), run.end() - 1}, board));
+            board.clear(run);
+        }
+    }
+    EXPECT_GT(lengthened, 0);
+}
+
+void walkToBoard(TestGame& game) {
+    game.walkUntil(4, [&] { return game.step() && game.scene().isAt("tent1") && !game.scene().busy; });
+    game.tick();
+}
+
+std::vector<Point> glowing(TestGame& game) {
+    std::vector<Point> points;
+    for (const ClipHandle& tile : game.scene()["puzzle_solve.puzzle"].children()) {
+        if (tile->glow.a != 0) points.push_back(tile->bounds().centre());
+    }
+    return points;
+}
+
+void traceHint(TestGame& game) {
+    const std::vector<Point> points = glowing(game);
+    game.send(Kind::Down, points.front());
+    for (const Point point : points) game.send(Kind::Move, point);
+    game.send(Kind::Up, points.back());
+}
+
+TEST(Level4, AHoveringMouseTracesNothingAndSpoilsNothing) {
+    TestGame game(1, kAfterDinner);
+    walkToBoard(game);
+    const int before = game.actions();
+    game.send(Kind::Move, game.scene()["puzzle_solve.puzzle.p05"].bounds().centre());
+    for (const Point point : glowing(game)) game.send(Kind::Move, point);
+    EXPECT_EQ(game.actions(), before);
+    traceHint(game);
+    EXPECT_EQ(game.actions(), before + 1);
+}
+
+TEST(Level4, SixLinesWinEvenInTheLastFrameAndFiveLose) {
+    for (const auto& [seed, lines, winner] :
+         {std::tuple{2U, 6, "baby"}, {2U, 5, "jas"}, {1U, 6, "jas"}, {1U, 5, "baby"}}) {
+        TestGame game(seed, kAfterDinner);
+        walkToBoard(game);
+        for (int line = 0; line < 5; ++line) {
+            traceHint(game);
+            game.tickUntil([&] { return !glowing(game).empty(); });
+        }
+        game.tickUntil([&] { return game.scene()["puzzle_solve.puzzle_time"].text() == "00 : 00"; });
+        if (lines == 6) traceHint(game);
+        game.tickUntil([&] { return game.scene().isAt("tent"); }, 50);
+        game.walkUntil(4, [&] { return game.scene().nextAction == "t_Dlamp"; });
+        EXPECT_EQ(game.scene()["bag2"].currentLabel(), winner);
+    }
+}
+
+TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
+    TestGame game;
+    game.walkUntil(4, [&] {
+        return game.step() && game.scene().nextAction.starts_with("h_Dapple") &&
+               game.scene()["hintH"].isAt("canAct");
+    });
+    const int before = game.actions();
+    for (int attempt = 0; attempt < 7; ++attempt) {
+        game.tapOn("tiffin");
+        game.dropOn("baby6");
+        game.tick(7);
+    }
+    EXPECT_EQ(game.actions(), before);
+    EXPECT_EQ(game.scene()["tiffin"].currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace pinewood
