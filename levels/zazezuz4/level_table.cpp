@@ -1,11 +1,15 @@
 // The entry of the module Zazezuz4, with the step of each of its levels and close-ups.
 
+#include "levels/level5/step12_camping_zoom.h"
+#include "levels/level5/step7_camping.h"
 #include "levels/level6/step2_bramblet_zoom.h"
 #include "levels/level8/step11_camping.h"
 
 namespace pinewood {
 
 constexpr LevelRow kLevels[]{
+    {5, makeStep<Step7_Camping>},
+    {9, makeStep<Step12_Camping_Zoom>},
     {6, makeStep<Step2_Bramblet_Zoom>},
     {8, makeStep<Step11_Camping>},
 };

@@ -7,15 +7,16 @@ namespace {
 
 using S = SoundController_Camping;
 
+// The calm, tense and sobbing poses with a thing in the hands follow one another in the clip.
 constexpr Rung kMirelLadder[]{
-    {"normal", "watch", "watch"},      {"watch", "tense", "tense"},          {"tense", "sob", "sob"},
-    {"sob", "tense", "tense"},         {"normal_key", "tense_key", "tense"}, {"tense_key", "sob_key", "sob"},
-    {"sob_key", "tense_key", "tense"},
+    {"normal", "watch", "watch"},     {"watch", "tense", "tense"},   {"tense", "sob", "sob"},
+    {"sob", "tense", "tense"},        {"normal_key", "+1", "tense"}, {"normal_firstAid", "+1", "tense"},
+    {"normal_sticks", "+1", "tense"}, {"tense_*", "+1", "sob"},      {"sob_*", "-1", "tense"},
 };
-constexpr Rung kJasLadder[]{{"normal", "watch", "watchJas"},
-                            {"watch", "tense", "tenseJas"},
-                            {"tense", "sob", "sobJas"},
-                            {"sob", "tense", "tenseJas"}};
+constexpr Rung kJasLadder[]{{"normal", "watch", "watchJas"},     {"watch", "tense", "tenseJas"},
+                            {"tense", "sob", "sobJas"},          {"sob", "tense", "tenseJas"},
+                            {"normal_sticks", "+1", "tenseJas"}, {"tense_*", "+1", "sobJas"},
+                            {"sob_*", "-1", "tenseJas"}};
 constexpr Rung kLiamLadder[]{{"normal", "watch", "watchLiam"},
                              {"watch", "tense", "tenseLiam"},
                              {"tense", "sob", "sobLiam"},
@@ -24,7 +25,7 @@ constexpr Rung kJackLadder[]{{"normal", "watch", "watchJack"},
                              {"watch", "tense", "tenseJack"},
                              {"tense", "sob", "sobJack"},
                              {"sob", "tense", "tenseJack"}};
-constexpr Rung kTeacherLadder[]{{"normal", "tense", ""}};
+constexpr Rung kTeacherLadder[]{{"normal", "tense", ""}, {"normal_firstAid", "+1", ""}};
 
 // A wrong drop skips the watching.
 constexpr Rung kMirelUpset[]{
@@ -61,8 +62,12 @@ constexpr Temper kTempers[]{
 
 }  // namespace
 
-Party::Party(PlayStep& step) : step_(step) {
-    for (const Temper& temper : kTempers) impatience_.emplace_back(step, temper.ladder, temper.frames);
+Party::Party(PlayStep& step) : Party(step, kTempers[0].frames) {}
+
+Party::Party(PlayStep& step, int mirelsPatience) : step_(step) {
+    for (const Temper& temper : kTempers) {
+        impatience_.emplace_back(step, temper.ladder, impatience_.empty() ? mirelsPatience : temper.frames);
+    }
 }
 
 void Party::enter(Who who, std::string_view copy) {

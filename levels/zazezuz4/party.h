@@ -10,6 +10,8 @@ enum class Who { Mirel, Jas, Liam, Jack, Teacher };
 class Party {
 public:
     explicit Party(PlayStep& step);
+    /// For a step in which Mirel changes her mood after that many frames, and not her usual number.
+    Party(PlayStep& step, int mirelsPatience);
 
     /// That copy shows, and is the live one from now on.
     void enter(Who who, std::string_view copy);

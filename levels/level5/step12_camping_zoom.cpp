@@ -1,0 +1,147 @@
+#include "levels/level5/step12_camping_zoom.h"
+
+#include "levels/level5/sounds.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kOwnLevel = 5;
+constexpr int kFramesBeforeComfort = 4;
+constexpr int kFramesBeforeReturn = 3;
+
+struct Treatment {
+    std::string_view request;
+    std::string_view item;
+    std::string_view place;  ///< Where the item goes; none if a tap on it is all.
+    std::string_view jack;   ///< His pose meanwhile, which is also the label of `care`; none: no wait.
+    std::string_view leg;    ///< The leg's picture afterwards.
+    bool comesBack = false;  ///< The item is not used up.
+};
+
+constexpr Treatment kTreatments[]{
+    {"h_Dlotion", "lotion", "hitCotton", "", "wound", true},
+    {"h_Dcotton", "cotton", "hitLeg", "apply_lotionCotton", "clean"},
+    {"h_Dcream", "cream", "hitLeg", "apply_cream", "cream", true},
+    {"h_Dcotton1", "cotton1", "hitLeg", "", "cotton"},
+    {"h_Dbandage", "bandage", "hitLeg", "", "bandage"},
+    {"h_DRbandage", "Rbandage", "hitLeg", "apply_Rbandage", "Rbandage"},
+    {"h_Dbandage1", "hitLeg", "", "bandage_remove", "empty"},
+};
+
+}  // namespace
+
+Step12_Camping_Zoom::Step12_Camping_Zoom(LevelHost& module)
+    : CloseUp_Camping(module, "level5/Step12_Camping_Zoom", level5Effects()) {
+    setLevelTime(state().levelTime5);
+}
+
+void Step12_Camping_Zoom::init() {
+    on("actHintH", [this] { party_.beginWaiting(Who::Mirel); });
+    on("lotionDroppedOnCotton", [this] {
+        (*this)["cotton"].gotoAndStop("soaked");
+        finishTreatment();
+    });
+    on("lotionDone", [this] { lotionDone(); });
+    on("actionDoneH2", [this] { finishTreatment(); });
+    party_.enter(Who::Mirel, "baby");
+    party_.enter(Who::Jack, "jack");
+    party_.pose(Who::Jack, "tense");
+    playEffects("jungle");
+    delays.after(kOpeningFrames - 1, "firstAction", [this] { askForTreatment(); });
+}
+
+Clip& Step12_Camping_Zoom::item() {
+    return (*this)[kTreatments[treatment_].item];
+}
+
+Clip& Step12_Camping_Zoom::place() {
+    return (*this)[kTreatments[treatment_].place];
+}
+
+void Step12_Camping_Zoom::onFrame() {
+    party_.tick();
+    (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
+    if (!takesTaps() || !hintH_.canAct()) return hand_.pointAt(nullptr);
+    hand_.pointAt(carry.holding() ? &place() : &item());
+}
+
+void Step12_Camping_Zoom::onTap(const PointerEvent& event) {
+    if (carry.holding()) return pointerOn(place()) ? treat() : wrongDrop();
+    if (!hintH_.canAct() || &event.target != &item()) return;
+    if (kTreatments[treatment_].place.empty()) return treat();
+    attachDragObject();
+}
+
+void Step12_Camping_Zoom::attachDragObject() {
+    Clip& dragObj = (*this)["dragObj"];
+    dragObj.gotoAndStop(item().name);
+    carry.pick(dragObj, &item());
+    playEffects("click");
+}
+
+void Step12_Camping_Zoom::wrongDrop() {
+    // The lotion stays in the hand until it is on the cotton.
+    if (carry.item() == "lotion") return;
+    carry.flyBack();
+    playEffects("drop");
+    party_.disappoint();
+}
+
+void Step12_Camping_Zoom::treat() {
+    const Treatment& treatment = kTreatments[treatment_];
+    busy = true;
+    carry.removeDragObject();
+    updateScoreBar();
+    hintH_.close();
+    party_.endWaiting();
+    if (treatment.item == "lotion") {
+        playEffects("stopHighLight");
+        return (*this)["cotton.c1"].gotoAndPlay(2);
+    }
+    if (treatment.jack.empty()) return finishTreatment();
+    if (treatment.place.empty()) (*this)["leg"].gotoAndStop("bandage_disappear");
+    party_.pose(Who::Mirel, "look_jack_leg");
+    party_.pose(Who::Jack, treatment.jack);
+    (*this)["care"].gotoAndStop(treatment.jack);
+}
+
+/// The lotion stings, and Mirel comforts Jack before she goes on.
+void Step12_Camping_Zoom::lotionDone() {
+    (*this)["care"].gotoAndStop("rest");
+    (*this)["leg"].gotoAndStop(kTreatments[treatment_].leg);
+    party_.pose(Who::Jack, "sob");
+    playEffects("sobJack");
+    delays.after(kFramesBeforeComfort, "story", [this] { party_.pose(Who::Mirel, "dnt_cry"); });
+}
+
+void Step12_Camping_Zoom::finishTreatment() {
+    const Treatment& treatment = kTreatments[treatment_];
+    (*this)["care"].gotoAndStop("rest");
+    (*this)["leg"].gotoAndStop(treatment.leg);
+    if (treatment.comesBack) item().show();
+    if (treatment_ + 1 == std::size(kTreatments)) {
+        nextAction = "t_teacher1";
+        return delays.after(kFramesBeforeReturn, "story", [this] { gameOver(); });
+    }
+    if (treatment.place == "hitLeg") party_.pose(Who::Jack, "normal");
+    ++treatment_;
+    askForTreatment();
+}
+
+void Step12_Camping_Zoom::askForTreatment() {
+    busy = false;
+    nextAction = kTreatments[treatment_].request;
+    party_.pose(Who::Mirel, "normal");
+    hintH_.request();
+}
+
+void Step12_Camping_Zoom::gameOver() {
+    sounds().stopAllSoundEffects();
+    state().coinsCnt = gameScore;
+    state().levelTime5 = clock.levelTime;
+    module().updateSharedObject();
+    state().firstAidDone = true;
+    handOverTo(kOwnLevel);
+}
+
+}  // namespace pinewood

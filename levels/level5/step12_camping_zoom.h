@@ -1,0 +1,44 @@
+#pragma once
+
+#include "activity/play/bubble.h"
+#include "activity/play/steps.h"
+#include "levels/level5/hint_hand.h"
+#include "levels/zazezuz4/party.h"
+
+namespace pinewood {
+
+/// Level 5's first-aid close-up: Mirel treats Jack's grazed knee with six things in a fixed order, and the
+/// player takes the bandage off again. It borrows the level's coins and clock, and hands them back.
+class Step12_Camping_Zoom : public CloseUp_Camping {
+public:
+    static constexpr int kLevel = 9;
+
+    explicit Step12_Camping_Zoom(LevelHost& module);
+
+    void init() override;
+
+private:
+    static constexpr int kBubbleFrames = 4;
+    static constexpr int kPatienceFrames = 50;
+
+    void onTap(const PointerEvent& event) override;
+    void onFrame() override;
+
+    /// What is to be tapped for the present treatment, and where that is to go.
+    Clip& item();
+    Clip& place();
+    void attachDragObject();
+    void wrongDrop();
+    void treat();
+    void lotionDone();
+    void finishTreatment();
+    void askForTreatment();
+    void gameOver();
+
+    Party party_{*this, kPatienceFrames};
+    Bubble hintH_{*this, "hintH", kBubbleFrames};
+    HintHand hand_{*this};
+    std::size_t treatment_ = 0;
+};
+
+}  // namespace pinewood

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "activity/play/bubble.h"
+#include "activity/play/steps.h"
+#include "levels/level5/hint_hand.h"
+#include "levels/level5/stick_close_up.h"
+#include "levels/zazezuz4/party.h"
+
+namespace pinewood {
+
+/// Level 5: Jack stumbles in the woods and Mirel gives him first aid, in a close-up that is a step of its
+/// own. Then the children gather firewood, the girls at one wood area and the boys at the other.
+class Step7_Camping : public Step_Camping {
+public:
+    static constexpr int kStoryDelayFrames = 3;
+    static constexpr int kLaughFrames = 15;
+
+    explicit Step7_Camping(LevelHost& module);
+
+    void init() override;
+
+    // What the stick close-up shares.
+
+    Party party{*this};
+    Bubble hintH{*this, "hintH"};
+    Bubble hintJ{*this, "hintJ"};
+    Bubble hintT{*this, "hintT"};
+
+    /// Mirel, Jas or the teacher makes a request through her bubble.
+    void ask(Who who, std::string request);
+    /// The request has been met: its bubble and the impatience end, and the coins come.
+    void requestAnswered();
+    /// Both pairs stand at their wood areas with what they have gathered.
+    void stickZoomOut();
+
+private:
+    // scene.cpp: entering, and the requests.
+    void setScreen();
+    void decideFirstAction();
+    void clearLevelState() override;
+    void onFrame() override;
+    Bubble& bubbleOf(Who who);
+
+    // first_aid_story.cpp: act 1.
+    void offerFirstAidCallbacks();
+    void hurrayDone();
+    void mirelJackCameInJungle();
+    void listenToTeacher(std::string_view line);
+    void kitGivenToTeacher();
+    void kitGivenToMirel();
+    void openFirstAid();
+    void goodJobMirel();
+    void changePlaces();
+    void placeChanged();
+
+    // firewood_story.cpp: act 2.
+    void offerFirewoodCallbacks();
+    void startNextAct() override;
+    bool isFree(int area) const { return area != girlsArea_ && area != boysArea_; }
+    void pairArrives(int area);
+    void girlsBackAtCamp();
+    void boysBackAtCamp();
+    void weAreBest();
+
+    // input.cpp: taps, and the hand that shows them.
+    struct Move;
+    bool isOpen(const Move& move);
+    void onTap(const PointerEvent& event) override;
+    void pickObject(Clip& tapped);
+    bool pickCharacter(const Clip& tapped);
+    void dropObject();
+    void dropCharacter();
+    Clip* receiver();
+    Clip* wanted();
+    void showHint();
+
+    HintHand hand_{*this};
+    StickCloseUp closeUp_{*this};
+    int girlsArea_ = 0;  ///< 2 or 3, once they have been sent there.
+    int boysArea_ = 0;
+    const Move* move_ = nullptr;  ///< Of the children who are carried.
+};
+
+}  // namespace pinewood

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/level_checks.h"
+
+namespace pinewood {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = 5;
+constexpr int kFirstAid = 9;
+constexpr Point kTreetops{400, 100};
+const std::string kView = "stick_zoom.s1.";
+const nlohmann::json kFirewoodPaid{{"L5A1", true}, {"L5A1Redeem", true}};
+
+// Three gasp as one, and two laugh together.
+INSTANTIATE_TEST_SUITE_P(Level5, EveryLevel,
+                         testing::Values(LevelFacts{
+                             .level = kLevel,
+                             .fewestActions = 26,
+                             .prices = 200,
+                             .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH",
+                                            "SOUND_LAUGHT"}}));
+
+/// Plays on until the hand points at what that request wants.
+void walkTo(TestGame& game, const std::string& request) {
+    game.walkUntil(kLevel, [&] {
+        return game.step() && game.scene().nextAction == request && !game.scene()["hand"].isAt("rest") &&
+               !game.scene().carry.holding();
+    });
+}
+
+void waitForTaps(TestGame& game) {
+    game.tickUntil([&] { return game.scene().takesTaps(); });
+}
+
+void handMirel(TestGame& game, const std::string& thing) {
+    game.dropOn(kView + thing);
+    ASSERT_TRUE(game.scene().carry.holding()) << thing;
+    game.dropOn(kView + "baby11");
+    waitForTaps(game);
+}
+
+TEST(Level5, TheKitFliesBackUntilTheTeacherAsksAndHerOwnStaysInTheHand) {
+    TestGame game;
+    game.enter(kLevel);
+    game.tick(10);
+    game.tapOn("firstAid");
+    game.dropOn("teacher1");
+    waitForTaps(game);
+    EXPECT_TRUE(game.scene()["firstAid"].visible);
+    EXPECT_EQ(game.coinsShown(), TestStore::kCoins);
+
+    walkTo(game, "t_DfirstAid1");
+    game.tapOn("hitFirstAid1");
+    game.tap(kTreetops);
+    game.tick(20);
+    EXPECT_EQ(game.scene().carry.item(), "hitFirstAid1");
+}
+
+TEST(Level5, TheCloseUpBorrowsCoinsAndClockAndTheKneeGetsBetterStepByStep) {
+    TestGame game;
+    walkTo(game, "h_Dlotion");
+    EXPECT_EQ(game.coinsShown(), TestStore::kCoins + 60);
+    int seconds = game.scene().clock.levelTime;
+    EXPECT_GT(seconds, 0);
+
+    std::vector<std::string> knee;
+    game.walkUntil(kLevel, [&] {
+        if (game.level() != kFirstAid) return true;
+        seconds = game.scene().clock.levelTime;
+        const std::string& picture = game.scene()["leg"].currentLabel();
+        if (knee.empty() || knee.back() != picture) knee.push_back(picture);
+        return false;
+    });
+    EXPECT_THAT(knee, ElementsAre("wound", "clean", "cream", "cotton", "bandage", "Rbandage",
+                                  "bandage_disappear", "empty"));
+    EXPECT_GE(game.scene().clock.levelTime, seconds);
+    EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + 200);
+    EXPECT_EQ(game.stored()["L5A1"], false);
+}
+
+TEST(Level5, OnlyTheAskedTreatmentIsPickedAndAMissUpsetsMirel) {
+    TestGame game;
+    walkTo(game, "h_Dlotion");
+    game.tapOn("lotion");
+    game.tap(kTreetops);
+    game.tick(20);
+    EXPECT_EQ(game.scene().carry.item(), "lotion");
+
+    walkTo(game, "h_Dcotton");
+    game.tapOn("cream");
+    EXPECT_FALSE(game.scene().carry.holding());
+    game.tapOn("cotton");
+    game.tap(kTreetops);
+    waitForTaps(game);
+    EXPECT_TRUE(game.scene()["baby"].isAt("tense"));
+    EXPECT_TRUE(game.scene()["cotton"].visible);
+    EXPECT_TRUE(game.scene()["cotton"].isAt("soaked"));
+}
+
+TEST(Level5, QuittingInOrJustAfterTheCloseUpLeavesAStoreThatPlaysOn) {
+    for (const char* request : {"h_Dcream", "t_jas"}) {
+        TestGame before;
+        walkTo(before, request);
+        TestGame game(2, before.stored());
+        EXPECT_TRUE(Walk(game, kLevel).run()) << request;
+        EXPECT_EQ(game.actions(), 26);
+    }
+}
+
+TEST(Level5, TheSecondPairCannotTakeTheFirstPairsWoodArea) {
+    TestGame game(1, kFirewoodPaid);
+    walkTo(game, "select_stick_area");
+    game.tapOn("jack1");
+    game.dropOn("hitStick2");
+    game.tapOn("liam2");
+    EXPECT_FALSE(game.scene().carry.holding());
+
+    game.tapOn("jas1");
+    EXPECT_FALSE(game.scene()["stick2"].visible);
+    game.dropOn("hitStick2");
+    EXPECT_TRUE(game.scene().carry.uses("Dbaby"));
+    game.dropOn("hitStick3");
+    walkTo(game, "t_liam2");
+    EXPECT_TRUE(game.scene()["liam4"].visible);
+}
+
+TEST(Level5, TheSeventhStickFinishesTheBundleWithOrWithoutDecoysLeft) {
+    using Things = std::vector<std::string>;
+    for (const Things& decoys : {Things{}, Things{"l1", "l2", "l3", "l4", "p1", "p2"}}) {
+        TestGame game(3, kFirewoodPaid);
+        walkTo(game, "h_Dstick");
+        const int coins = *game.coinsShown();
+        for (const std::string& decoy : decoys) handMirel(game, "bg.stick." + decoy);
+        EXPECT_EQ(game.coinsShown(), coins);
+        for (int stick = 1; stick < 7; ++stick) handMirel(game, "bg.stick.s" + std::to_string(stick));
+
+        handMirel(game, "sticks");
+        EXPECT_TRUE(game.scene()[kView + "sticks"].visible) << "an unfinished bundle flies back";
+        handMirel(game, "bg.stick.s7");
+        EXPECT_TRUE(game.scene()[kView + "sticks"].isAt("stick_done"));
+        EXPECT_EQ(game.scene().nextAction, "h_Dsticks");
+        EXPECT_EQ(game.coinsShown(), coins + 140);
+    }
+}
+
+TEST(Level5, WhoeverWaitsGrowsImpatientWithoutLosingWhatSheHolds) {
+    for (const auto& [request, who, pose] : {std::tuple{"t_DfirstAid1", "teacher1", "tense_firstAid"},
+                                             {"h_firstAid", "baby0", "sob_firstAid"},
+                                             {"h_Dlotion", "baby", "sob"},
+                                             {"j_jas1", "stick_zoom.s1.jas", "sob"}}) {
+        TestGame game;
+        walkTo(game, request);
+        const Clip& character = game.scene()[who];
+        EXPECT_GT(game.tickUntil([&, pose = pose] { return character.isAt(pose); }, 160), 45) << request;
+    }
+}
+
+TEST(Level5, ActsThatFitNoEntryStartTheLevelAfresh) {
+    TestGame game(1, {{"L5A2", true}, {"L5A1Redeem", true}});
+    game.enter(kLevel);
+    game.tick(10);
+    EXPECT_TRUE(game.scene()["teacher1"].isAt("hi_friends"));
+}
+
+}  // namespace
+}  // namespace pinewood
