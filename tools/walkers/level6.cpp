@@ -13,12 +13,6 @@ const std::map<std::string, std::string> kShownBy{
     {"squirrel1", "obj211"},
 };
 
-/// A child watches the hand move before she follows it.
-bool hasWatchedHand(const Walk& walk) {
-    constexpr int kGlanceFrames = 4;
-    return walk.shown("hand")->children().front()->currentFrame() > kGlanceFrames;
-}
-
 /// Opens a box by chance, until the hand shows the piece.
 void openABox(Walk& walk) {
     constexpr int kBoxes = 14;
@@ -46,7 +40,7 @@ void walkLevel6(Walk& walk) {
     if (gesture != kShownBy.end()) {
         if (walk.holding()) {
             walk.dropOn(gesture->second);
-        } else if (hasWatchedHand(walk)) {
+        } else if (walk.hasWatched("hand")) {
             walk.tap(gesture->second);
         }
     } else if (pointer && walk.step().carry.uses("magnifier")) {

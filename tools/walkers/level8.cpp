@@ -62,7 +62,7 @@ void walkLevel8(Walk& walk) {
         walk.dropOn(shown->second);
     } else if (walk.holding()) {
         walk.tapAt(kBareGrass, "grass");
-    } else {
+    } else if (walk.hasWatched("hand")) {
         walk.tap(shown->second);
     }
 }

@@ -176,6 +176,12 @@ bool Walk::canReach(std::string_view path) const {
     return clip && player_.pointOn(*clip);
 }
 
+bool Walk::hasWatched(std::string_view hand) const {
+    constexpr int kGlanceFrames = 4;
+    const Clip* clip = shown(hand);
+    return clip && !clip->children().empty() && clip->children().front()->currentFrame() > kGlanceFrames;
+}
+
 bool Walk::tap(std::string_view path) {
     Clip* clip = step().find(path);
     const std::optional<Point> at = clip ? player_.pointOn(*clip) : std::nullopt;

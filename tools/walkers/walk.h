@@ -47,6 +47,8 @@ public:
     /// Its label; empty if it does not show.
     std::string labelOf(std::string_view path) const;
     bool canReach(std::string_view path) const;
+    /// A child watches a hint hand's gesture for a moment before she follows it.
+    bool hasWatched(std::string_view hand) const;
     /// This child's taste in a matter of `choices` choices: the same for the whole walk, and set by the seed.
     int taste(int choices) const {
         return static_cast<int>(player_.seed % static_cast<std::uint32_t>(choices));
