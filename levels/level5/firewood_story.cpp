@@ -65,11 +65,9 @@ void Step7_Camping::pairArrives(int area) {
     requestAnswered();
     nextAction = "h_baby1";
     delays.after(kStoryDelayFrames, "story", [this] {
-        const ClipHandle mirel = party[Who::Mirel].handle();
-        const ClipHandle jas = party[Who::Jas].handle();
+        party[Who::Mirel].hide();
+        party[Who::Jas].hide();
         closeUp_.stickZoom(girlsArea_);
-        mirel->hide();
-        jas->hide();
     });
 }
 

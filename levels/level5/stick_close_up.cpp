@@ -16,6 +16,7 @@ Clip& StickCloseUp::view() const {
 
 void StickCloseUp::offerCallbacks() {
     step_.on("stickZoomIn", [this] {
+        step_["backdrop"].hide();  // It is wholly covered, and need not be drawn.
         step_.delays.after(Step7_Camping::kStoryDelayFrames, "story", [this] {
             step_.party.pose(Who::Mirel, "look_jas");
             step_.party.pose(Who::Jas, "lots_of_sticks");
@@ -67,6 +68,7 @@ void StickCloseUp::jasBesideMirel() {
     step_.party.pose(Who::Jas, "normal_sticks");
     step_.nextAction = area_ == kLeftArea ? "h_baby3" : "h_baby31";
     step_.delays.after(Step7_Camping::kStoryDelayFrames, "story", [this] {
+        step_["backdrop"].show();
         view().gotoAndPlay("play2");
         step_.playEffects("swish");
     });

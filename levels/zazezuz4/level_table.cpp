@@ -9,9 +9,9 @@ namespace pinewood {
 
 constexpr LevelRow kLevels[]{
     {5, makeStep<Step7_Camping>},
-    {9, makeStep<Step12_Camping_Zoom>},
     {6, makeStep<Step2_Bramblet_Zoom>},
     {8, makeStep<Step11_Camping>},
+    {9, makeStep<Step12_Camping_Zoom>},
 };
 
 extern "C" ModuleClass* pinewoodModuleClass() {
