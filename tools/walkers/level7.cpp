@@ -1,9 +1,29 @@
 #include "tools/walkers/walkers.h"
 
 namespace pinewood {
+namespace {
 
-void walkLevel7(Walk&) {
-    throw Stuck("this level has no walker yet");
+/// Digs or rubs to and fro, as the hand does.
+void rub(Walk& walk, Point middle) {
+    constexpr Point kReach{50, 0};
+    walk.stroke({middle, middle + kReach, middle - kReach, middle + kReach, middle - kReach, middle}, false,
+                walk.held());
+}
+
+}  // namespace
+
+void walkLevel7(Walk& walk) {
+    if (const Clip* onFish = walk.shown("fishing_zoom.fish.f1.arr1"))
+        return walk.tapAt(onFish->toStage()(Point{}), "fish");
+
+    const std::string gesture = walk.labelOf("hand");
+    if (gesture == "rest") return;
+    const Point spot = walk.shown("hand")->position();
+    if (gesture == "rub") return rub(walk, spot);
+    // A fish that is over the fire only has to be kept there.
+    const Point away = walk.step().stage().pointer() - spot;
+    if (walk.step().carry.uses("DskewerFish") && std::hypot(away.x, away.y) < 2) return;
+    walk.tapAt(spot, walk.request() + (walk.holding() ? "_place" : ""));
 }
 
 }  // namespace pinewood

@@ -1,0 +1,71 @@
+#include "levels/level7/grill.h"
+
+namespace pinewood::level7 {
+namespace {
+
+constexpr int kFramesBeforeReturn = 5;
+
+}  // namespace
+
+void Step10_Camping_Zoom::init() {
+    on("takeFish", [this] { (*this)["bucket1"].step(-1); });
+    on("fishOnSkewer", [this] { fishOnSkewer(); });
+    (*this)["bucket1"].gotoAndStop(kFish + 1);
+    playEffects("campFire");
+    setScreen([this] {
+        errands_.ask(teacher_,
+                     {.action = "t_skewer", .take = {"skewer1"}, .carried = "skewer1", .picked = [this] {
+                          teacher_.settle();
+                          offerBucket();
+                      }});
+    });
+}
+
+void Step10_Camping_Zoom::onFrame() {
+    teacher_.tick();
+    if (carry.uses("DskewerFish") && carry.dragObject()->overlaps((*this)["hitFire"])) cook();
+}
+
+void Step10_Camping_Zoom::offerBucket() {
+    playEffects("highLight");
+    errands_.offer(teacher_, {.action = request("t_Dfish"),
+                              .carried = "skewer1",
+                              .to = {"bucket1"},
+                              .done = [this](Clip&) { (*this)["skewer2"].gotoAndPlay(2); }});
+}
+
+void Step10_Camping_Zoom::fishOnSkewer() {
+    nextAction = request("t_Dfire");
+    (*this)["DskewerFish"].gotoAndStop(1);
+    carry.pick((*this)["DskewerFish"], nullptr);
+    (*this)["fireBar"].gotoAndStop(1);
+    (*this)["fireBar"].show();
+    errands_.pointAt((*this)["hitFire"], "tap");
+}
+
+void Step10_Camping_Zoom::cook() {
+    Clip& fireBar = (*this)["fireBar"];
+    carry.dragObject()->step(1);
+    fireBar.step(1);
+    if (!fireBar.isAt("fireDone")) return;
+    fireBar.hide();
+    playEffects("berFilled");
+    updateScoreBar();
+    offerPlate();
+}
+
+void Step10_Camping_Zoom::offerPlate() {
+    errands_.offer(teacher_, {.action = request("t_Dplate"),
+                              .carried = "skewer_fish",
+                              .to = {"plate1"},
+                              .done = [this](Clip& plate) {
+                                  plate.step(1);
+                                  if (++fishCnt < kFish) return offerBucket();
+                                  (*this)["skewer1"].show();
+                                  busy = true;
+                                  delays.after(kFramesBeforeReturn, "story",
+                                               [this] { gameOver(&CampingState::grillDone); });
+                              }});
+}
+
+}  // namespace pinewood::level7

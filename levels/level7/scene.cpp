@@ -1,0 +1,153 @@
+// The camp's five ways in, and what all its acts share.
+
+#include "levels/level7/sounds.h"
+#include "levels/level7/step8_camping.h"
+
+namespace pinewood::level7 {
+namespace {
+
+constexpr int kMoodFrames = 70;
+constexpr int kFirstActionFrames = 4;
+/// From a character's feet to the tail of its bubble, which opens to the left where the stage ends.
+constexpr Point kAboveChild{26, -116};
+constexpr Point kBesideTeacher{42, -126};
+constexpr float kNoRoomToTheRight = 620;
+
+}  // namespace
+
+Step8_Camping::Step8_Camping(LevelHost& module)
+    : Step_Camping(module, "level7/Step8_Camping", campEffects()),
+      mirel_(*this, Person::Mirel, kMoodFrames),
+      jas_(*this, Person::Jas, kMoodFrames),
+      liam_(*this, Person::Liam, kMoodFrames),
+      jack_(*this, Person::Jack, kMoodFrames),
+      teacher_(*this, Person::Teacher, kMoodFrames),
+      children_{{{mirel_, "baby1", "baby2", "basket11", "t_DpoleH", "h_baby4", "h_baby5"},
+                 {jas_, "jas1", "jas2", "basket21", "t_DpoleJ", "j_jas3", "j_jas4"},
+                 {liam_, "liam1", "liam2", "basket31", "t_DpoleL", "l_liam1", "l_liam2"},
+                 {jack_, "jack1", "jack2", "basket41", "t_DpoleJC", "jc_jack1", "jc_jack2"}}},
+      errands_(*this),
+      fishing_(*this, errands_, mirel_, [this] { gatherChildren(); }) {}
+
+void Step8_Camping::init() {
+    if (!flags().act[kCampfireAct]) clearLevelState();
+    listenToContest();
+    listenToSupper();
+    setScreen();
+    playEffects("river");
+    delays.after(kFirstActionFrames, "story", [this] { decideFirstAction(); });
+}
+
+void Step8_Camping::clearLevelState() {
+    state().campfireDone = state().grillDone = false;
+}
+
+void Step8_Camping::setScreen() {
+    for (Child& child : children_) {
+        child.home = (*this)[child.standing].position();
+        place(child.asker, child.standing);
+    }
+    place(teacher_, "teacher1");
+    if (!flags().act[kFishingAct]) return;
+    showCatch();
+    if (!flags().act[kCampfireAct]) return;
+
+    setEvening();
+    seatFriends();
+    gatherAtFire();
+    (*this)["fire"].gotoAndStop("fire");
+    showAll({"fire_glow"});
+    playEffects("fire");
+    if (state().campfireDone) setLevelTime(state().levelTime6);
+    if (!state().grillDone) return;
+
+    place(mirel_, children_.front().seated);
+    showAll({"plate", "st1"});
+    (*this)["plate"].gotoAndStop("fish_done");
+    (*this)["basket11"].gotoAndStop(1);
+}
+
+void Step8_Camping::decideFirstAction() {
+    if (state().grillDone) {
+        canPick = true;
+        poseChildren("look_teacher3");
+        teacher_.pose("come_kids");
+    } else if (state().campfireDone) {
+        updateData();
+    } else if (const int done = flags().actsDone(); done > 0) {
+        resumeAfter(done);
+    } else {
+        actFinished();
+    }
+}
+
+void Step8_Camping::startNextAct() {
+    canPick = true;
+    if (flags().act[kCampfireAct]) {
+        // Also when the fire was lit on an earlier visit, so that the clock comes back from the grill.
+        state().campfireDone = true;
+        poseChildren("look_teacher3");
+        mirel_.pose("look_teacher4");
+        teacher_.pose("lets_roast_fish");
+        return;
+    }
+    const bool caught = flags().act[kFishingAct];
+    if (caught) setEvening();
+    poseChildren("look_teacher1");
+    teacher_.pose(caught ? "mirel_lets_make_camp_fire" : "how_abt_yummy_roast_fish");
+}
+
+void Step8_Camping::onTap(const PointerEvent&) {
+    fishing_.takesThrow() ? fishing_.onTap() : errands_.onTap();
+}
+
+void Step8_Camping::onFrame() {
+    if (fishing_.takesThrow()) fishing_.aim();
+    for (const Child& child : children_) child.asker.tick();
+    teacher_.tick();
+}
+
+void Step8_Camping::place(Asker& asker, std::string_view path) {
+    asker.enter(path);
+    const Point feet = asker.clip().position();
+    const Point tail = asker.person == Person::Teacher ? kBesideTeacher : kAboveChild;
+    const float side = feet.x > kNoRoomToTheRight ? -1 : 1;
+    asker.bubble.setHintPosition(feet + Point{tail.x * side, tail.y}, side);
+}
+
+void Step8_Camping::place(const Child& child, Point at) {
+    (*this)[child.standing].moveTo(at);
+    place(child.asker, child.standing);
+}
+
+void Step8_Camping::showAll(std::initializer_list<std::string_view> paths, bool shown) {
+    for (const std::string_view path : paths) shown ? (*this)[path].show() : (*this)[path].hide();
+}
+
+void Step8_Camping::poseChildren(std::string_view label) {
+    for (const Child& child : children_) child.asker.pose(label);
+}
+
+void Step8_Camping::poseAll(std::string_view label) {
+    poseChildren(label);
+    teacher_.pose(label);
+}
+
+/// Lets the laughing or clapping that has just begun run its course.
+void Step8_Camping::celebrate(std::function<void()> then) {
+    delays.after(kCelebrationFrames, "story", [this, then = std::move(then)] {
+        playEffects("stopLaugh");
+        playEffects("stopClap");
+        poseAll("normal");
+        then();
+    });
+}
+
+void Step8_Camping::goToCloseUp(int closeUp) {
+    state().levelTime6 = clock.levelTime;
+    state().coinsCnt = gameScore;
+    module().updateSharedObject();
+    handOverTo(closeUp);
+}
+
+}  // namespace pinewood::level7

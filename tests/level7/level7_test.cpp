@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "levels/level7/numbers.h"
+#include "levels/level7/strokes.h"
+#include "tests/support/level_checks.h"
+
+namespace pinewood::level7 {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// 24 actions in the contest, 3 and 11 for the fire, 5 and 15 for the supper. Mirel and the teacher laugh
+// together.
+INSTANTIATE_TEST_SUITE_P(
+    Level7, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel, .fewestActions = 58, .prices = 560, .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"}}));
+
+/// A store with that many acts done and paid for.
+nlohmann::json afterActs(int acts) {
+    return {{"L7A1", acts >= 1},
+            {"L7A1Redeem", acts >= 1},
+            {"L7A2", acts >= 2},
+            {"L7A2Redeem", acts >= 2},
+            {"stars", acts}};
+}
+
+/// Plays until the hand shows how to answer a request that begins so.
+void walkToRequest(TestGame& game, const std::string& request) {
+    game.walkUntil(kLevel, [&] {
+        return game.step() && game.scene().nextAction.starts_with(request) &&
+               !game.scene()["hand"].isAt("rest");
+    });
+}
+
+void tapAtHand(TestGame& game) {
+    game.tap(game.scene()["hand"].position());
+}
+
+TEST(Strokes, CountTheSameAtAnyEventRateAndOnlyWithinTheArea) {
+    const Rect area{100, 100, 150, 100};
+    for (const int eventsPerPass : {1, 3, 40, 400}) {
+        for (const auto& [y, expected] : {std::pair{150.0F, 12}, {50.0F, 0}}) {
+            Strokes strokes;
+            int counted = strokes.moveTo({75, y}, area);
+            for (int pass = 0; pass < 6; ++pass) {
+                for (int event = 1; event <= eventsPerPass; ++event) {
+                    const float along =
+                        200.0F * static_cast<float>(event) / static_cast<float>(eventsPerPass);
+                    counted += strokes.moveTo({pass % 2 == 0 ? 75 + along : 275 - along, y}, area);
+                }
+            }
+            EXPECT_EQ(counted, expected) << eventsPerPass << " events a pass";
+        }
+    }
+}
+
+TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {
+    TestGame game;
+    walkToRequest(game, "t_Dpole");
+    tapAtHand(game);
+    game.dropOn(game.scene().nextAction == "t_DpoleJ" ? "liam1" : "jas1");
+    game.tickUntil([&] { return !game.scene().carry.holding(); }, 10);
+    EXPECT_TRUE(game.scene()["pole1"].visible);
+    EXPECT_TRUE(game.scene()["teacher1"].isAt("tense"));
+    EXPECT_EQ(game.actions(), 0);
+
+    game.walkUntil(kLevel, [&] { return game.actions() == 5 && game.scene()["hand"].isAt("tap"); });
+    tapAtHand(game);
+    game.dropOn("hitFishing1");
+    EXPECT_TRUE(game.scene().carry.holding());
+    game.dropOn("hitFishing4");
+    EXPECT_EQ(game.actions(), 6);
+}
+
+TEST(Level7, MissingAgainAndAgainEarnsNothingAndAlwaysBringsAnotherFish) {
+    TestGame game;
+    game.walkUntil(kLevel,
+                   [&] { return game.step() && game.scene()["fishing_zoom.basket"].currentFrame() == 2; });
+    const int actions = game.actions();
+    const Clip& fish = game.scene()["fishing_zoom.fish"];
+    // An early miss is regretted before the fish has gone, a late one after.
+    for (const auto& [frame, zone] :
+         {std::pair{8, "hitFish1"}, {34, "hitFish6"}, {14, "hitFish3"}, {34, "hitFish6"}}) {
+        game.tickUntil([&] { return fish.currentFrame() == frame && game.scene()["hintH"].isAt("canAct"); },
+                       150);
+        game.tap({game.scene()["fishing_zoom"][zone].x, frame < 20 ? 470.0F : 262.0F});
+        EXPECT_TRUE(game.scene()["fishing_zoom.baby"].isAt("throw_wrong_pole")) << zone;
+    }
+    EXPECT_EQ(game.actions(), actions);
+    EXPECT_TRUE(Walk(game, kLevel).run());
+}
+
+TEST(Level7, TheShovelCannotBePickedUpDuringTheLastDig) {
+    TestGame game(1, afterActs(1));
+    walkToRequest(game, "h_Dshovel");
+    const Point shovel = game.scene()["hand"].position();
+    game.tap(shovel);
+    for (int dig = 1; dig <= 3; ++dig) {
+        game.tickUntil([&] { return game.scene().carry.holding(); }, 10);
+        game.dropOn("hitFire");
+    }
+    game.tap(shovel);
+    game.tick(20);
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_EQ(game.scene().nextAction, "h_DstickCF");
+}
+
+TEST(Level7, AStickThatMissesThePitGoesBackOntoItsPile) {
+    TestGame game(1, afterActs(1));
+    walkToRequest(game, "h_DstickCF");
+    tapAtHand(game);
+    EXPECT_EQ(game.scene()["stickCF"].currentFrame(), 2);
+    game.dropOn("teacher");
+    game.tick(10);
+    EXPECT_EQ(game.scene()["stickCF"].currentFrame(), 1);
+    EXPECT_TRUE(game.scene()["baby"].isAt("tense"));
+}
+
+TEST(Level7, TheFiresStarIsCountedOnceWhetherOrNotTheChildStaysForIt) {
+    for (const bool leaves : {false, true}) {
+        TestGame game(1, afterActs(1));
+        game.walkUntil(kLevel, [&] { return game.level() == kCampfireCloseUp && game.scene().busy; });
+        if (leaves) game.send(Kind::Back);
+        game.tick(80);
+        EXPECT_EQ(game.stored()["stars"], 2);
+        EXPECT_EQ(game.stored()["starArray"][kLevel], 2);
+        EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + 280);
+        Walk(game, kLevel).run();
+        EXPECT_EQ(game.stored()["stars"], 3);
+    }
+}
+
+TEST(Level7, AFishCooksOnlyOverTheFireAndTheClockComesBackFromTheGrill) {
+    TestGame game(1, afterActs(2));
+    walkToRequest(game, "t_Dfire");
+    tapAtHand(game);
+    game.tick(6);
+    game.dropOn("bucket1");
+    game.tick(500);
+    EXPECT_EQ(game.scene()["DskewerFish"].currentFrame(), 7);
+
+    int time = 0;
+    game.walkUntil(kLevel, [&] {
+        if (game.level() == kGrillCloseUp) time = game.scene().clock.levelTime;
+        return game.level() == kLevel;
+    });
+    EXPECT_GT(time, 20);
+    EXPECT_NEAR(game.scene().clock.levelTime, time, 1);
+}
+
+}  // namespace
+}  // namespace pinewood::level7
