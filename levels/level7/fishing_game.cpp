@@ -12,7 +12,7 @@ constexpr float kLineLength = 103;
 constexpr int kHitFrames = 6;
 constexpr int kMissFrames = 3;
 constexpr double kHaulSeconds = 0.4;
-constexpr Point kBubbleAt{340, 178};
+constexpr Point kBubbleAt{318, 182};
 /// Nearer than this to Mirel, the fish is straight below her.
 constexpr float kBelow = 70;
 
