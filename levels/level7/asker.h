@@ -1,20 +1,18 @@
 #pragma once
 
 #include "activity/play/bubble.h"
-#include "activity/play/impatience.h"
+#include "levels/zazezuz4/party.h"
 
 namespace pinewood::level7 {
-
-enum class Person { Mirel, Jas, Liam, Jack, Teacher };
 
 /// A character who asks for things in a bubble, and grows impatient until they are done. A scene may have
 /// several clips of the character, of which one is live.
 class Asker {
 public:
     /// `frames` is how long each mood lasts.
-    Asker(PlayStep& step, Person person, int frames);
+    Asker(PlayStep& step, Who who, int frames);
 
-    const Person person;
+    const Who person;
     Bubble bubble;
 
     /// That clip shows, at rest, in place of the one that was live.

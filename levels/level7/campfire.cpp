@@ -13,7 +13,7 @@ constexpr int kOfEach = 2;
 }  // namespace
 
 Step9_Camping_Zoom::Step9_Camping_Zoom(LevelHost& module)
-    : Fireside(module, "level7/Step9_Camping_Zoom"), mirel_(*this, Person::Mirel, kMirelMoodFrames) {}
+    : Fireside(module, "level7/Step9_Camping_Zoom"), mirel_(*this, Who::Mirel, kMirelMoodFrames) {}
 
 void Step9_Camping_Zoom::init() {
     mirel_.enter("baby");

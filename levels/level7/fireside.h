@@ -12,7 +12,7 @@ class Fireside : public CloseUp_Camping {
 protected:
     Fireside(LevelHost& module, std::string_view symbol)
         : CloseUp_Camping(module, symbol, firesideEffects()),
-          teacher_(*this, Person::Teacher, Impatience::kUsualFrames),
+          teacher_(*this, Who::Teacher, Impatience::kUsualFrames),
           errands_(*this) {}
 
     /// `firstAction` comes in the first frame.

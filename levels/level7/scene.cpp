@@ -17,11 +17,11 @@ constexpr float kNoRoomToTheRight = 620;
 
 Step8_Camping::Step8_Camping(LevelHost& module)
     : Step_Camping(module, "level7/Step8_Camping", campEffects()),
-      mirel_(*this, Person::Mirel, kMoodFrames),
-      jas_(*this, Person::Jas, kMoodFrames),
-      liam_(*this, Person::Liam, kMoodFrames),
-      jack_(*this, Person::Jack, kMoodFrames),
-      teacher_(*this, Person::Teacher, kMoodFrames),
+      mirel_(*this, Who::Mirel, kMoodFrames),
+      jas_(*this, Who::Jas, kMoodFrames),
+      liam_(*this, Who::Liam, kMoodFrames),
+      jack_(*this, Who::Jack, kMoodFrames),
+      teacher_(*this, Who::Teacher, kMoodFrames),
       children_{{{mirel_, "baby1", "baby2", "basket11", "t_DpoleH", "h_baby4", "h_baby5"},
                  {jas_, "jas1", "jas2", "basket21", "t_DpoleJ", "j_jas3", "j_jas4"},
                  {liam_, "liam1", "liam2", "basket31", "t_DpoleL", "l_liam1", "l_liam2"},
@@ -110,7 +110,7 @@ void Step8_Camping::onFrame() {
 void Step8_Camping::place(Asker& asker, std::string_view path) {
     asker.enter(path);
     const Point feet = asker.clip().position();
-    const Point tail = asker.person == Person::Teacher ? kBesideTeacher : kAboveChild;
+    const Point tail = asker.person == Who::Teacher ? kBesideTeacher : kAboveChild;
     const float side = feet.x > kNoRoomToTheRight ? -1 : 1;
     asker.bubble.setHintPosition(feet + Point{tail.x * side, tail.y}, side);
 }

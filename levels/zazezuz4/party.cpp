@@ -9,23 +9,25 @@ using S = SoundController_Camping;
 
 // The calm, tense and sobbing poses with a thing in the hands follow one another in the clip.
 constexpr Rung kMirelLadder[]{
-    {"normal", "watch", "watch"},     {"watch", "tense", "tense"},   {"tense", "sob", "sob"},
-    {"sob", "tense", "tense"},        {"normal_key", "+1", "tense"}, {"normal_firstAid", "+1", "tense"},
-    {"normal_sticks", "+1", "tense"}, {"tense_*", "+1", "sob"},      {"sob_*", "-1", "tense"},
+    {"normal", "watch", "watch"},     {"watch", "tense", "tense"},    {"tense", "sob", "sob"},
+    {"sob", "tense", "tense"},        {"normal_key", "+1", "tense"},  {"normal_firstAid", "+1", "tense"},
+    {"normal_sticks", "+1", "tense"}, {"normal_pole", "+1", "tense"}, {"normal_fish", "+1", "tense"},
+    {"tense_*", "+1", "sob"},         {"sob_*", "-1", "tense"},
 };
 constexpr Rung kJasLadder[]{{"normal", "watch", "watchJas"},     {"watch", "tense", "tenseJas"},
                             {"tense", "sob", "sobJas"},          {"sob", "tense", "tenseJas"},
-                            {"normal_sticks", "+1", "tenseJas"}, {"tense_*", "+1", "sobJas"},
-                            {"sob_*", "-1", "tenseJas"}};
-constexpr Rung kLiamLadder[]{{"normal", "watch", "watchLiam"},
-                             {"watch", "tense", "tenseLiam"},
-                             {"tense", "sob", "sobLiam"},
-                             {"sob", "tense", "tenseLiam"}};
-constexpr Rung kJackLadder[]{{"normal", "watch", "watchJack"},
-                             {"watch", "tense", "tenseJack"},
-                             {"tense", "sob", "sobJack"},
-                             {"sob", "tense", "tenseJack"}};
-constexpr Rung kTeacherLadder[]{{"normal", "tense", ""}, {"normal_firstAid", "+1", ""}};
+                            {"normal_sticks", "+1", "tenseJas"}, {"normal_pole", "+1", "tenseJas"},
+                            {"tense_*", "+1", "sobJas"},         {"sob_*", "-1", "tenseJas"}};
+constexpr Rung kLiamLadder[]{{"normal", "watch", "watchLiam"},   {"watch", "tense", "tenseLiam"},
+                             {"tense", "sob", "sobLiam"},        {"sob", "tense", "tenseLiam"},
+                             {"normal_pole", "+1", "tenseLiam"}, {"tense_*", "+1", "sobLiam"},
+                             {"sob_*", "-1", "tenseLiam"}};
+constexpr Rung kJackLadder[]{{"normal", "watch", "watchJack"},   {"watch", "tense", "tenseJack"},
+                             {"tense", "sob", "sobJack"},        {"sob", "tense", "tenseJack"},
+                             {"normal_pole", "+1", "tenseJack"}, {"tense_*", "+1", "sobJack"},
+                             {"sob_*", "-1", "tenseJack"}};
+constexpr Rung kTeacherLadder[]{
+    {"normal", "tense", ""}, {"normal_firstAid", "+1", ""}, {"normal_fish", "+1", ""}};
 
 // A wrong drop skips the watching.
 constexpr Rung kMirelUpset[]{
@@ -46,13 +48,6 @@ constexpr MoodSound kLiamMoods[]{
 constexpr MoodSound kJackMoods[]{
     {"watch", S::SOUND_WATCHJC}, {"tense", S::SOUND_TENSEJC}, {"sob", S::SOUND_SOBJC}};
 
-struct Temper {
-    Ladder ladder;
-    int frames;
-    Ladder upset;
-    std::span<const MoodSound> sounds;
-};
-
 /// In the order of `Who`.
 constexpr Temper kTempers[]{
     {kMirelLadder, 55, kMirelUpset, kMirelMoods}, {kJasLadder, 50, kJasUpset, kJasMoods},
@@ -61,6 +56,10 @@ constexpr Temper kTempers[]{
 };
 
 }  // namespace
+
+const Temper& temperOf(Who who) {
+    return kTempers[static_cast<std::size_t>(who)];
+}
 
 Party::Party(PlayStep& step) : Party(step, kTempers[0].frames) {}
 

@@ -6,6 +6,16 @@ namespace pinewood {
 
 enum class Who { Mirel, Jas, Liam, Jack, Teacher };
 
+/// How a character takes being kept waiting.
+struct Temper {
+    Ladder ladder;
+    int frames;    ///< From one mood to the next, unless a level has its own pace.
+    Ladder upset;  ///< After a wrong drop.
+    std::span<const MoodSound> sounds;
+};
+
+const Temper& temperOf(Who who);
+
 /// The five characters. The scene has a copy of each for every spot it stands on; one copy is the live one.
 class Party {
 public:

@@ -10,23 +10,19 @@ void rub(Walk& walk, Point middle) {
                 walk.held());
 }
 
-/// A child watches the hand move before she follows it.
-bool hasWatched(const Clip& gesture) {
-    constexpr int kGlanceFrames = 4;
-    return gesture.currentFrame() > kGlanceFrames;
-}
-
 }  // namespace
 
 void walkLevel7(Walk& walk) {
     if (const Clip* onFish = walk.shown("fishing_zoom.fish.f1.arr1")) {
-        if (hasWatched(*walk.shown("fishing_zoom.fish"))) walk.tapAt(onFish->toStage()(Point{}), "fish");
+        constexpr int kSurfaced = 4;
+        if (walk.shown("fishing_zoom.fish")->currentFrame() > kSurfaced)
+            walk.tapAt(onFish->toStage()(Point{}), "fish");
         return;
     }
 
     const std::string gesture = walk.labelOf("hand");
     if (gesture == "rest") return;
-    if (!walk.holding() && !hasWatched(*walk.shown("hand")->children().front())) return;
+    if (!walk.holding() && !walk.hasWatched("hand")) return;
     const Point spot = walk.shown("hand")->position();
     if (gesture == "rub") return rub(walk, spot);
     // A fish that is over the fire only has to be kept there.
