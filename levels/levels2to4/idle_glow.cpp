@@ -6,8 +6,9 @@ namespace pinewood {
 namespace {
 
 constexpr int kPulseFrames = 30;
-constexpr int kChimeEvery = 10;
-constexpr Colour kCyan{0, 255, 255, 255};
+/// The glow's opacity in each frame of one beat; the chime comes as it swells.
+constexpr std::array<std::uint8_t, 10> kBeat{40, 100, 170, 230, 255, 230, 170, 100, 40, 15};
+constexpr std::size_t kChimeFrame = 1;
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void IdleGlow::pause(int frames) {
 
 void IdleGlow::stop() {
     step_.delays.cancel("idleGlow");
-    step_.delays.cancel("chime");
+    step_.delays.cancel("beat");
     if (!std::exchange(pulsing_, false)) return;
     for (const ClipHandle& thing : std::exchange(glowArray, {})) thing->glow = {};
     if (step_.points("tap")) step_.clearHand();
@@ -29,18 +30,17 @@ void IdleGlow::stop() {
 void IdleGlow::pulse() {
     pulsing_ = true;
     step_.delays.after(kPulseFrames, "idleGlow", [this] { pause(); });
-    for (Clip* thing : remind_()) {
-        thing->glow = kCyan;
-        glowArray.push_back(thing->handle());
-    }
+    for (Clip* thing : remind_()) glowArray.push_back(thing->handle());
     if (glowArray.empty()) return;
     step_.pointAt(*glowArray.front());
-    chime();
+    beat(0);
 }
 
-void IdleGlow::chime() {
-    step_.playEffects("highLight");
-    step_.delays.after(kChimeEvery, "chime", [this] { chime(); });
+void IdleGlow::beat(std::size_t frame) {
+    const Colour cyan{0, 255, 255, kBeat.at(frame)};
+    for (const ClipHandle& thing : glowArray) thing->glow = cyan;
+    if (frame == kChimeFrame) step_.playEffects("highLight");
+    step_.delays.after(1, "beat", [this, frame] { beat((frame + 1) % kBeat.size()); });
 }
 
 }  // namespace pinewood

@@ -4,7 +4,7 @@
 
 namespace pinewood {
 
-/// The reminder of a child who has stopped: after a pause some things glow and chime, with the hand on the
+/// The reminder of a child who has stopped: after a pause some things pulse and chime, with the hand on the
 /// first of them, and so on in turn.
 class IdleGlow {
 public:
@@ -21,7 +21,7 @@ public:
 
 private:
     void pulse();
-    void chime();
+    void beat(std::size_t frame);
 
     Step3_Bramblet& step_;
     std::function<std::vector<Clip*>()> remind_;

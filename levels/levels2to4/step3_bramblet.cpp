@@ -7,6 +7,8 @@ constexpr int kClockPreset = 180;
 constexpr int kLaughFrames = 20;
 constexpr int kFriendsBubbleFrames = 4;
 constexpr int kFullMoodBar = 100;
+/// How far the pointing hand hangs below its spot; with less room it comes from above.
+constexpr float kHandLength = 85;
 constexpr int kTentAndFood = 3;
 constexpr int kDinnerAndBed = 4;
 
@@ -58,6 +60,11 @@ void Step3_Bramblet::onFrame() {
         stopUnfittingSounds(*mirel, kMoodSounds, sounds());
     }
     story_->onFrame();
+}
+
+void Step3_Bramblet::onPadOpened() {
+    stopSounds();
+    story_->onPadOpened();
 }
 
 void Step3_Bramblet::beforeLeaving() {
@@ -118,7 +125,9 @@ void Step3_Bramblet::accept() {
 
 void Step3_Bramblet::pointAt(const Clip& clip) {
     point("tap");
-    (*this)["hand.finger"].moveTo(clip.bounds().centre());
+    Clip& finger = (*this)["hand.finger"];
+    finger.moveTo(clip.bounds().centre());
+    finger.scaleY = finger.y + kHandLength > kStageRect.bottom() ? -1 : 1;
 }
 
 void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {

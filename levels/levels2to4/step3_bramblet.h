@@ -73,7 +73,7 @@ private:
     void onTap(const PointerEvent& event) override;
     void onFrame() override;
     void startNextAct() override { story_->startNextAct(); }
-    void onPadOpened() override { story_->onPadOpened(); }
+    void onPadOpened() override;
     void onPadClosed() override { story_->onPadClosed(); }
     void beforeLeaving() override;
     void clearLevelState() override;

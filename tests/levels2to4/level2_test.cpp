@@ -79,6 +79,16 @@ TEST(Level2, TheReminderComesBackAfterThePad) {
     EXPECT_LT(game.tickUntil(glows), 50);
 }
 
+TEST(Level2, TheReminderSwellsAndFadesThreeTimes) {
+    TestGame game(1, before(2));
+    game.enter(2);
+    const auto strength = [&] { return game.scene()["litter.stone1"].glow.a; };
+    for (int beat = 0; beat < 3; ++beat) {
+        game.tickUntil([&] { return strength() > 200; }, beat == 0 ? 25 : 10);
+        game.tickUntil([&] { return strength() < 50; }, 10);
+    }
+}
+
 TEST(Level2, LeavesAreSweptOneStrokeAtATimeByAFloodOfMovesOrByTaps) {
     TestGame game(1, before(4));
     game.walkUntil(2, [&] { return game.actions() == 1; });

@@ -89,6 +89,16 @@ TEST(Level4, SixLinesWinEvenInTheLastFrameAndFiveLose) {
     }
 }
 
+TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
+    TestGame game;
+    game.walkUntil(4, [&] {
+        return game.step() && game.scene().nextAction.starts_with("t_Dplate") &&
+               game.scene()["hintT"].isAt("canAct");
+    });
+    const Rect hand = game.scene()["hand.finger"].bounds();
+    EXPECT_LE(hand.bottom(), kStageRect.bottom());
+}
+
 TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     TestGame game;
     game.walkUntil(4, [&] {

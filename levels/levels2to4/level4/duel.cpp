@@ -143,6 +143,7 @@ void Duel::chooseTheme(std::size_t card) {
     step_["puzzleJ"].gotoAndStop(kThemes.at(otherPuzzle).label);
     step_["puzzle_selection"].gotoAndPlay("play2");
     step_["puzzle_selection.puzzle"].gotoAndStop(theme);
+    step_.playEffects("screenChange");
     step_.playEffects("puzzleSelect");
 }
 
