@@ -37,10 +37,10 @@ bool isText(const json& value) {
 }
 
 bool isSleeper(const json& value) {
-    return value == "" || value == "baby" || value == "jas";
+    return std::ranges::any_of(std::array{"", "baby", "jas"}, [&](const char* label) { return value == label; });
 }
 
-auto isNumbered(std::string prefix, int first, int last) {
+auto isNumbered(const std::string& prefix, int first, int last) {
     return [=](const json& value) {
         for (int number = first; number <= last; ++number) {
             if (value == prefix + std::to_string(number)) return true;

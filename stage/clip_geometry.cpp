@@ -1,6 +1,5 @@
 // Where a clip is, and what a tap reaches.
 
-#include <ranges>
 
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -92,8 +91,8 @@ Clip* Clip::targetAt(Point point, const Transform& outer) {
     const Transform placed = outer * toParent();
     if (input_ == Input::Whole) return covers(point, placed) ? this : nullptr;
 
-    for (const ClipHandle& child : children_ | std::views::reverse) {
-        Clip* const hit = child->targetAt(point, placed);
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        Clip* const hit = (*child)->targetAt(point, placed);
         if (hit && !hit->name.empty()) return hit;
         if (hit && input_ == Input::All) return this;
     }

@@ -113,7 +113,7 @@ ClipHandle Clip::makeChild(const Placement& placement) const {
         reportMissing("clip or drawing", placement.symbol);
         return nullptr;
     }
-    const ClipHandle child = symbol->description.figure ? std::make_shared<Puppet>(stage_, *symbol)
+    ClipHandle child = symbol->description.figure ? std::make_shared<Puppet>(stage_, *symbol)
                                                         : ClipHandle(new Clip(stage_, *symbol));
     static_cast<Pose&>(*child) = placement.pose;
     child->placement_ = &placement;

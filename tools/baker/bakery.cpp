@@ -144,7 +144,7 @@ private:
             for (const auto& [key, blob] : baked_) {
                 if (names.contains(nameIn(key)) && !resident.contains(nameIn(key))) entries[key] = blob;
             }
-            if (package == packages_.map().front().first) {
+            if (package == packages_.map().front().key) {
                 resident = names;
                 for (const fs::path& font : filesUnder(content_ / "font", ".ttf"))
                     entries[entryKey("font", "caption")] = readFile(font);

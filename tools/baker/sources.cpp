@@ -44,7 +44,7 @@ Value argumentsFor(const Value& params, const Value& user) {
         if (argument.kind == Value::Kind::Null) user.fail("the parameter '" + name + "' must be given");
     }
     std::ranges::stable_sort(arguments.entries, std::greater{},
-                             [](const Value::Entry& entry) { return entry.first.size(); });
+                             [](const Value::Entry& entry) { return entry.key.size(); });
     return arguments;
 }
 

@@ -20,7 +20,7 @@ Value converted(const YAML::Node& node, const std::string& file, const std::stri
         for (const auto& entry : node) {
             const Value key = converted(entry.first, file, folder);
             if (value.find(key.text())) key.fail("'" + key.text() + "' is given twice");
-            value.entries.emplace_back(key.text(), converted(entry.second, file, folder));
+            value.entries.push_back({key.text(), converted(entry.second, file, folder)});
         }
     }
     return value;
@@ -106,8 +106,8 @@ const std::vector<Value::Entry>& Value::map() const {
 }
 
 const Value* Value::find(std::string_view key) const {
-    const auto found = std::ranges::find(entries, key, &Entry::first);
-    return found == entries.end() ? nullptr : &found->second;
+    const auto found = std::ranges::find(entries, key, &Entry::key);
+    return found == entries.end() ? nullptr : &found->value;
 }
 
 const Value& Value::operator[](std::string_view key) const {
@@ -126,16 +126,16 @@ std::string Value::textOr(std::string_view key, std::string_view otherwise) cons
 }
 
 void Value::set(std::string_view key, Value value) {
-    const auto found = std::ranges::find(entries, key, &Entry::first);
+    const auto found = std::ranges::find(entries, key, &Entry::key);
     if (found == entries.end()) {
-        entries.emplace_back(key, std::move(value));
+        entries.push_back({std::string(key), std::move(value)});
     } else {
-        found->second = std::move(value);
+        found->value = std::move(value);
     }
 }
 
 void Value::erase(std::string_view key) {
-    std::erase_if(entries, [key](const Entry& entry) { return entry.first == key; });
+    std::erase_if(entries, [key](const Entry& entry) { return entry.key == key; });
 }
 
 Value Value::take(std::span<const std::string_view> keys) {

@@ -23,7 +23,7 @@ struct ContentError : std::runtime_error {
 class Value {
 public:
     enum class Kind { Null, Scalar, List, Map };
-    using Entry = std::pair<std::string, Value>;
+    struct Entry;
 
     static Value load(const std::filesystem::path& file, const std::string& folder);
 
@@ -78,6 +78,11 @@ public:
     Value take(std::span<const std::string_view> keys);
     /// Fails on any key but these.
     void allowOnly(std::span<const std::string_view> keys) const;
+};
+
+struct Value::Entry {
+    std::string key;
+    Value value;
 };
 
 }  // namespace pinewood::baker
