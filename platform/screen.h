@@ -23,10 +23,13 @@ struct Colour {
 /// A baked drawing. It keeps its address for the whole run, so a screen may cache by address.
 struct Picture {
     static constexpr int kPixelsPerUnit = 2;
+    /// From this many square units on, a picture counts as a backdrop.
+    static constexpr float kBackdropArea = 200 * 200;
 
     Bytes png;            ///< Even in width and height.
     Rect box;             ///< What the pixels cover, in whole units around the drawing's origin.
     bool opaque = false;  ///< Every pixel is.
+    Bytes halfPng{};      ///< Of a backdrop: the same at half the size, which is far quicker to decode.
 };
 
 /// A text whose middle, left edge or right edge lies on the origin; vertically it is always centred.

@@ -37,7 +37,8 @@ bool isText(const json& value) {
 }
 
 bool isSleeper(const json& value) {
-    return std::ranges::any_of(std::array{"", "baby", "jas"}, [&](const char* label) { return value == label; });
+    return std::ranges::any_of(std::array{"", "baby", "jas"},
+                               [&](const char* label) { return value == label; });
 }
 
 auto isNumbered(const std::string& prefix, int first, int last) {

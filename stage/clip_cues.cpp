@@ -112,7 +112,9 @@ private:
 };
 
 void Clip::runCues() {
-    const auto cues = std::ranges::equal_range(description().cues, frame_, {}, &Cue::frame);
+    const std::vector<Cue>& all = description().cues;
+    const std::span cues(std::ranges::lower_bound(all, frame_, {}, &Cue::frame),
+                         std::ranges::upper_bound(all, frame_, {}, &Cue::frame));
     if (cues.empty() || isDiscarded()) return;
     if (stage_.cueDepth_ == kDeepestCue) return reportMissing("end to its", "cues");
 

@@ -1,6 +1,5 @@
 // Where a clip is, and what a tap reaches.
 
-
 #include "stage/clip.h"
 #include "stage/stage.h"
 

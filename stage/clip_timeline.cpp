@@ -114,7 +114,7 @@ ClipHandle Clip::makeChild(const Placement& placement) const {
         return nullptr;
     }
     ClipHandle child = symbol->description.figure ? std::make_shared<Puppet>(stage_, *symbol)
-                                                        : ClipHandle(new Clip(stage_, *symbol));
+                                                  : ClipHandle(new Clip(stage_, *symbol));
     static_cast<Pose&>(*child) = placement.pose;
     child->placement_ = &placement;
     child->name = placement.name;

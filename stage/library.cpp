@@ -74,7 +74,8 @@ const Drawing* Library::drawing(std::string_view name) {
         const Bytes packed = entry("drawing", name);
         if (packed.empty()) return std::nullopt;
         const auto header = unpack<DrawingHeader>(packed);
-        return Drawing{{entry("png", name), header.box, header.opaque}, entry("cells", name)};
+        return Drawing{{entry("png", name), header.box, header.opaque, entry("half", name)},
+                       entry("cells", name)};
     });
 }
 

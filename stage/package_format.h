@@ -39,7 +39,7 @@ T unpack(Bytes entry) {
     return nlohmann::json::from_cbor(entry.begin(), entry.end()).get<T>();
 }
 
-/// The entry of kind "drawing"; its "png" and "cells" lie beside it.
+/// The entry of kind "drawing"; its "png", "cells" and any "half" lie beside it.
 struct DrawingHeader {
     Rect box;
     bool opaque = false;

@@ -161,12 +161,12 @@ void Compositor::paint(Commands commands) {
 int Compositor::halvingsFor(const DrawCommand& command) const {
     if (command.kind == Kind::Halo) return kHaloHalvings;
     constexpr float kMostShrinking = 2.4F;
-    constexpr float kBackdropArea = 200 * 200;
     const Transform t = canvas_.toPixels() * command.transform;
     const float density = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
     const bool onGrid =
         isUpright(t) && t.a == 1 && t.d == 1 && t.tx == std::round(t.tx) && t.ty == std::round(t.ty);
-    const bool backdrop = command.picture && command.picture->box.w * command.picture->box.h >= kBackdropArea;
+    const bool backdrop =
+        command.picture && command.picture->box.w * command.picture->box.h >= Picture::kBackdropArea;
 
     int halvings = onGrid || (backdrop && density <= 1.01F) ? 1 : 0;
     while (halvings < kMostHalvings &&
@@ -188,8 +188,9 @@ Image Compositor::render(const DrawCommand& command, int halvings) {
                                           : plain->tinted(command.colour);
     }
     if (!command.picture && !lettering_) lettering_.emplace(font_);
-    Image image = command.picture ? Image::decoded(*command.picture) : lettering_->set(command.caption);
-    for (int i = 0; i < halvings; ++i) image = image.halved();
+    const bool half = halvings > 0 && command.picture && !command.picture->halfPng.empty();
+    Image image = command.picture ? Image::decoded(*command.picture, half) : lettering_->set(command.caption);
+    for (int i = half ? 1 : 0; i < halvings; ++i) image = image.halved();
     return image;
 }
 

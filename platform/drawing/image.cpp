@@ -89,10 +89,10 @@ Image::Image(const SDL_Surface& surface, const Rect& box) : Image(surface.w, sur
 }
 
 /// Straight into the image's own pixels: a second copy of a backdrop costs as much as decoding it.
-Image Image::decoded(const Picture& picture) {
+Image Image::decoded(const Picture& picture, bool half) {
+    const Bytes bytes = half ? picture.halfPng : picture.png;
     png_image png{.version = PNG_IMAGE_VERSION};
-    if (png_image_begin_read_from_memory(&png, picture.png.data(), picture.png.size()) == 0)
-        return {1, 1, picture.box};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return {1, 1, picture.box};
     png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height), picture.box, picture.opaque);
     if (png_image_finish_read(&png, nullptr, image.pixels(), image.stride(), nullptr) == 0)

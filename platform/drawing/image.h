@@ -17,7 +17,7 @@ public:
     /// A copy of the surface.
     Image(const SDL_Surface& surface, const Rect& box);
     /// A picture that cannot be read gives a clear image.
-    static Image decoded(const Picture& picture);
+    static Image decoded(const Picture& picture, bool half);
 
     Rect box;
 

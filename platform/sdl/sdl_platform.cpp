@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <malloc.h>
+
 #include <iostream>
 #include <utility>
 
@@ -17,7 +19,13 @@ constexpr std::int64_t kMouse = -1;
 SdlPlatform::SdlPlatform(std::filesystem::path storeDirectory, bool fullscreen)
     : store_(std::move(storeDirectory)),
       modules_(executableDirectory()),
-      screen_("Mirel Pinewood", fullscreen) {}
+      screen_("Mirel Pinewood", fullscreen) {
+#ifdef __GLIBC__
+    // Pictures and sounds come and go. Kept off the heap, they leave no holes in it.
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 std::filesystem::path SdlPlatform::userDataDirectory() {
     const Handle<char, SDL_free> path(SDL_GetPrefPath("", "mirel-pinewood"));

@@ -32,7 +32,7 @@ protected:
     static std::vector<std::string> namesIn(const std::string& table) {
         const baker::Value all = baker::Value::load(std::filesystem::path(CAST_FOLDER) / table, "cast");
         std::vector<std::string> names;
-        for (const auto& entry : all.map()) names.push_back(entry.first);
+        for (const auto& entry : all.map()) names.push_back(entry.key);
         return names;
     }
 };

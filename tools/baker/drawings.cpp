@@ -175,17 +175,30 @@ public:
         return bits;
     }
 
-    Blob png() const {
+    Blob png() const { return pngOf(surface_.get()); }
+
+    Blob halfPng() const {
+        const Surface half(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                      static_cast<int>(box_.w) * kScale / 2,
+                                                      static_cast<int>(box_.h) * kScale / 2));
+        const Context context(cairo_create(half.get()));
+        cairo_scale(context.get(), 0.5, 0.5);
+        cairo_set_source_surface(context.get(), surface_.get(), 0, 0);
+        cairo_paint(context.get());
+        return pngOf(half.get());
+    }
+
+private:
+    static Blob pngOf(cairo_surface_t* surface) {
         Blob bytes;
         const auto append = [](void* blob, const unsigned char* data, unsigned size) {
             static_cast<Blob*>(blob)->insert(static_cast<Blob*>(blob)->end(), data, data + size);
             return CAIRO_STATUS_SUCCESS;
         };
-        cairo_surface_write_to_png_stream(surface_.get(), append, &bytes);
+        cairo_surface_write_to_png_stream(surface, append, &bytes);
         return bytes;
     }
 
-private:
     Rect box_;
     Surface surface_;
 };
@@ -208,6 +221,7 @@ void bakeGroup(RsvgHandle* svg, const Group& group, const std::string& name, Ent
     entries[entryKey("drawing", name)] = pack(DrawingHeader{box, exact.opaque()});
     entries[entryKey("cells", name)] = exact.cells();
     entries[entryKey("png", name)] = exact.png();
+    if (box.w * box.h >= Picture::kBackdropArea) entries[entryKey("half", name)] = exact.halfPng();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ double now() {
 }
 
 void report(const char* figure, double value, double target, const char* unit) {
-    std::printf("%-36s %8.2f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
+    std::printf("%-36s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
 }
 
 double percentile(std::vector<double> values, double share) {
