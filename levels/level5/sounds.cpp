@@ -1,6 +1,7 @@
 #include "levels/level5/sounds.h"
 
 #include "activity/zazezuz4/sounds.h"
+#include "levels/zazezuz4/effects.h"
 
 namespace pinewood {
 namespace {
@@ -9,29 +10,20 @@ using S = SoundController_Camping;
 
 constexpr EffectRow kEffects[]{
     // Mirel.
-    {"watch", S::SOUND_WATCH},
-    {"tense", S::SOUND_TENSED},
-    {"sob", S::SOUND_SOB},
-    {"laugh", S::SOUND_LAUGH},
     {"stopLaugh", S::SOUND_LAUGH, kStop},
     {"nice", S::SOUND_NICE},
     {"good", S::SOUND_GOOD},
     {"genius", S::SOUND_GENIUS},
-    {"ok", S::SOUND_OK},
     {"jack_stumbled", S::SOUND_JACK_STUMBLED},
     {"can_i_gv_firstAid", S::SOUND_CAN_I_GIVE_FIRSTAID_TO_JACK},
     {"clean_wound_before_firtsaid", S::SOUND_CLEAN_WOUND_B4_FIRSTAID},
     {"this_is_too_thin", S::SOUND_THIS_IS_TOO_THIN},
     {"weAreTheBest", S::SOUND_VRBEST},
     // Her friends.
-    {"watchJas", S::SOUND_WATCHJ},
-    {"tenseJas", S::SOUND_TENSEJ},
-    {"sobJas", S::SOUND_SOBJ},
     {"shock_jas", S::SOUND_J_SHOCK},
     {"lets_collect_wood_quickly", S::SOUND_J_LETS_COLLECT_WOOD_QUICKLY},
     {"shock_liam", S::SOUND_L_SHOCK},
     {"jackFall", S::SOUND_FALLJC},
-    {"sobJack", S::SOUND_SOBJC},
     // The teacher.
     {"hi_friends", S::SOUND_T_HI_FRIENDS_LETS_COLLECT_WOOD},
     {"shock_teacher", S::SOUND_T_SHOCK},
@@ -39,21 +31,13 @@ constexpr EffectRow kEffects[]{
     {"okTeacher", S::SOUND_OKT},
     {"please_help_mirel_in_giving_firstaid", S::SOUND_PLZ_HELP_MIREL_IN_FIRSTAID},
     {"good_job_mirel", S::SOUND_T_GOOD_JOB_MIREL},
-    {"laughTeacher", S::SOUND_LAUGHT},
     {"lets_collect_wood", S::SOUND_T_LETS_COLLECT_WOOD},
     {"girls_collected_more", S::SOUND_T_GIRLS_COLLECTED_MORE_WOOD},
     // All together.
     {"kidsHurray", S::SOUND_KIDS_HURRAY},
-    {"cheer", S::SOUND_CHEER},
     {"hurrayGirls", S::SOUND_HURRAYGIRLS},
-    {"allClap", S::SOUND_ALLCLAP},
     {"stopAllClap", S::SOUND_ALLCLAP, kStop},
-    {"laughAll", S::SOUND_ALL_LAUGH},
     // The scene.
-    {"jungle", S::SOUND_JUNGLE},
-    {"appear", S::SOUND_APPEAR},
-    {"highLight", S::SOUND_HIGHLIGHT},
-    {"stopHighLight", S::SOUND_HIGHLIGHT, kStop},
     {"syrupDrop", S::SOUND_SYRUPDROP},
     {"throwStick", S::SOUND_THROWPOLE},
     {"woodDrop1", S::SOUND_WOODTHROW},
@@ -68,7 +52,8 @@ constexpr EffectRow kEffects[]{
 }  // namespace
 
 std::span<const EffectRow> level5Effects() {
-    return kEffects;
+    static const std::vector<EffectRow> all = withCampingEffects(kEffects);
+    return all;
 }
 
 }  // namespace pinewood

@@ -1,6 +1,7 @@
 // Level 6's effect labels.
 
 #include "levels/level6/step2_bramblet_zoom.h"
+#include "levels/zazezuz4/effects.h"
 
 namespace pinewood {
 namespace {
@@ -24,44 +25,26 @@ constexpr EffectRow kRemarks[]{
 
 constexpr EffectRow kOtherEffects[]{
     // Mirel.
-    {"watch", S::SOUND_WATCH},
-    {"tense", S::SOUND_TENSED},
-    {"sob", S::SOUND_SOB},
-    {"laugh", S::SOUND_LAUGH},
-    {"clap", S::SOUND_CLAP},
     {"yee", S::SOUND_YEAH},
     {"jump", S::SOUND_JUMP},
     {"canUHelp", S::SOUND_CNUHELP},
-    {"thanx", S::SOUND_THANX},
     {"where_is_pond", S::SOUND_WHR_IS_POND},
     {"it_wl_need_to_unlock_door", S::SOUND_IT_WILL_NEED_KEY_TO_UNLOCK_DOOR},
     // The others.
-    {"watchJas", S::SOUND_WATCHJ},
-    {"tenseJas", S::SOUND_TENSEJ},
-    {"sobJas", S::SOUND_SOBJ},
     {"where_is_pond_jas", S::SOUND_J_WHR_IS_POND},
-    {"watchLiam", S::SOUND_WATCHL},
-    {"tenseLiam", S::SOUND_TENSEL},
-    {"sobLiam", S::SOUND_SOBL},
-    {"laughTeacher", S::SOUND_LAUGHT},
     {"welcome_to_pond_T", S::SOUND_T_WELCOME_TO_CASTLE},
     {"its_inside_castle", S::SOUND_T_ITS_INSIDE_CASTLE},
     {"mirel_you_find_key_T", S::SOUND_T_MIREL_YOU_FIND_KEY},
     {"we_wl_get_fishing_rods_T", S::SOUND_T_V_WL_GET_FISHING_RODS},
     {"well_done_mirel_T", S::SOUND_T_WELL_DONE_MIREL},
-    {"allClap", S::SOUND_ALLCLAP},
     {"stopCelebration", S::SOUND_LAUGH, kStop},
     {"stopCelebration", S::SOUND_CLAP, kStop},
     {"stopCelebration", S::SOUND_LAUGHT, kStop},
     {"stopCelebration", S::SOUND_ALLCLAP, kStop},
     // The scene.
-    {"jungle", S::SOUND_JUNGLE},
-    {"appear", S::SOUND_APPEAR},
     {"wrong_select", S::SOUND_WRONGSELECT},
     {"obj_appeared", S::SOUND_OBJAPPEARED},
     {"hint", S::SOUND_HINT},
-    {"highLight", S::SOUND_HIGHLIGHT},
-    {"stopHighLight", S::SOUND_HIGHLIGHT, kStop},
     {"gateOpen", S::SOUND_DOOROPEN},
     {"squirrel", S::SOUND_SQUIRREL},
     {"squirrel1", S::SOUND_SQUIRREL1},
@@ -87,7 +70,8 @@ constexpr auto kEffects = [] {
 }  // namespace
 
 std::span<const EffectRow> Step2_Bramblet_Zoom::effects() {
-    return kEffects;
+    static const std::vector<EffectRow> all = withCampingEffects(kEffects);
+    return all;
 }
 
 }  // namespace pinewood

@@ -1,6 +1,7 @@
 #include "levels/level7/sounds.h"
 
 #include "activity/zazezuz4/sounds.h"
+#include "levels/zazezuz4/effects.h"
 
 namespace pinewood::level7 {
 namespace {
@@ -8,13 +9,8 @@ namespace {
 using S = SoundController_Camping;
 
 constexpr EffectRow kEverywhere[]{
-    {"watch", S::SOUND_WATCH},
-    {"tense", S::SOUND_TENSED},
-    {"sob", S::SOUND_SOB},
     {"good", S::SOUND_GOOD},
-    {"laugh", S::SOUND_LAUGH},
     {"stopLaugh", S::SOUND_LAUGH, kStop},
-    {"laughTeacher", S::SOUND_LAUGHT},
     {"river", S::SOUND_RIVER1, kStop},
     {"river", S::SOUND_RIVER},
 };
@@ -25,26 +21,13 @@ constexpr EffectRow kAtTheCamp[]{
     {"very_good", S::SOUND_VGOOD},
     {"oh_no", S::SOUND_OHNO},
     {"no", S::SOUND_NO},
-    {"thanx", S::SOUND_THANX},
     {"wl_u_help_me", S::SOUND_WILL_YOU_HELP_ME_TO_BE_BEST},
     {"catch_fish", S::SOUND_PLZ_HELP_TO_CATCH_FISH},
     {"fiveFish", S::SOUND_FIVEFISH},
     {"fish_is_so_yummy", S::SOUND_FISH_IS_SO_YUMMY},
     // Her friends.
-    {"watchJas", S::SOUND_WATCHJ},
-    {"tenseJas", S::SOUND_TENSEJ},
-    {"sobJas", S::SOUND_SOBJ},
-    {"laughJas", S::SOUND_LAUGHJ},
     {"oneFish", S::SOUND_ONEFISH},
-    {"watchLiam", S::SOUND_WATCHL},
-    {"tenseLiam", S::SOUND_TENSEL},
-    {"sobLiam", S::SOUND_SOBL},
-    {"laughLiam", S::SOUND_LAUGHL},
     {"threeFish", S::SOUND_THREEFISH},
-    {"watchJack", S::SOUND_WATCHJC},
-    {"tenseJack", S::SOUND_TENSEJC},
-    {"sobJack", S::SOUND_SOBJC},
-    {"laughJack", S::SOUND_LAUGHJC},
     {"twoFish", S::SOUND_TWOFISH},
     // The teacher.
     {"how_abt_yummy_roast_fish_T", S::SOUND_T_HOW_ABT_YUMMY_ROAST_FISH},
@@ -56,13 +39,9 @@ constexpr EffectRow kAtTheCamp[]{
     {"come_kids_T", S::SOUND_T_COME_KIDS_FOOD_IS_READY},
     {"thanxTeacher", S::SOUND_THANXT},
     // Everyone.
-    {"cheer", S::SOUND_CHEER},
-    {"allClap", S::SOUND_ALLCLAP},
     {"stopClap", S::SOUND_ALLCLAP, kStop},
-    {"laughAll", S::SOUND_ALL_LAUGH},
     {"eat", S::SOUND_EAT},
     // The scene.
-    {"appear", S::SOUND_APPEAR},
     {"river1", S::SOUND_RIVER, kStop},
     {"river1", S::SOUND_RIVER1},
     {"fish", S::SOUND_FISH},
@@ -81,7 +60,6 @@ constexpr EffectRow kAtTheFire[]{
     {"digging", S::SOUND_DIGGING},
     {"stopDigging", S::SOUND_DIGGING, kStop},
     {"berFilled", S::SOUND_BARFILL},
-    {"highLight", S::SOUND_HIGHLIGHT},
     {"fire", S::SOUND_FIRE},
     {"stopFire", S::SOUND_FIRE, kStop},
     {"campFire", S::SOUND_FIRE1},
@@ -100,11 +78,13 @@ constexpr auto kFiresideEffects = withCommonRows(kAtTheFire);
 }  // namespace
 
 std::span<const EffectRow> campEffects() {
-    return kCampEffects;
+    static const std::vector<EffectRow> all = withCampingEffects(kCampEffects);
+    return all;
 }
 
 std::span<const EffectRow> firesideEffects() {
-    return kFiresideEffects;
+    static const std::vector<EffectRow> all = withCampingEffects(kFiresideEffects);
+    return all;
 }
 
 }  // namespace pinewood::level7

@@ -1,6 +1,7 @@
 // Level 8's effect labels.
 
 #include "levels/level8/step11_camping.h"
+#include "levels/zazezuz4/effects.h"
 
 namespace pinewood {
 namespace {
@@ -9,31 +10,14 @@ using S = SoundController_Camping;
 
 constexpr EffectRow kEffects[]{
     // Mirel.
-    {"watch", S::SOUND_WATCH},
-    {"tense", S::SOUND_TENSED},
-    {"sob", S::SOUND_SOB},
-    {"laugh", S::SOUND_LAUGH},
-    {"ok", S::SOUND_OK},
     {"yes", S::SOUND_YES},
     {"there_is_a_meteorite", S::SOUND_LOOK_DER_IS_A_METEORITE},
     {"liam_wud_u_like_to_c_venus", S::SOUND_LIAM_WUD_U_LIKE_TO_C_VENUS},
     // Her friends.
-    {"watchJas", S::SOUND_WATCHJ},
-    {"tenseJas", S::SOUND_TENSEJ},
-    {"sobJas", S::SOUND_SOBJ},
-    {"laughJas", S::SOUND_LAUGHJ},
     {"i_saw_moon", S::SOUND_I_SAW_MOON},
-    {"watchLiam", S::SOUND_WATCHL},
-    {"tenseLiam", S::SOUND_TENSEL},
-    {"sobLiam", S::SOUND_SOBL},
-    {"laughLiam", S::SOUND_LAUGHL},
     {"yesLiam", S::SOUND_YESL},
     {"i_saw_nothing_L", S::SOUND_L_I_SAW_NOTHING},
     {"hurray_i_saw_venus", S::SOUND_L_HURRAY_I_SAW_VENUS},
-    {"watchJack", S::SOUND_WATCHJC},
-    {"tenseJack", S::SOUND_TENSEJC},
-    {"sobJack", S::SOUND_SOBJC},
-    {"laughJack", S::SOUND_LAUGHJC},
     {"i_saw_pleiades", S::SOUND_I_SAW_PLEIADES},
     // The teacher.
     {"niceTeacher", S::SOUND_NICET},
@@ -49,9 +33,7 @@ constexpr EffectRow kEffects[]{
     {"yes_it_was", S::SOUND_J_YES_IT_WAS},
     {"yes_it_was", S::SOUND_L_YES_IT_WAS},
     {"yes_it_was", S::SOUND_JC_YES_IT_WAS},
-    {"clap", S::SOUND_CLAP},
     {"laughKids", S::SOUND_KIDS_LAUGH},
-    {"laughAll", S::SOUND_ALL_LAUGH},
     {"stopLaugh", S::SOUND_LAUGH, kStop},
     {"stopLaugh", S::SOUND_CLAP, kStop},
     // The camp and the sky.
@@ -73,7 +55,8 @@ constexpr EffectRow kEffects[]{
 }  // namespace
 
 std::span<const EffectRow> Step11_Camping::effects() {
-    return kEffects;
+    static const std::vector<EffectRow> all = withCampingEffects(kEffects);
+    return all;
 }
 
 }  // namespace pinewood
