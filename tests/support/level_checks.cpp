@@ -118,12 +118,13 @@ TEST_P(EveryLevel, GoesOnAfterLeavingAndComingBack) {
 
 TEST_P(EveryLevel, CanBeFinishedFromAnyStoredActs) {
     const int level = GetParam().level;
-    for (unsigned acts = 0; acts < 1U << static_cast<unsigned>(actCount(level)); ++acts) {
-        for (const bool paid : {false, true}) {
+    const unsigned combinations = 1U << static_cast<unsigned>(actCount(level));
+    for (unsigned acts = 0; acts < combinations; ++acts) {
+        for (unsigned paid = 0; paid < combinations; ++paid) {
             nlohmann::json flags;
             for (int act = 1; act <= actCount(level); ++act) {
                 flags[actKey(level, act)] = (acts >> static_cast<unsigned>(act - 1) & 1U) != 0;
-                flags[actKey(level, act) + "Redeem"] = paid;
+                flags[actKey(level, act) + "Redeem"] = (paid >> static_cast<unsigned>(act - 1) & 1U) != 0;
             }
             SCOPED_TRACE(flags.dump());
             TestGame game(acts + 1, flags);
