@@ -147,21 +147,23 @@ void Step9_Camping_Zoom::askToLight() {
     playEffects("fire");
     (*this)["fireBar"].hide();
     (*this)["smoke"].hide();
+    (*this)["Fstick"].show();
     (*this)["stick2.fire1"].show();
     errands_.ask(teacher_, {.action = "t_Dstick2",
                             .take = {"stick2"},
                             .carried = "stick2",
                             .to = {"hitFire"},
-                            .done = [this](Clip&) {
-                                (*this)["fire"].step(1);
-                                (*this)["fire_glow"].show();
-                                playEffects("stopFire");
-                                playEffects("campFire");
-                                mirel_.pose("look_fire");
-                                busy = true;
-                                markFireLit();
-                                delays.after(kBeatFrames, "story", [this] { mirel_.pose("wow"); });
-                            }});
+                            .picked = [this] { playEffects("stopFire"); },
+                            .done =
+                                [this](Clip&) {
+                                    (*this)["fire"].step(1);
+                                    (*this)["fire_glow"].show();
+                                    playEffects("campFire");
+                                    mirel_.pose("look_fire");
+                                    busy = true;
+                                    markFireLit();
+                                    delays.after(kBeatFrames, "story", [this] { mirel_.pose("wow"); });
+                                }});
 }
 
 /// The act is saved together with its star, so that leaving before the camp celebrates it loses neither.

@@ -55,6 +55,7 @@ void Step10_Camping_Zoom::cook() {
 }
 
 void Step10_Camping_Zoom::offerPlate() {
+    playEffects("highLight");
     errands_.offer(teacher_, {.action = request("t_Dplate"),
                               .carried = "skewer_fish",
                               .to = {"plate1"},
