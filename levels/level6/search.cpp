@@ -98,6 +98,7 @@ void Search::answer(Clip& tapped) {
     } else if (name == "magnifier" && step_.handShows("mask1")) {
         magnifier.pick();
     } else if (name.starts_with("box") && takeable_) {
+        step_.resetAll();
         step_.playEffects("click");
         tapped.gotoAndPlay(2);
     }
@@ -156,6 +157,8 @@ void Search::starZoom() {
     step_.resetAll();
     step_.hideHand();
     step_.playEffects("stopHighLight");
+    // The piece among the boxes has not chimed yet: it was there all along.
+    if (cObj->name == "obj4") step_.playEffects("starAppear");
     step_.playEffects("obj_appeared");
     step_[cObj->find].hide();
     if (cObj->act == kStarAct) return flyStarPiece();
