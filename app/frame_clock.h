@@ -1,8 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 
 namespace pinewood {
+
+/// Real time, from some fixed moment.
+inline double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 /// Says when the story's fixed frames, and the pictures between them, are due. All times are in seconds.
 class FrameClock {

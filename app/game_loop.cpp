@@ -1,25 +1,16 @@
 #include "app/game_loop.h"
 
-#include <chrono>
-
 namespace pinewood {
-namespace {
-
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 GameLoop::GameLoop(SdlPlatform& desktop, Game& game, double framesPerSecond, Replay replay)
-    : desktop_(desktop), game_(game), replay_(std::move(replay)), clock_(framesPerSecond, now()) {}
+    : desktop_(desktop), game_(game), replay_(std::move(replay)), clock_(framesPerSecond, steadySeconds()) {}
 
 void GameLoop::turn() {
-    const std::vector<InputEvent> input = desktop_.takeInput(clock_.nextPicture() - now());
+    const std::vector<InputEvent> input = desktop_.takeInput(clock_.nextPicture() - steadySeconds());
     if (replay_.isOver()) {
         for (const InputEvent& event : input) game_.handle(event);
     }
-    const double time = now();
+    const double time = steadySeconds();
     for (int frames = clock_.takeFrames(time); frames > 0; --frames) runFrame();
     // A still picture answers input at once.
     if (time >= clock_.nextPicture() || (!moving_ && !input.empty())) draw(time);

@@ -70,6 +70,13 @@ void PlayStep::playEffects(std::string_view label) {
     stage().reportMissing(name + " has no effect " + std::string(label));
 }
 
+void PlayStep::pickUp(std::string_view label, Clip* source) {
+    Clip& dragObj = (*this)["dragObj"];
+    dragObj.gotoAndStop(label);
+    carry.pick(dragObj, source);
+    playEffects("click");
+}
+
 void PlayStep::updateScoreBar() {
     gameScore += kCoinsPerAction;
     ++rewardedActions;

@@ -45,6 +45,9 @@ public:
     /// Plays or stops what the label stands for. Nothing starts once the level is over, or under the
     /// next-task card.
     void playEffects(std::string_view label);
+    /// Takes a thing into the hand with a click, as that label of the carrier `dragObj`. `source` may be
+    /// null.
+    void pickUp(std::string_view label, Clip* source);
     /// The reward of an accepted action.
     void updateScoreBar();
     /// Sets the clock, and shows it.

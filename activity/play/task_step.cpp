@@ -79,6 +79,7 @@ void TaskStep::markPlayed() {
 }
 
 void TaskStep::updateData() {
+    module().state().coinsCnt = gameScore;
     module().updateSharedObject();
     clock.canTimeRun = false;
     pad.shutAtOnce();

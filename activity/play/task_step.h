@@ -42,7 +42,7 @@ public:
     /// The level has been played to its end: saves that, and has the map's hand choose anew.
     void markPlayed();
 
-    /// Saves, stops the clock and brings up the task-up panel with the module's `taskUpStar`.
+    /// Saves with the coins, stops the clock and brings up the task-up panel with the module's `taskUpStar`.
     void updateData();
 
 protected:

@@ -77,10 +77,7 @@ void Step7_Camping::pickObject(Clip& tapped) {
         party.pose(Who::Teacher, "normal");
         party.beginWaiting(Who::Teacher);
     }
-    Clip& dragObj = (*this)["dragObj"];
-    dragObj.gotoAndStop(label);
-    carry.pick(dragObj, &tapped);
-    playEffects("click");
+    pickUp(label, &tapped);
 }
 
 bool Step7_Camping::pickCharacter(const Clip& tapped) {

@@ -52,7 +52,7 @@ constexpr EffectRow kEffects[]{
 }  // namespace
 
 std::span<const EffectRow> level5Effects() {
-    static const std::vector<EffectRow> all = withCampingEffects(kEffects);
+    static const std::vector<EffectRow> all = withCampingEffects({kEffects});
     return all;
 }
 

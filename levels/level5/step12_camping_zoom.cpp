@@ -73,10 +73,7 @@ void Step12_Camping_Zoom::onTap(const PointerEvent& event) {
 }
 
 void Step12_Camping_Zoom::attachDragObject() {
-    Clip& dragObj = (*this)["dragObj"];
-    dragObj.gotoAndStop(item().name);
-    carry.pick(dragObj, &item());
-    playEffects("click");
+    pickUp(item().name, &item());
 }
 
 void Step12_Camping_Zoom::wrongDrop() {

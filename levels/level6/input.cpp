@@ -66,10 +66,7 @@ void Step2_Bramblet_Zoom::drop() {
 }
 
 void Step2_Bramblet_Zoom::attachDragObject(Clip& thing) {
-    Clip& dragObj = (*this)["dragObj"];
-    dragObj.gotoAndStop(thing.name);
-    carry.pick(dragObj, &thing);
-    playEffects("click");
+    pickUp(thing.name, &thing);
 }
 
 bool Step2_Bramblet_Zoom::pickCharacter(const std::string& tapped) {

@@ -205,11 +205,7 @@ void Search::rightActDone() {
 void Search::coinsStarsDone() {
     const bool actDone = cObj->act < act();
     cObj = nullptr;
-    if (actDone) {
-        // The number's landing has earned coins since its act was marked.
-        step_.state().coinsCnt = step_.gameScore;
-        return step_.updateData();
-    }
+    if (actDone) return step_.updateData();
     say(rightExp);
     showGlints();
 }

@@ -70,7 +70,7 @@ constexpr auto kEffects = [] {
 }  // namespace
 
 std::span<const EffectRow> Step2_Bramblet_Zoom::effects() {
-    static const std::vector<EffectRow> all = withCampingEffects(kEffects);
+    static const std::vector<EffectRow> all = withCampingEffects({kEffects});
     return all;
 }
 

@@ -65,25 +65,15 @@ constexpr EffectRow kAtTheFire[]{
     {"campFire", S::SOUND_FIRE1},
 };
 
-template <std::size_t N>
-constexpr auto withCommonRows(const EffectRow (&own)[N]) {
-    std::array<EffectRow, N + std::size(kEverywhere)> rows{};
-    std::ranges::copy(own, std::ranges::copy(kEverywhere, rows.begin()).out);
-    return rows;
-}
-
-constexpr auto kCampEffects = withCommonRows(kAtTheCamp);
-constexpr auto kFiresideEffects = withCommonRows(kAtTheFire);
-
 }  // namespace
 
 std::span<const EffectRow> campEffects() {
-    static const std::vector<EffectRow> all = withCampingEffects(kCampEffects);
+    static const std::vector<EffectRow> all = withCampingEffects({kEverywhere, kAtTheCamp});
     return all;
 }
 
 std::span<const EffectRow> firesideEffects() {
-    static const std::vector<EffectRow> all = withCampingEffects(kFiresideEffects);
+    static const std::vector<EffectRow> all = withCampingEffects({kEverywhere, kAtTheFire});
     return all;
 }
 

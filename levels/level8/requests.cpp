@@ -145,10 +145,7 @@ void Step11_Camping::dropChildren(const Move& move) {
 }
 
 void Step11_Camping::pickThing(Clip& thing) {
-    Clip& dragObj = (*this)["dragObj"];
-    dragObj.gotoAndStop(thing.name);
-    carry.pick(dragObj, &thing);
-    playEffects("click");
+    pickUp(thing.name, &thing);
     showGesture();
 }
 

@@ -55,7 +55,7 @@ constexpr EffectRow kEffects[]{
 }  // namespace
 
 std::span<const EffectRow> Step11_Camping::effects() {
-    static const std::vector<EffectRow> all = withCampingEffects(kEffects);
+    static const std::vector<EffectRow> all = withCampingEffects({kEffects});
     return all;
 }
 

@@ -131,8 +131,8 @@ void Step3_Bramblet::pointAt(const Clip& clip) {
 }
 
 void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
-    carryPeople("dragObj", item, source);
-    playEffects("click");
+    pickUp(item, source);
+    clearHand();
 }
 
 void Step3_Bramblet::carryPeople(std::string_view carrier, std::string_view label, Clip* source) {

@@ -39,8 +39,9 @@ constexpr EffectRow kShared[]{
 
 }  // namespace
 
-std::vector<EffectRow> withCampingEffects(std::span<const EffectRow> own) {
-    std::vector<EffectRow> all(own.begin(), own.end());
+std::vector<EffectRow> withCampingEffects(std::initializer_list<std::span<const EffectRow>> own) {
+    std::vector<EffectRow> all;
+    for (const auto table : own) all.insert(all.end(), table.begin(), table.end());
     all.insert(all.end(), std::begin(kShared), std::end(kShared));
     return all;
 }

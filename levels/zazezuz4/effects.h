@@ -7,6 +7,6 @@
 namespace pinewood {
 
 /// A level's own effect labels, and those that levels 5 to 8 have in common.
-std::vector<EffectRow> withCampingEffects(std::span<const EffectRow> own);
+std::vector<EffectRow> withCampingEffects(std::initializer_list<std::span<const EffectRow>> own);
 
 }  // namespace pinewood

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -28,10 +27,6 @@ constexpr double kRestSeconds = 3;
 constexpr double kMebibyte = 1024 * 1024;
 constexpr std::string_view kFirstPictureOnly = "--first-picture";
 
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 void report(const char* figure, double value, double target, const char* unit) {
     std::printf("%-36s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
 }
@@ -52,7 +47,7 @@ double timeOf(std::vector<std::string> command, const fs::path& input = "/dev/nu
     const fs::path program = executableDirectory() / command.front();
     std::vector<char*> arguments(command.size() + 1);
     std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
-    const double start = now();
+    const double start = steadySeconds();
     const pid_t child = fork();
     if (child == 0) {
         dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
@@ -63,7 +58,7 @@ double timeOf(std::vector<std::string> command, const fs::path& input = "/dev/nu
     int status = -1;
     waitpid(child, &status, 0);
     if (status != 0) throw std::runtime_error(command.front() + " failed");
-    return now() - start;
+    return steadySeconds() - start;
 }
 
 /// The game in its window, fed with a recording as fast as it will go.
@@ -109,12 +104,12 @@ void measureStory(const fs::path& recording) {
     while (!replay.isOver()) {
         const std::string before = sitting.state();
         const long blocksBefore = usage().ru_inblock;
-        const double start = now();
+        const double start = steadySeconds();
         sitting.runFrame(replay);
-        const double ticked = now();
+        const double ticked = steadySeconds();
         sitting.game.draw(0);
-        pictures.push_back((now() - ticked) * 1000);
-        if (sitting.state() != before) longestEntry = std::max(longestEntry, now() - start);
+        pictures.push_back((steadySeconds() - ticked) * 1000);
+        if (sitting.state() != before) longestEntry = std::max(longestEntry, steadySeconds() - start);
         if (before == "game") blocksRead += usage().ru_inblock - blocksBefore;
     }
     const auto record = nlohmann::json::parse(std::ifstream(sitting.store.directory / "20176.json"));
@@ -135,7 +130,7 @@ void measurePause(const fs::path& recording) {
     sitting.game.handle({InputEvent::Kind::Deactivate, {}});
     GameLoop loop(sitting.desktop, sitting.game, kFramesPerSecond);
     const auto rest = [&](double seconds) {
-        for (const double end = now() + seconds; now() < end;) loop.turn();
+        for (const double end = steadySeconds() + seconds; steadySeconds() < end;) loop.turn();
     };
     rest(1);
     const std::clock_t start = std::clock();

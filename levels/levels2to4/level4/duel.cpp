@@ -41,7 +41,6 @@ constexpr std::array<Theme, 4> kThemes{{
 constexpr float kCellPitch = 64;
 constexpr int kFramesPerSecondOfClock = 24;
 constexpr int kCountdownSeconds = 10;
-constexpr int kSecondsPerMinute = 60;
 constexpr std::array kOpponentMovesAt{54, 45, 36, 27, 18, 2};
 constexpr double kOpponentGlideSeconds = 0.7;
 
@@ -70,10 +69,6 @@ std::string_view labelOf(Who girl) {
 
 std::string cardName(std::size_t card) {
     return "puzzle" + std::to_string(card + 1);
-}
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
 void hideCells(Clip& table, const Run& run) {
@@ -256,8 +251,7 @@ void Duel::puzzleTimer() {
     if (timeCounter2 < 0) return closeBoard();
     if (++timeCounter3 < kFramesPerSecondOfClock) return;
     timeCounter3 = 0;
-    zoom()["puzzle_time"].setText(twoDigits(timeCounter2 / kSecondsPerMinute) + " : " +
-                                  twoDigits(timeCounter2 % kSecondsPerMinute));
+    zoom()["puzzle_time"].setText(getGameTime(timeCounter2, " : "));
     if (timeCounter2 <= kCountdownSeconds) step_.playEffects("countDown");
     if (std::ranges::count(kOpponentMovesAt, --timeCounter2) != 0) moveOpponent();
 }
