@@ -13,27 +13,26 @@ constexpr int kOfEach = 2;
 }  // namespace
 
 Step9_Camping_Zoom::Step9_Camping_Zoom(LevelHost& module)
-    : Fireside(module, "level7/Step9_Camping_Zoom"), mirel_(*this, Who::Mirel, kMirelMoodFrames) {}
+    : Fireside(module, "level7/Step9_Camping_Zoom", kMirelMoodFrames) {}
 
 void Step9_Camping_Zoom::init() {
-    mirel_.enter("baby");
+    cast_.moveTo(Who::Mirel, "baby");
     on("diggingDone", [this] { diggingDone(); });
     on("expDone", [this] {
-        mirel_.pose("normal");
-        laid_ == kOfEach ? errands_.ask(mirel_, layingInPit()) : askToLayFireStick();
+        cast_.pose(Who::Mirel, "normal");
+        laid_ == kOfEach ? requests_.ask(layingInPit()) : askToLayFireStick();
     });
     on("wowDone", [this] { wowDone(); });
     setScreen([this] { askForFireStick(); });
 }
 
 void Step9_Camping_Zoom::onFrame() {
-    mirel_.tick();
-    teacher_.tick();
+    cast_.tick();
 }
 
 void Step9_Camping_Zoom::onTap(const PointerEvent& event) {
     const Clip* area = workArea();
-    if (!area) return errands_.onTap();
+    if (!area) return requests_.onTap();
     strokes_.lift();
     strokes_.moveTo(event.at, area->bounds());
     // A child who only taps gets there too: a tap is a whole dig, or one rub.
@@ -51,20 +50,20 @@ Clip* Step9_Camping_Zoom::workArea() {
 }
 
 void Step9_Camping_Zoom::startWork(std::string_view tool) {
-    errands_.hold(tool);
-    errands_.pointAt(*workArea(), "rub");
+    requests_.hold(tool);
+    hand_.rub(*workArea());
     strokes_.lift();
 }
 
 void Step9_Camping_Zoom::endWork() {
     carry.removeDragObject();
-    errands_.clearHand();
+    hand_.clear();
     updateScoreBar();
 }
 
 void Step9_Camping_Zoom::work(int strokes) {
     if (strokes == 0) return;
-    mirel_.calm();
+    cast_.calm(Who::Mirel);
     if (carry.item() == "Rstick") {
         (*this)["fireBar"].step(strokes);
         (*this)["smoke"].show();
@@ -78,33 +77,38 @@ void Step9_Camping_Zoom::work(int strokes) {
 }
 
 void Step9_Camping_Zoom::askForFireStick() {
-    errands_.ask(teacher_, {.action = "t_DFstick",
-                            .take = {"Fstick"},
-                            .carried = "Fstick",
-                            .to = {"teacher"},
-                            .done = [this](Clip&) {
-                                teacher_.pose("rub_stick");
-                                askForShovel();
-                            }});
+    requests_.ask({.action = "t_DFstick",
+                   .asker = Who::Teacher,
+                   .take = {"Fstick"},
+                   .carried = "Fstick",
+                   .to = {"teacher"},
+                   .done = [this](Clip&) {
+                       cast_.pose(Who::Teacher, "rub_stick");
+                       askForShovel();
+                   }});
 }
 
 void Step9_Camping_Zoom::askForShovel() {
-    errands_.ask(mirel_, {.action = "h_Dshovel", .take = {"shovel"}, .carried = "shovel", .picked = [this] {
-                              (*this)["hintH.hint"].gotoAndStop("move_shovel");
-                              startWork("shovel");
-                          }});
+    requests_.ask({.action = "h_Dshovel",
+                   .asker = Who::Mirel,
+                   .take = {"shovel"},
+                   .carried = "shovel",
+                   .picked = [this] {
+                       (*this)["hintH.hint"].gotoAndStop("move_shovel");
+                       startWork("shovel");
+                   }});
 }
 
 void Step9_Camping_Zoom::diggingDone() {
     playEffects("stopDigging");
     if (!(*this)["digging_anim"].isAt("stop3")) return startWork("shovel");
     (*this)["shovel"].show();
-    mirel_.settle();
-    errands_.ask(mirel_, layingInPit());
+    cast_.settle(Who::Mirel);
+    requests_.ask(layingInPit());
 }
 
 /// The errand for the next stick or stone.
-Errand Step9_Camping_Zoom::layingInPit() {
+Request Step9_Camping_Zoom::layingInPit() {
     const std::string pile = laid_ < kOfEach ? "stickCF" : "stone";
     return {.action = "h_D" + pile,
             .take = {pile},
@@ -115,55 +119,57 @@ Errand Step9_Camping_Zoom::layingInPit() {
             .moreToCome = laid_ % kOfEach == 0,
             .done = [this](Clip&) {
                 (*this)["fire"].step(1);
-                if (++laid_ % kOfEach != 0) return errands_.offer(mirel_, layingInPit());
-                mirel_.pose(rightExp.draw(stage().random));
+                if (++laid_ % kOfEach != 0) return requests_.offer(layingInPit());
+                cast_.pose(Who::Mirel, rightExp.draw(stage().random));
             }};
 }
 
 void Step9_Camping_Zoom::askToLayFireStick() {
-    teacher_.pose("normal_Fstick");
-    errands_.ask(mirel_, {.action = "h_DFstick",
-                          .take = {"teacher.heldStick", "teacher"},
-                          .carried = "Fstick",
-                          .to = {"hitFstick"},
-                          .taking = Taking::FromHand,
-                          .picked = [this] { teacher_.pose("normal"); },
-                          .done = [this](Clip&) { askToRub(); }});
+    cast_.pose(Who::Teacher, "normal_Fstick");
+    requests_.ask({.action = "h_DFstick",
+                   .asker = Who::Mirel,
+                   .take = {"teacher.heldStick", "teacher"},
+                   .carried = "Fstick",
+                   .to = {"hitFstick"},
+                   .taking = Taking::FromHand,
+                   .picked = [this] { cast_.pose(Who::Teacher, "normal"); },
+                   .done = [this](Clip&) { askToRub(); }});
 }
 
 void Step9_Camping_Zoom::askToRub() {
     (*this)["stick2"].show();
     (*this)["fireBar"].show();
     nextAction = "rub_sticks";
-    mirel_.bubble.request();
-    mirel_.beginWaiting();
+    cast_.bubble(Who::Mirel).request();
+    cast_.beginWaiting(Who::Mirel);
     startWork("Rstick");
 }
 
 void Step9_Camping_Zoom::askToLight() {
     endWork();
-    mirel_.settle();
+    cast_.settle(Who::Mirel);
     playEffects("berFilled");
     playEffects("fire");
     (*this)["fireBar"].hide();
     (*this)["smoke"].hide();
     (*this)["Fstick"].show();
     (*this)["stick2.fire1"].show();
-    errands_.ask(teacher_, {.action = "t_Dstick2",
-                            .take = {"stick2"},
-                            .carried = "stick2",
-                            .to = {"hitFire"},
-                            .picked = [this] { playEffects("stopFire"); },
-                            .done =
-                                [this](Clip&) {
-                                    (*this)["fire"].step(1);
-                                    (*this)["fire_glow"].show();
-                                    playEffects("campFire");
-                                    mirel_.pose("look_fire");
-                                    busy = true;
-                                    markFireLit();
-                                    delays.after(kBeatFrames, "story", [this] { mirel_.pose("wow"); });
-                                }});
+    requests_.ask({.action = "t_Dstick2",
+                   .asker = Who::Teacher,
+                   .take = {"stick2"},
+                   .carried = "stick2",
+                   .to = {"hitFire"},
+                   .picked = [this] { playEffects("stopFire"); },
+                   .done =
+                       [this](Clip&) {
+                           (*this)["fire"].step(1);
+                           (*this)["fire_glow"].show();
+                           playEffects("campFire");
+                           cast_.pose(Who::Mirel, "look_fire");
+                           busy = true;
+                           markFireLit();
+                           delays.after(kBeatFrames, "story", [this] { cast_.pose(Who::Mirel, "wow"); });
+                       }});
 }
 
 /// The act is saved together with its star, so that leaving before the camp celebrates it loses neither.
@@ -178,8 +184,8 @@ void Step9_Camping_Zoom::markFireLit() {
 }
 
 void Step9_Camping_Zoom::wowDone() {
-    mirel_.pose("laugh1");
-    teacher_.pose("laugh");
+    cast_.pose(Who::Mirel, "laugh1");
+    cast_.pose(Who::Teacher, "laugh");
     playEffects("laugh");
     playEffects("laughTeacher");
     delays.after(kCelebrationFrames, "story", [this] { gameOver(&CampingState::campfireDone); });

@@ -27,14 +27,13 @@ private:
     void askForFireStick();
     void askForShovel();
     void diggingDone();
-    Errand layingInPit();
+    Request layingInPit();
     void askToLayFireStick();
     void askToRub();
     void askToLight();
     void markFireLit();
     void wowDone();
 
-    Asker mirel_;
     Strokes strokes_;
     LinePool rightExp{"nice", "good", "genius"};
     int moveCnt = 0;  ///< Strokes of the current dig.

@@ -18,14 +18,14 @@ void Step8_Camping::listenToContest() {
         poseAll("normal");
         deal(&Step8_Camping::askForPole, [this] {
             poseChildren("look_teacher1_pole");
-            teacher_.pose("wl_b_best_fisherman");
+            cast_.pose(Who::Teacher, "wl_b_best_fisherman");
         });
     });
     on("TeachrSaidWlBeBestFisherman", [this] { cheer("hurray_pole"); });
     on("hurrayPoleDone", [this] {
         poseChildren("normal_pole");
-        teacher_.pose("normal");
-        deal(&Step8_Camping::askForSpot, [this] { mirel_.pose("wl_u_help_me"); });
+        cast_.pose(Who::Teacher, "normal");
+        deal(&Step8_Camping::askForSpot, [this] { cast_.pose(Who::Mirel, "wl_u_help_me"); });
     });
     on("MirelAskedForHelpToBeBest", [this] { askToFish(); });
 
@@ -33,7 +33,7 @@ void Step8_Camping::listenToContest() {
         poseAll("normal");
         deal(&Step8_Camping::askForCount, [this] {
             poseChildren("look_teacher1");
-            teacher_.pose("mirel_won");
+            cast_.pose(Who::Teacher, "mirel_won");
         });
     });
     on("calcFish", [this] {
@@ -42,12 +42,12 @@ void Step8_Camping::listenToContest() {
     });
     on("mirelWonFishingGame", [this] {
         lookAt(children_.front());
-        mirel_.pose("yes");
+        cast_.pose(Who::Mirel, "yes");
     });
     on("mirelSaidYes", [this] {
         poseChildren("clap");
-        mirel_.pose("laugh");
-        teacher_.pose("laugh");
+        cast_.pose(Who::Mirel, "laugh");
+        cast_.pose(Who::Teacher, "laugh");
         for (const char* effect : {"laugh", "allClap", "laughTeacher"}) playEffects(effect);
         celebrate([this] { updateData(); });
     });
@@ -70,69 +70,72 @@ void Step8_Camping::showRandomHint() {
 
 void Step8_Camping::cheer(std::string_view pose) {
     poseChildren(pose);
-    teacher_.pose("look_baby1");
+    cast_.pose(Who::Teacher, "look_baby1");
     playEffects("cheer");
 }
 
 void Step8_Camping::askForPole(Child& child) {
-    errands_.ask(teacher_, {.action = child.poleRequest,
-                            .take = {"pole1", "pole2", "pole3", "pole4"},
-                            .carried = "pole",
-                            .to = {child.standing},
-                            .fliesBack = true,
-                            .done = [this, &child](Clip&) {
-                                child.asker.pose("normal_pole");
-                                showRandomHint();
-                            }});
+    requests_.ask({.action = child.poleRequest,
+                   .asker = Who::Teacher,
+                   .take = {"pole1", "pole2", "pole3", "pole4"},
+                   .carried = "pole",
+                   .to = {child.standing},
+                   .fliesBack = true,
+                   .done = [this, &child](Clip&) {
+                       cast_.pose(child.who, "normal_pole");
+                       showRandomHint();
+                   }});
 }
 
 void Step8_Camping::askForSpot(Child& child) {
-    errands_.ask(child.asker, {.action = child.spotRequest,
-                               .take = {child.standing},
-                               .carried = child.standing,
-                               .to = {"hitFishing1", "hitFishing2", "hitFishing3", "hitFishing4"},
-                               .taking = Taking::People,
-                               .done = [this, &child](Clip& spot) {
-                                   spot.hide();
-                                   place(child, spot.position());
-                                   child.asker.pose("fishing");
-                                   (*this)[child.basket].moveTo(spot.position() + kBasketAtSpot);
-                                   (*this)[child.basket].show();
-                                   showRandomHint();
-                               }});
+    requests_.ask({.action = child.spotRequest,
+                   .asker = child.who,
+                   .take = {child.standing},
+                   .carried = child.standing,
+                   .to = {"hitFishing1", "hitFishing2", "hitFishing3", "hitFishing4"},
+                   .taking = Taking::People,
+                   .done = [this, &child](Clip& spot) {
+                       spot.hide();
+                       place(child, spot.position());
+                       cast_.pose(child.who, "fishing");
+                       (*this)[child.basket].moveTo(spot.position() + kBasketAtSpot);
+                       (*this)[child.basket].show();
+                       showRandomHint();
+                   }});
 }
 
 void Step8_Camping::askToFish() {
-    mirel_.pose("normal_pole");
-    errands_.ask(mirel_, {.action = "h_baby1", .take = {"baby1"}, .done = [this](Clip&) {
-                              mirel_.pose("fishing");
-                              nextAction = "h_Dfish";
-                              delays.after(kBeatFrames, "story", [this] { fishing_.fishingZoom(); });
-                          }});
+    cast_.pose(Who::Mirel, "normal_pole");
+    requests_.ask({.action = "h_baby1", .asker = Who::Mirel, .take = {"baby1"}, .done = [this](Clip&) {
+                       cast_.pose(Who::Mirel, "fishing");
+                       nextAction = "h_Dfish";
+                       delays.after(kBeatFrames, "story", [this] { fishing_.fishingZoom(); });
+                   }});
 }
 
 void Step8_Camping::gatherChildren() {
-    place(mirel_, "baby1");
+    place(Who::Mirel, "baby1");
     poseAll("normal");
     showAll({"pole1", "pole2", "pole3", "pole4"});
     for (const Child& child : children_) (*this)[child.basket].gotoAndStop("catch_" + child.standing);
-    errands_.ask(teacher_, {.action = "t_kids",
-                            .take = {"baby1", "jas1", "liam1", "jack1"},
-                            .carried = "kids",
-                            .to = {"hitKids"},
-                            .taking = Taking::People,
-                            .picked =
-                                [this] {
-                                    showAll({"basket11", "basket21", "basket31", "basket41"}, false);
-                                },
-                            .done =
-                                [this](Clip&) {
-                                    showCatch();
-                                    delays.after(kBeatFrames, "story", [this] {
-                                        poseChildren("look_teacher1");
-                                        teacher_.pose("calculate_fish");
-                                    });
-                                }});
+    requests_.ask({.action = "t_kids",
+                   .asker = Who::Teacher,
+                   .take = {"baby1", "jas1", "liam1", "jack1"},
+                   .carried = "kids",
+                   .to = {"hitKids"},
+                   .taking = Taking::People,
+                   .picked =
+                       [this] {
+                           showAll({"basket11", "basket21", "basket31", "basket41"}, false);
+                       },
+                   .done =
+                       [this](Clip&) {
+                           showCatch();
+                           delays.after(kBeatFrames, "story", [this] {
+                               poseChildren("look_teacher1");
+                               cast_.pose(Who::Teacher, "calculate_fish");
+                           });
+                       }});
 }
 
 void Step8_Camping::showCatch() {
@@ -146,21 +149,23 @@ void Step8_Camping::showCatch() {
 }
 
 void Step8_Camping::askForCount(Child& child) {
-    errands_.ask(child.asker,
-                 {.action = child.countRequest, .take = {child.standing}, .done = [this, &child](Clip&) {
-                      lookAt(child);
-                      child.asker.pose("fish_cnt");
-                      if (randomArray.empty()) {
-                          markAct(kFishingAct);
-                          canPick = false;
-                      }
-                  }});
+    requests_.ask({.action = child.countRequest,
+                   .asker = child.who,
+                   .take = {child.standing},
+                   .done = [this, &child](Clip&) {
+                       lookAt(child);
+                       cast_.pose(child.who, "fish_cnt");
+                       if (randomArray.empty()) {
+                           markAct(kFishingAct);
+                           canPick = false;
+                       }
+                   }});
 }
 
 void Step8_Camping::lookAt(const Child& speaker) {
     for (const Child& child : children_)
-        child.asker.pose(child.home.x < speaker.home.x ? "look_right" : "look_left");
-    teacher_.pose("look_baby1");
+        cast_.pose(child.who, child.home.x < speaker.home.x ? "look_right" : "look_left");
+    cast_.pose(Who::Teacher, "look_baby1");
 }
 
 }  // namespace pinewood::level7

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
-#include "levels/level7/errands.h"
 #include "levels/level7/numbers.h"
 #include "levels/level7/sounds.h"
+#include "levels/zazezuz4/party.h"
 
 namespace pinewood::level7 {
 
 /// What the two close-ups at the fire share: the teacher, and the level's clock, which they borrow.
 class Fireside : public CloseUp_Camping {
 protected:
-    Fireside(LevelHost& module, std::string_view symbol)
+    /// Mirel changes her mood every `mirelsPatience` frames.
+    Fireside(LevelHost& module, std::string_view symbol, int mirelsPatience = Impatience::kUsualFrames)
         : CloseUp_Camping(module, symbol, firesideEffects()),
-          teacher_(*this, Who::Teacher, Impatience::kUsualFrames),
-          errands_(*this) {}
+          cast_(*this, {camper(Who::Mirel, "hintH", "actHint", mirelsPatience), Role{}, Role{}, Role{},
+                        camper(Who::Teacher, "hintT", "actHint", Impatience::kUsualFrames)}) {}
 
     /// `firstAction` comes in the first frame.
     void setScreen(std::function<void()> firstAction) {
         setLevelTime(state().levelTime6);
-        teacher_.enter("teacher");
+        cast_.moveTo(Who::Teacher, "teacher");
         playEffects("river");
         delays.after(1, "story", std::move(firstAction));
     }
@@ -30,8 +32,9 @@ protected:
         handOverTo(kLevel);
     }
 
-    Asker teacher_;
-    Errands errands_;
+    Cast cast_;
+    PointingHand hand_{*this};
+    Requests requests_{*this, cast_, hand_};
 };
 
 }  // namespace pinewood::level7

@@ -28,8 +28,8 @@ constexpr HitWindow kWindows[]{{"hitFish1", 8, 9},   {"hitFish2", 10, 12}, {"hit
 
 }  // namespace
 
-FishingGame::FishingGame(PlayStep& step, Errands& errands, Asker& mirel, std::function<void()> closed)
-    : step_(step), errands_(errands), mirel_(mirel) {
+FishingGame::FishingGame(PlayStep& step, Requests& requests, Cast& cast, std::function<void()> closed)
+    : step_(step), requests_(requests), cast_(cast) {
     step.on("letsCatchFish", [this] { laugh("laugh_pole", [this] { releaseFish(); }); });
     step.on("showFishTutorial", [this] {
         if (fishCnt > 0) return;
@@ -39,7 +39,7 @@ FishingGame::FishingGame(PlayStep& step, Errands& errands, Asker& mirel, std::fu
     step.on("canCatch", [this] { step_.delays.after(1, "aim", [this] { setValues(); }); });
     step.on("expDone", [this] { askForFish(); });
     step.on("missedFish", [this] {
-        mirel_.pose("normal_pole");
+        cast_.pose(Who::Mirel, "normal_pole");
         tryAgainIfReady();
     });
     step.on("fishAtEnd", [this] { fishAtEnd(); });
@@ -54,17 +54,17 @@ void FishingGame::fishingZoom() {
     step_["fishing_zoom"].show();
     step_.playEffects("swish");
     step_.playEffects("river1");
-    mirel_.enter("fishing_zoom.baby");
-    mirel_.bubble.setHintPosition(kBubbleAt, -1);
-    step_.delays.after(kBeatFrames, "story", [this] { mirel_.pose("catch_fish"); });
+    cast_.moveTo(Who::Mirel, "fishing_zoom.baby");
+    cast_.bubble(Who::Mirel).setHintPosition(kBubbleAt, -1);
+    step_.delays.after(kBeatFrames, "story", [this] { cast_.pose(Who::Mirel, "catch_fish"); });
 }
 
 void FishingGame::laugh(std::string_view pose, std::function<void()> then) {
-    mirel_.pose(pose);
+    cast_.pose(Who::Mirel, pose);
     step_.playEffects("laugh");
     step_.delays.after(kCelebrationFrames, "story", [this, then = std::move(then)] {
         step_.playEffects("stopLaugh");
-        mirel_.pose("normal_pole");
+        cast_.pose(Who::Mirel, "normal_pole");
         then();
     });
 }
@@ -84,16 +84,16 @@ void FishingGame::allowThrow(bool allowed) {
 
 void FishingGame::askForFish() {
     wrongShot = false;
-    mirel_.pose("normal_pole");
+    cast_.pose(Who::Mirel, "normal_pole");
     step_.nextAction = "h_Dfish";
-    mirel_.bubble.request();
+    cast_.bubble(Who::Mirel).request();
     step_.delays.after(
-        1, "story", [this] { releaseFish(); }, [this] { return mirel_.bubble.canAct(); });
+        1, "story", [this] { releaseFish(); }, [this] { return cast_.bubble(Who::Mirel).canAct(); });
 }
 
 void FishingGame::aim() {
-    const float across = (*this)["fish.f1"].x - mirel_.clip().x;
-    mirel_.pose(across > kBelow ? "right_pole" : across < -kBelow ? "left_pole" : "down_pole");
+    const float across = (*this)["fish.f1"].x - cast_[Who::Mirel].x;
+    cast_.pose(Who::Mirel, across > kBelow ? "right_pole" : across < -kBelow ? "left_pole" : "down_pole");
 }
 
 void FishingGame::onTap() {
@@ -111,8 +111,8 @@ bool FishingGame::isMiss() const {
 void FishingGame::throwPole(bool hit) {
     allowThrow(false);
     wrongShot = !hit;
-    mirel_.settle();
-    mirel_.pose(hit ? "throw_pole" : "throw_wrong_pole");
+    cast_.settle(Who::Mirel);
+    cast_.pose(Who::Mirel, hit ? "throw_pole" : "throw_wrong_pole");
     step_.playEffects("throwPole");
     step_.playEffects(hit ? "fishFound" : "fishMissed");
     (*this)["splash"].moveTo(hit ? (*this)["fish.f1"].position() : step_.stage().pointer());
@@ -125,7 +125,7 @@ void FishingGame::throwPole(bool hit) {
 void FishingGame::setValues() {
     Clip& line = (*this)["pole"];
     Clip& splash = (*this)["splash"];
-    line.moveTo(mirel_.clip()["tip"].toStage()(Point{}));
+    line.moveTo(cast_[Who::Mirel]["tip"].toStage()(Point{}));
     const Point way = splash.position() - line.position();
     line.rotation = std::atan2(-way.x, way.y) * 180 / std::numbers::pi_v<float>;
     line.scaleY = std::hypot(way.x, way.y) / kLineLength;
@@ -137,7 +137,7 @@ void FishingGame::setValues() {
 void FishingGame::caughtFish() {
     (*this)["pole"].hide();
     step_.playEffects("stopFish");
-    if (wrongShot) return mirel_.pose(wrongExp.draw(step_.stage().random));
+    if (wrongShot) return cast_.pose(Who::Mirel, wrongExp.draw(step_.stage().random));
 
     Clip& hooked = (*this)["fish11"];
     const Point hook = (*this)["hook"].position();
@@ -146,21 +146,21 @@ void FishingGame::caughtFish() {
     step_.stage().tweens.start(hooked,
                                {.x = hook.x, .y = hook.y, .seconds = kHaulSeconds, .ignoresPause = true});
     (*this)["fish"].gotoAndStop(1);
-    mirel_.pose("normal_fish");
-    const Errand landing{.action = "h_Dfish1",
-                         .take = {"fishing_zoom.fish11"},
-                         .carried = "fish11",
-                         .to = {"fishing_zoom.basket"},
-                         .picked = [this] { mirel_.pose("normal_pole"); },
-                         .done = [this](Clip&) { landFish(); }};
-    step_.delays.after(kBeatFrames, "story", [this, landing] { errands_.ask(mirel_, landing); });
+    cast_.pose(Who::Mirel, "normal_fish");
+    const Request landing{.action = "h_Dfish1",
+                          .take = {"fishing_zoom.fish11"},
+                          .carried = "fish11",
+                          .to = {"fishing_zoom.basket"},
+                          .picked = [this] { cast_.pose(Who::Mirel, "normal_pole"); },
+                          .done = [this](Clip&) { landFish(); }};
+    step_.delays.after(kBeatFrames, "story", [this, landing] { requests_.ask(landing); });
 }
 
 void FishingGame::landFish() {
     (*this)["basket"].step(1);
     (*this)["fish_cnt.fish" + std::to_string(++fishCnt)].alpha = 1;
     step_.playEffects("fishCnt");
-    if (fishCnt < kFish) return mirel_.pose(rightExp.draw(step_.stage().random));
+    if (fishCnt < kFish) return cast_.pose(Who::Mirel, rightExp.draw(step_.stage().random));
     laugh("laugh_fish", [this] {
         step_.delays.after(kBeatFrames, "story", [this] {
             step_.playEffects("swish");
@@ -177,7 +177,7 @@ void FishingGame::fishAtEnd() {
 
 /// After a miss, the next fish comes when the last has gone and Mirel has had her say.
 void FishingGame::tryAgainIfReady() {
-    if ((*this)["fish"].currentFrame() == 1 && mirel_.clip().isAt("normal_pole")) askForFish();
+    if ((*this)["fish"].currentFrame() == 1 && cast_[Who::Mirel].isAt("normal_pole")) askForFish();
 }
 
 }  // namespace pinewood::level7

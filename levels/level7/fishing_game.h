@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activity/play/line_pool.h"
-#include "levels/level7/errands.h"
+#include "activity/play/requests.h"
 
 namespace pinewood::level7 {
 
@@ -9,7 +9,7 @@ namespace pinewood::level7 {
 class FishingGame {
 public:
     /// `closed` is called when the close-up has gone again.
-    FishingGame(PlayStep& step, Errands& errands, Asker& mirel, std::function<void()> closed);
+    FishingGame(PlayStep& step, Requests& requests, Cast& cast, std::function<void()> closed);
 
     void fishingZoom();
     /// A fish is out, and a tap throws the line.
@@ -33,8 +33,8 @@ private:
     Clip& operator[](std::string_view path) const { return step_["fishing_zoom"][path]; }
 
     PlayStep& step_;
-    Errands& errands_;
-    Asker& mirel_;
+    Requests& requests_;
+    Cast& cast_;
     LinePool rightExp{"nice", "very_good", "good"};
     LinePool wrongExp{"oh_no", "oh_dear"};
     int fishCnt = 0;

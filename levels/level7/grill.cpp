@@ -13,25 +13,29 @@ void Step10_Camping_Zoom::init() {
     (*this)["bucket1"].gotoAndStop(kFish + 1);
     playEffects("campFire");
     setScreen([this] {
-        errands_.ask(teacher_,
-                     {.action = "t_skewer", .take = {"skewer1"}, .carried = "skewer1", .picked = [this] {
-                          teacher_.settle();
-                          offerBucket();
-                      }});
+        requests_.ask({.action = "t_skewer",
+                       .asker = Who::Teacher,
+                       .take = {"skewer1"},
+                       .carried = "skewer1",
+                       .picked = [this] {
+                           cast_.settle(Who::Teacher);
+                           offerBucket();
+                       }});
     });
 }
 
 void Step10_Camping_Zoom::onFrame() {
-    teacher_.tick();
+    cast_.tick();
     if (carry.uses("DskewerFish") && carry.dragObject()->overlaps((*this)["hitFire"])) cook();
 }
 
 void Step10_Camping_Zoom::offerBucket() {
     playEffects("highLight");
-    errands_.offer(teacher_, {.action = request("t_Dfish"),
-                              .carried = "skewer1",
-                              .to = {"bucket1"},
-                              .done = [this](Clip&) { (*this)["skewer2"].gotoAndPlay(2); }});
+    requests_.offer({.action = request("t_Dfish"),
+                     .asker = Who::Teacher,
+                     .carried = "skewer1",
+                     .to = {"bucket1"},
+                     .done = [this](Clip&) { (*this)["skewer2"].gotoAndPlay(2); }});
 }
 
 void Step10_Camping_Zoom::fishOnSkewer() {
@@ -40,7 +44,7 @@ void Step10_Camping_Zoom::fishOnSkewer() {
     carry.pick((*this)["DskewerFish"], nullptr);
     (*this)["fireBar"].gotoAndStop(1);
     (*this)["fireBar"].show();
-    errands_.pointAt((*this)["hitFire"], "tap");
+    hand_.tap((*this)["hitFire"]);
 }
 
 void Step10_Camping_Zoom::cook() {
@@ -56,17 +60,18 @@ void Step10_Camping_Zoom::cook() {
 
 void Step10_Camping_Zoom::offerPlate() {
     playEffects("highLight");
-    errands_.offer(teacher_, {.action = request("t_Dplate"),
-                              .carried = "skewer_fish",
-                              .to = {"plate1"},
-                              .done = [this](Clip& plate) {
-                                  plate.step(1);
-                                  if (++fishCnt < kFish) return offerBucket();
-                                  (*this)["skewer1"].show();
-                                  busy = true;
-                                  delays.after(kFramesBeforeReturn, "story",
-                                               [this] { gameOver(&CampingState::grillDone); });
-                              }});
+    requests_.offer({.action = request("t_Dplate"),
+                     .asker = Who::Teacher,
+                     .carried = "skewer_fish",
+                     .to = {"plate1"},
+                     .done = [this](Clip& plate) {
+                         plate.step(1);
+                         if (++fishCnt < kFish) return offerBucket();
+                         (*this)["skewer1"].show();
+                         busy = true;
+                         delays.after(kFramesBeforeReturn, "story",
+                                      [this] { gameOver(&CampingState::grillDone); });
+                     }});
 }
 
 }  // namespace pinewood::level7

@@ -12,7 +12,7 @@ public:
     void init() override;
 
 private:
-    void onTap(const PointerEvent&) override { errands_.onTap(); }
+    void onTap(const PointerEvent&) override { requests_.onTap(); }
     void onFrame() override;
 
     void offerBucket();

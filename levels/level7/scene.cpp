@@ -17,17 +17,16 @@ constexpr float kNoRoomToTheRight = 620;
 
 Step8_Camping::Step8_Camping(LevelHost& module)
     : Step_Camping(module, "level7/Step8_Camping", campEffects()),
-      mirel_(*this, Who::Mirel, kMoodFrames),
-      jas_(*this, Who::Jas, kMoodFrames),
-      liam_(*this, Who::Liam, kMoodFrames),
-      jack_(*this, Who::Jack, kMoodFrames),
-      teacher_(*this, Who::Teacher, kMoodFrames),
-      children_{{{mirel_, "baby1", "baby2", "basket11", "t_DpoleH", "h_baby4", "h_baby5"},
-                 {jas_, "jas1", "jas2", "basket21", "t_DpoleJ", "j_jas3", "j_jas4"},
-                 {liam_, "liam1", "liam2", "basket31", "t_DpoleL", "l_liam1", "l_liam2"},
-                 {jack_, "jack1", "jack2", "basket41", "t_DpoleJC", "jc_jack1", "jc_jack2"}}},
-      errands_(*this),
-      fishing_(*this, errands_, mirel_, [this] { gatherChildren(); }) {}
+      cast_(*this, {camper(Who::Mirel, "hintH", "actHint", kMoodFrames),
+                    camper(Who::Jas, "hintJ", "actHint", kMoodFrames),
+                    camper(Who::Liam, "hintL", "actHint", kMoodFrames),
+                    camper(Who::Jack, "hintJC", "actHint", kMoodFrames),
+                    camper(Who::Teacher, "hintT", "actHint", kMoodFrames)}),
+      children_{{{Who::Mirel, "baby1", "baby2", "basket11", "t_DpoleH", "h_baby4", "h_baby5"},
+                 {Who::Jas, "jas1", "jas2", "basket21", "t_DpoleJ", "j_jas3", "j_jas4"},
+                 {Who::Liam, "liam1", "liam2", "basket31", "t_DpoleL", "l_liam1", "l_liam2"},
+                 {Who::Jack, "jack1", "jack2", "basket41", "t_DpoleJC", "jc_jack1", "jc_jack2"}}},
+      fishing_(*this, requests_, cast_, [this] { gatherChildren(); }) {}
 
 void Step8_Camping::init() {
     if (!flags().act[kCampfireAct]) clearLevelState();
@@ -45,9 +44,9 @@ void Step8_Camping::clearLevelState() {
 void Step8_Camping::setScreen() {
     for (Child& child : children_) {
         child.home = (*this)[child.standing].position();
-        place(child.asker, child.standing);
+        place(child.who, child.standing);
     }
-    place(teacher_, "teacher1");
+    place(Who::Teacher, "teacher1");
     if (!flags().act[kFishingAct]) return;
     showCatch();
     if (!flags().act[kCampfireAct]) return;
@@ -61,7 +60,7 @@ void Step8_Camping::setScreen() {
     if (state().campfireDone) setLevelTime(state().levelTime6);
     if (!state().grillDone) return;
 
-    place(mirel_, children_.front().seated);
+    place(Who::Mirel, children_.front().seated);
     showAll({"plate", "st1"});
     (*this)["plate"].gotoAndStop("fish_done");
     (*this)["basket11"].gotoAndStop(1);
@@ -71,7 +70,7 @@ void Step8_Camping::decideFirstAction() {
     if (state().grillDone) {
         canPick = true;
         poseChildren("look_teacher3");
-        teacher_.pose("come_kids");
+        cast_.pose(Who::Teacher, "come_kids");
     } else if (state().campfireDone) {
         updateData();
     } else if (const int done = flags().actsDone(); done > 0) {
@@ -87,37 +86,36 @@ void Step8_Camping::startNextAct() {
         // Also when the fire was lit on an earlier visit, so that the clock comes back from the grill.
         state().campfireDone = true;
         poseChildren("look_teacher3");
-        mirel_.pose("look_teacher4");
-        teacher_.pose("lets_roast_fish");
+        cast_.pose(Who::Mirel, "look_teacher4");
+        cast_.pose(Who::Teacher, "lets_roast_fish");
         return;
     }
     const bool caught = flags().act[kFishingAct];
     if (caught) setEvening();
     poseChildren("look_teacher1");
-    teacher_.pose(caught ? "mirel_lets_make_camp_fire" : "how_abt_yummy_roast_fish");
+    cast_.pose(Who::Teacher, caught ? "mirel_lets_make_camp_fire" : "how_abt_yummy_roast_fish");
 }
 
 void Step8_Camping::onTap(const PointerEvent&) {
-    fishing_.takesThrow() ? fishing_.onTap() : errands_.onTap();
+    fishing_.takesThrow() ? fishing_.onTap() : requests_.onTap();
 }
 
 void Step8_Camping::onFrame() {
     if (fishing_.takesThrow()) fishing_.aim();
-    for (const Child& child : children_) child.asker.tick();
-    teacher_.tick();
+    cast_.tick();
 }
 
-void Step8_Camping::place(Asker& asker, std::string_view path) {
-    asker.enter(path);
-    const Point feet = asker.clip().position();
-    const Point tail = asker.person == Who::Teacher ? kBesideTeacher : kAboveChild;
+void Step8_Camping::place(Who who, std::string_view path) {
+    cast_.moveTo(who, path);
+    const Point feet = cast_[who].position();
+    const Point tail = who == Who::Teacher ? kBesideTeacher : kAboveChild;
     const float side = feet.x > kNoRoomToTheRight ? -1 : 1;
-    asker.bubble.setHintPosition(feet + Point{tail.x * side, tail.y}, side);
+    cast_.bubble(who).setHintPosition(feet + Point{tail.x * side, tail.y}, side);
 }
 
 void Step8_Camping::place(const Child& child, Point at) {
     (*this)[child.standing].moveTo(at);
-    place(child.asker, child.standing);
+    place(child.who, child.standing);
 }
 
 void Step8_Camping::showAll(std::initializer_list<std::string_view> paths, bool shown) {
@@ -125,12 +123,12 @@ void Step8_Camping::showAll(std::initializer_list<std::string_view> paths, bool 
 }
 
 void Step8_Camping::poseChildren(std::string_view label) {
-    for (const Child& child : children_) child.asker.pose(label);
+    for (const Child& child : children_) cast_.pose(child.who, label);
 }
 
 void Step8_Camping::poseAll(std::string_view label) {
     poseChildren(label);
-    teacher_.pose(label);
+    cast_.pose(Who::Teacher, label);
 }
 
 /// Lets the laughing or clapping that has just begun run its course.

@@ -3,6 +3,7 @@
 #include "activity/play/steps.h"
 #include "levels/level7/fishing_game.h"
 #include "levels/level7/numbers.h"
+#include "levels/zazezuz4/party.h"
 
 namespace pinewood::level7 {
 
@@ -17,7 +18,7 @@ public:
 private:
     /// A child's clips, and the requests that concern it in the contest.
     struct Child {
-        Asker& asker;
+        Who who;
         std::string standing;
         std::string seated;
         std::string basket;
@@ -34,7 +35,7 @@ private:
     void clearLevelState() override;
     void setScreen();
     void decideFirstAction();
-    void place(Asker& asker, std::string_view path);
+    void place(Who who, std::string_view path);
     void place(const Child& child, Point at);
     void showAll(std::initializer_list<std::string_view> paths, bool shown = true);
     void poseChildren(std::string_view label);
@@ -68,13 +69,10 @@ private:
     void askForCloseUp(std::string action, int closeUp);
     void askForPlate();
 
-    Asker mirel_;
-    Asker jas_;
-    Asker liam_;
-    Asker jack_;
-    Asker teacher_;
+    Cast cast_;
     std::array<Child, 4> children_;  ///< Mirel first.
-    Errands errands_;
+    PointingHand hand_{*this};
+    Requests requests_{*this, cast_, hand_};
     FishingGame fishing_;
 
     /// The round of requests that is being dealt: who is still to come, what each is asked, and what follows.

@@ -61,6 +61,12 @@ const Temper& temperOf(Who who) {
     return kTempers[static_cast<std::size_t>(who)];
 }
 
+Role camper(Who who, std::string_view bubble, std::string_view opened, int frames) {
+    Temper temper = temperOf(who);
+    if (frames > 0) temper.frames = frames;
+    return {.bubble = bubble, .opened = opened, .temper = temper};
+}
+
 Party::Party(PlayStep& step) : Party(step, kTempers[0].frames) {}
 
 Party::Party(PlayStep& step, int mirelsPatience) : step_(step) {

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "activity/play/impatience.h"
+#include "activity/play/cast.h"
 
 namespace pinewood {
 
-enum class Who { Mirel, Jas, Liam, Jack, Teacher };
-
-/// How a character takes being kept waiting.
-struct Temper {
-    Ladder ladder;
-    int frames;    ///< From one mood to the next, unless a level has its own pace.
-    Ladder upset;  ///< After a wrong drop.
-    std::span<const MoodSound> sounds;
-};
-
 const Temper& temperOf(Who who);
+
+/// A part in a camping scene: the bubble, what it calls when it opens, and the temper, at a pace of `frames`
+/// a mood where that is given.
+Role camper(Who who, std::string_view bubble, std::string_view opened, int frames = 0);
 
 /// The five characters. The scene has a copy of each for every spot it stands on; one copy is the live one.
 class Party {

@@ -1,0 +1,45 @@
+#include "activity/play/pointing_hand.h"
+
+namespace pinewood {
+namespace {
+
+constexpr Colour kGlow{255, 240, 60, 255};
+/// Whatever is taller is a person, and is tapped that share of its height above its feet.
+constexpr float kTallestThing = 100;
+constexpr float kTummyHeight = 0.3F;
+/// Beyond this corner the hand, which comes from below on the right, would leave the stage.
+constexpr Point kLastRoom{720, 404};
+
+}  // namespace
+
+Point spotOf(const Clip& clip) {
+    if (const Clip* spot = clip.find("spot")) return spot->toStage()(Point{});
+    const Rect box = clip.bounds();
+    return {clip.toStage()(Point{}).x,
+            box.h > kTallestThing ? box.bottom() - box.h * kTummyHeight : box.centre().y};
+}
+
+void PointingHand::show(std::string_view gesture) {
+    if (glowing_) std::exchange(glowing_, nullptr)->glow = {};
+    step_["hand"].gotoAndStop(gesture);
+}
+
+bool PointingHand::shows(std::string_view gesture) const {
+    const Clip* hand = step_.find("hand");
+    return hand && hand->isAt(gesture);
+}
+
+void PointingHand::point(Clip& at, std::string_view gesture) {
+    const Point spot = spotOf(at);
+    show(gesture == "tap" && spot.y > kLastRoom.y ? "tap_low" : gesture);
+    // Only bare ground is marked without a glow; things and people glow.
+    if (!at.name.starts_with("hit")) {
+        glowing_ = at.handle();
+        at.glow = kGlow;
+    }
+    Clip& hand = step_["hand"];
+    hand.moveTo(spot);
+    hand.scaleX = spot.x > kLastRoom.x ? -1 : 1;
+}
+
+}  // namespace pinewood

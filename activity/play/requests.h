@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "activity/play/cast.h"
+#include "activity/play/pointing_hand.h"
+
+namespace pinewood {
+
+/// What becomes of the clips that a request lets the player take.
+enum class Taking {
+    One,       ///< The tapped one goes.
+    People,    ///< All go together, and the asker's bubble closes.
+    FromPile,  ///< The tapped one shows its next frame.
+    FromHand,  ///< `picked` sees to it.
+};
+
+/// One thing that somebody asks of the player: tap something and, unless that is all, bring it somewhere.
+/// A level writes its requests as rows of these. Clips are given by their paths, and count only while they
+/// show.
+struct Request {
+    std::string action;               ///< The request, and its picture in the bubble.
+    Who asker = Who::Mirel;           ///< Whose bubble asks, and who waits.
+    std::vector<std::string> take{};  ///< None: what is carried is put into the hand.
+    std::string carried{};            ///< The carrier's label. None: the tap is all.
+    std::string carrier = "dragObj";  ///< The clip that shows what is carried.
+    std::vector<std::string> to{};    ///< None: the request ends, unrewarded, with the thing in the hand.
+    Taking taking = Taking::One;
+    bool fliesBack = false;   ///< From a wrong place; otherwise it stays in the hand.
+    bool touching = false;    ///< It lands where the carried thing touches the place, not the pointer.
+    bool moreToCome = false;  ///< The asker's bubble stays for another like it.
+    std::function<void()> picked{};
+    std::function<void(Clip& where)> done{};
+};
+
+/// Plays a scene's requests, one at a time: the bubble, the pointing hand, the pick, the drop, a wrong drop
+/// and the reward. The scene has the carriers and the pointing hand `hand`.
+class Requests {
+public:
+    /// Hears the bubbles of the cast open.
+    Requests(PlayStep& step, Cast& cast, PointingHand& hand);
+
+    /// The request can be answered once the asker's bubble has opened.
+    void ask(Request request);
+    /// It can be answered at once, and no bubble opens.
+    void offer(Request request);
+    /// Answers a tap, if a request is open.
+    void onTap();
+    /// The request that is open, if any.
+    const Request* open() const { return open_ ? &*request_ : nullptr; }
+
+    /// Puts that picture of the carrier into the player's hand.
+    void hold(std::string_view carried, Clip* from = nullptr, std::string_view carrier = "dragObj");
+
+private:
+    void showTheWay();
+    void pick(Clip& source);
+    void miss();
+    void finish(Clip& where);
+    bool landsOn(const Clip& place) const;
+    std::vector<Clip*> showing(const std::vector<std::string>& paths) const;
+    Clip* under(const std::vector<std::string>& paths) const;
+
+    PlayStep& step_;
+    Cast& cast_;
+    PointingHand& hand_;
+    std::optional<Request> request_;
+    bool open_ = false;
+    ClipHandle source_;
+};
+
+}  // namespace pinewood
