@@ -17,24 +17,24 @@ std::string numbered(const char* name, int number) {
 
 void Step7_Camping::offerFirewoodCallbacks() {
     on("letsCollectWood", [this] {
-        party.pose(Who::Teacher, "look_baby1");
-        party.pose({Who::Mirel, Who::Jas}, "hurray1");
-        party.pose({Who::Liam, Who::Jack}, "hurray");
+        cast.pose(Who::Teacher, "look_baby1");
+        cast.pose({Who::Mirel, Who::Jas}, "hurray1");
+        cast.pose({Who::Liam, Who::Jack}, "hurray");
         playEffects("cheer");
     });
     on("hurray1Done", [this] {
-        party.poseAll("normal");
+        cast.poseAll("normal");
         ask(Who::Teacher, "select_stick_area");
     });
     on("girlsCollectedMore", [this] {
-        party.pose(Who::Mirel, "hurray_stick");
-        party.pose(Who::Jas, "hurray1");
-        party.pose({Who::Liam, Who::Jack, Who::Teacher}, "look_baby1");
+        cast.pose(Who::Mirel, "hurray_stick");
+        cast.pose(Who::Jas, "hurray1");
+        cast.pose({Who::Liam, Who::Jack, Who::Teacher}, "look_baby1");
         playEffects("hurrayGirls");
     });
     on("hurrayStickDone", [this] {
-        party.pose(Who::Mirel, "v_r_best");
-        party.pose(Who::Jas, "look_baby");
+        cast.pose(Who::Mirel, "v_r_best");
+        cast.pose(Who::Jas, "look_baby");
     });
     on("weAreBest", [this] { weAreBest(); });
 }
@@ -42,72 +42,72 @@ void Step7_Camping::offerFirewoodCallbacks() {
 void Step7_Camping::startNextAct() {
     busy = true;
     nextAction = "h_baby4";
-    party.poseAll("look_teacher1");
-    party.pose(Who::Teacher, "lets_collect_wood");
+    cast.poseAll("look_teacher1");
+    cast.pose(Who::Teacher, "lets_collect_wood");
 }
 
 void Step7_Camping::pairArrives(int area) {
     if (carry.uses("Dbaby")) {
         girlsArea_ = area;
-        party.enter(Who::Mirel, numbered("baby", area));
-        party.enter(Who::Jas, numbered("jas", area));
+        cast.enter(Who::Mirel, numbered("baby", area));
+        cast.enter(Who::Jas, numbered("jas", area));
     } else {
         boysArea_ = area;
-        party.enter(Who::Liam, numbered("liam", area));
-        party.enter(Who::Jack, numbered("jack", area));
+        cast.enter(Who::Liam, numbered("liam", area));
+        cast.enter(Who::Jack, numbered("jack", area));
     }
     carry.removeDragObject();
     if (girlsArea_ == 0 || boysArea_ == 0) {
-        party.pose(Who::Teacher, "normal");
-        party.beginWaiting(Who::Teacher);
+        cast.pose(Who::Teacher, "normal");
+        cast.beginWaiting(Who::Teacher);
         return updateScoreBar();
     }
     requestAnswered();
     nextAction = "h_baby1";
     delays.after(kStoryDelayFrames, "story", [this] {
-        party[Who::Mirel].hide();
-        party[Who::Jas].hide();
+        cast[Who::Mirel].hide();
+        cast[Who::Jas].hide();
         closeUp_.stickZoom(girlsArea_);
     });
 }
 
 void Step7_Camping::stickZoomOut() {
-    party[Who::Liam].hide();
-    party[Who::Jack].hide();
-    party.enter(Who::Mirel, numbered("baby", girlsArea_ + kWithSticks));
-    party.enter(Who::Jas, numbered("jas", girlsArea_ + kWithSticks));
-    party.enter(Who::Liam, numbered("liam", boysArea_ + kWithSticks));
-    party.enter(Who::Jack, numbered("jack", boysArea_ + kWithSticks));
-    party.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "normal_sticks");
+    cast[Who::Liam].hide();
+    cast[Who::Jack].hide();
+    cast.enter(Who::Mirel, numbered("baby", girlsArea_ + kWithSticks));
+    cast.enter(Who::Jas, numbered("jas", girlsArea_ + kWithSticks));
+    cast.enter(Who::Liam, numbered("liam", boysArea_ + kWithSticks));
+    cast.enter(Who::Jack, numbered("jack", boysArea_ + kWithSticks));
+    cast.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "normal_sticks");
     (*this)["woodAreas"].gotoAndStop("gathered");
     ask(Who::Mirel, nextAction);
 }
 
 void Step7_Camping::girlsBackAtCamp() {
-    party.enter(Who::Mirel, "baby1");
-    party.enter(Who::Jas, "jas1");
-    party.pose(Who::Mirel, "normal_sticks");
+    cast.enter(Who::Mirel, "baby1");
+    cast.enter(Who::Jas, "jas1");
+    cast.pose(Who::Mirel, "normal_sticks");
     (*this)["collected_stick"].show();
     ask(Who::Teacher, numbered("t_liam", boysArea_));
 }
 
 void Step7_Camping::boysBackAtCamp() {
-    party.enter(Who::Liam, "liam1");
-    party.enter(Who::Jack, "jack1");
+    cast.enter(Who::Liam, "liam1");
+    cast.enter(Who::Jack, "jack1");
     (*this)["collected_stickL"].show();
     busy = true;
     nextAction = "t_out";
     markAct(2);
     delays.after(kStoryDelayFrames, "story", [this] {
-        party.pose(Who::Mirel, "look_teacher11");
-        party.pose({Who::Jas, Who::Liam, Who::Jack}, "look_teacher1");
-        party.pose(Who::Teacher, "look_collected_sticks");
+        cast.pose(Who::Mirel, "look_teacher11");
+        cast.pose({Who::Jas, Who::Liam, Who::Jack}, "look_teacher1");
+        cast.pose(Who::Teacher, "look_collected_sticks");
     });
 }
 
 void Step7_Camping::weAreBest() {
-    party.pose(Who::Mirel, "end_laugh");
-    party.pose({Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, "laugh");
+    cast.pose(Who::Mirel, "end_laugh");
+    cast.pose({Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, "laugh");
     playEffects("laughAll");
     delays.after(kLaughFrames, "laugh", [this] { updateData(); });
 }

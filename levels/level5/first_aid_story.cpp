@@ -7,27 +7,27 @@ namespace pinewood {
 
 void Step7_Camping::offerFirstAidCallbacks() {
     on("hiFriends", [this] {
-        party.pose(Who::Teacher, "look_liam1");
-        party.pose({Who::Jas, Who::Liam}, "hurray");
+        cast.pose(Who::Teacher, "look_liam1");
+        cast.pose({Who::Jas, Who::Liam}, "hurray");
         playEffects("kidsHurray");
     });
     on("hurrayDone", [this] { hurrayDone(); });
     on("mirelJackCameInJungle", [this] { mirelJackCameInJungle(); });
     on("shockDone", [this] {
-        party.pose(Who::Mirel, "jack_stumbled");
-        party.pose({Who::Teacher, Who::Jas, Who::Liam}, "look_baby0");
+        cast.pose(Who::Mirel, "jack_stumbled");
+        cast.pose({Who::Teacher, Who::Jas, Who::Liam}, "look_baby0");
     });
     on("jackGotHurt", [this] { listenToTeacher("dnt_cry"); });
     on("dntCryLetMeGive1stAid", [this] {
-        party.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Teacher}, "normal");
-        party.pose(Who::Jack, "tense_injury");
+        cast.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Teacher}, "normal");
+        cast.pose(Who::Jack, "tense_injury");
         ask(Who::Teacher, "t_DfirstAid");
     });
     on("mirelAskedCanIGiveFirstAid", [this] { listenToTeacher("yes_mirel"); });
     on("plzHelpMirel", [this] {
-        party.pose({Who::Mirel, Who::Jas, Who::Liam}, "normal");
-        party.pose(Who::Jack, "tense_injury");
-        party.pose(Who::Teacher, "normal_firstAid");
+        cast.pose({Who::Mirel, Who::Jas, Who::Liam}, "normal");
+        cast.pose(Who::Jack, "tense_injury");
+        cast.pose(Who::Teacher, "normal_firstAid");
         (*this)["hitFirstAid1"].show();
         ask(Who::Teacher, "t_DfirstAid1");
     });
@@ -36,38 +36,38 @@ void Step7_Camping::offerFirstAidCallbacks() {
 }
 
 void Step7_Camping::hurrayDone() {
-    party.pose({Who::Jas, Who::Liam, Who::Teacher}, "normal");
-    party.enter(Who::Mirel, "baby0");
-    party.enter(Who::Jack, "jack0");
-    party.pose({Who::Mirel, Who::Jack}, "come_in_jungle");
+    cast.pose({Who::Jas, Who::Liam, Who::Teacher}, "normal");
+    cast.enter(Who::Mirel, "baby0");
+    cast.enter(Who::Jack, "jack0");
+    cast.pose({Who::Mirel, Who::Jack}, "come_in_jungle");
     playEffects("appear");
 }
 
 void Step7_Camping::mirelJackCameInJungle() {
-    party.pose(Who::Mirel, "look_jack");
-    party.pose(Who::Jack, "tense_injury");
-    party.pose({Who::Teacher, Who::Jas, Who::Liam}, "shock");
+    cast.pose(Who::Mirel, "look_jack");
+    cast.pose(Who::Jack, "tense_injury");
+    cast.pose({Who::Teacher, Who::Jas, Who::Liam}, "shock");
     for (const char* gasp : {"shock_teacher", "shock_liam", "shock_jas"}) playEffects(gasp);
 }
 
 void Step7_Camping::listenToTeacher(std::string_view line) {
-    party.pose({Who::Mirel, Who::Jas, Who::Liam}, "look_teacher1");
-    party.pose(Who::Jack, "look_teacher1_injury");
-    party.pose(Who::Teacher, line);
+    cast.pose({Who::Mirel, Who::Jas, Who::Liam}, "look_teacher1");
+    cast.pose(Who::Jack, "look_teacher1_injury");
+    cast.pose(Who::Teacher, line);
 }
 
 void Step7_Camping::kitGivenToTeacher() {
     requestAnswered();
     nextAction = "t_DfirstAid1";
-    party.pose(Who::Teacher, "look_baby0_firstAid");
-    party.pose({Who::Jas, Who::Liam}, "look_baby0");
-    party.pose(Who::Jack, "look_baby0_injury");
-    party.pose(Who::Mirel, "can_i_gv_firstAid");
+    cast.pose(Who::Teacher, "look_baby0_firstAid");
+    cast.pose({Who::Jas, Who::Liam}, "look_baby0");
+    cast.pose(Who::Jack, "look_baby0_injury");
+    cast.pose(Who::Mirel, "can_i_gv_firstAid");
 }
 
 void Step7_Camping::kitGivenToMirel() {
     requestAnswered();
-    party.pose(Who::Mirel, "normal_firstAid");
+    cast.pose(Who::Mirel, "normal_firstAid");
     (*this)["hitFirstAid"].show();
     ask(Who::Mirel, "h_firstAid");
 }
@@ -80,29 +80,29 @@ void Step7_Camping::openFirstAid() {
 }
 
 void Step7_Camping::goodJobMirel() {
-    party.pose({Who::Mirel, Who::Teacher}, "laugh");
-    party.pose({Who::Jas, Who::Liam, Who::Jack}, "clap");
+    cast.pose({Who::Mirel, Who::Teacher}, "laugh");
+    cast.pose({Who::Jas, Who::Liam, Who::Jack}, "clap");
     for (const char* applause : {"laugh", "laughTeacher", "allClap"}) playEffects(applause);
     delays.after(kLaughFrames, "laugh", [this] {
         playEffects("stopLaugh");
         playEffects("stopAllClap");
-        party.poseAll("normal");
+        cast.poseAll("normal");
         ask(Who::Teacher, "t_jas");
     });
 }
 
 void Step7_Camping::changePlaces() {
     requestAnswered();
-    party.pose({Who::Jas, Who::Jack}, "change_place");
+    cast.pose({Who::Jas, Who::Jack}, "change_place");
     playEffects("appear");
 }
 
 void Step7_Camping::placeChanged() {
-    party[Who::Jas].hide();
-    party[Who::Jack].hide();
-    party.enter(Who::Jas, "jas1");
-    party.enter(Who::Jack, "jack1");
-    party.poseAll("normal");
+    cast[Who::Jas].hide();
+    cast[Who::Jack].hide();
+    cast.enter(Who::Jas, "jas1");
+    cast.enter(Who::Jack, "jack1");
+    cast.poseAll("normal");
     busy = true;
     markAct(1);
     updateData();

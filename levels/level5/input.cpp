@@ -48,7 +48,7 @@ std::span<const Step7_Camping::Move> Step7_Camping::Move::all() {
 
 /// Whether the child can be picked up for that move now.
 bool Step7_Camping::isOpen(const Move& move) {
-    if (!bubbleOf(move.asker).asks(move.request)) return false;
+    if (!cast.bubble(move.asker).asks(move.request)) return false;
     return move.request != kChooseArea || (move.who == Who::Mirel ? girlsArea_ : boysArea_) == 0;
 }
 
@@ -58,9 +58,9 @@ void Step7_Camping::onTap(const PointerEvent& event) {
         dropObject();
     } else if (carry.holding()) {
         dropCharacter();
-    } else if (tapped.name == "hitFirstAid" && hintH.asks("h_firstAid")) {
+    } else if (tapped.name == "hitFirstAid" && cast.bubble(Who::Mirel).asks("h_firstAid")) {
         return openFirstAid();
-    } else if (tapped.name == "jas0" && hintT.asks("t_jas")) {
+    } else if (tapped.name == "jas0" && cast.bubble(Who::Teacher).asks("t_jas")) {
         changePlaces();
     } else if (!pickCharacter(tapped)) {
         pickObject(tapped);
@@ -69,28 +69,28 @@ void Step7_Camping::onTap(const PointerEvent& event) {
 }
 
 void Step7_Camping::pickObject(Clip& tapped) {
-    const bool fromTeacher = tapped.name == "hitFirstAid1" && hintT.asks("t_DfirstAid1");
+    const bool fromTeacher = tapped.name == "hitFirstAid1" && cast.bubble(Who::Teacher).asks("t_DfirstAid1");
     const std::string label =
         fromTeacher || tapped.name == "firstAid" ? tapped.name : closeUp_.labelOf(tapped);
     if (label.empty()) return;
     if (fromTeacher) {
-        party.pose(Who::Teacher, "normal");
-        party.beginWaiting(Who::Teacher);
+        cast.pose(Who::Teacher, "normal");
+        cast.beginWaiting(Who::Teacher);
     }
     pickUp(label, &tapped);
 }
 
 bool Step7_Camping::pickCharacter(const Clip& tapped) {
     for (const Move& move : Move::all()) {
-        if (!isOpen(move) || (&tapped != &party[move.who] && &tapped != &party[move.partner])) continue;
+        if (!isOpen(move) || (&tapped != &cast[move.who] && &tapped != &cast[move.partner])) continue;
         if (move.asker != Who::Teacher) {
-            bubbleOf(move.asker).close();
-            party.endWaiting();
+            cast.bubble(move.asker).close();
+            cast.endWaiting();
         }
-        party[move.partner].hide();
+        cast[move.partner].hide();
         Clip& carrier = (*this)[move.carrier];
         carrier.gotoAndStop(move.carrierLabel);
-        carry.pick(carrier, &party[move.who]);
+        carry.pick(carrier, &cast[move.who]);
         move_ = &move;
         return true;
     }
@@ -99,8 +99,10 @@ bool Step7_Camping::pickCharacter(const Clip& tapped) {
 
 /// Who would take the object that is held, if anybody.
 Clip* Step7_Camping::receiver() {
-    if (carry.item() == "firstAid") return hintT.asks("t_DfirstAid") ? &party[Who::Teacher] : nullptr;
-    return carry.item() != "sticks" || hintH.asks("h_Dsticks") ? &party[Who::Mirel] : nullptr;
+    if (carry.item() == "firstAid")
+        return cast.bubble(Who::Teacher).asks("t_DfirstAid") ? &cast[Who::Teacher] : nullptr;
+    return carry.item() != "sticks" || cast.bubble(Who::Mirel).asks("h_Dsticks") ? &cast[Who::Mirel]
+                                                                                 : nullptr;
 }
 
 void Step7_Camping::dropObject() {
@@ -110,7 +112,7 @@ void Step7_Camping::dropObject() {
         if (item == "hitFirstAid1") return;
         carry.flyBack();
         playEffects("drop");
-        return party.disappoint();
+        return cast.disappoint();
     }
     carry.removeDragObject();
     if (item == "firstAid") return kitGivenToTeacher();
@@ -134,12 +136,12 @@ void Step7_Camping::dropCharacter() {
 /// What the open request wants tapped, if there is one.
 Clip* Step7_Camping::wanted() {
     for (const Move& move : Move::all()) {
-        if (isOpen(move)) return &party[move.who];
+        if (isOpen(move)) return &cast[move.who];
     }
-    if (hintT.asks("t_DfirstAid")) return find("firstAid");
-    if (hintT.asks("t_DfirstAid1")) return find("hitFirstAid1");
-    if (hintH.asks("h_firstAid")) return find("hitFirstAid");
-    if (hintT.asks("t_jas")) return find("jas0");
+    if (cast.bubble(Who::Teacher).asks("t_DfirstAid")) return find("firstAid");
+    if (cast.bubble(Who::Teacher).asks("t_DfirstAid1")) return find("hitFirstAid1");
+    if (cast.bubble(Who::Mirel).asks("h_firstAid")) return find("hitFirstAid");
+    if (cast.bubble(Who::Teacher).asks("t_jas")) return find("jas0");
     return closeUp_.wanted();
 }
 

@@ -23,9 +23,9 @@ void Step7_Camping::init() {
     offerFirstAidCallbacks();
     offerFirewoodCallbacks();
     closeUp_.offerCallbacks();
-    on("actHintH", [this] { party.beginWaiting(Who::Mirel); });
-    on("actHintJ", [this] { party.beginWaiting(Who::Jas); });
-    on("actHintT", [this] { party.beginWaiting(Who::Teacher); });
+    on("actHintH", [this] { cast.beginWaiting(Who::Mirel); });
+    on("actHintJ", [this] { cast.beginWaiting(Who::Jas); });
+    on("actHintT", [this] { cast.beginWaiting(Who::Teacher); });
     setScreen();
     playEffects("jungle");
     delays.after(kOpeningFrames, "firstAction", [this] { decideFirstAction(); });
@@ -33,13 +33,13 @@ void Step7_Camping::init() {
 
 void Step7_Camping::setScreen() {
     const bool atCamp = flags().act[1];
-    party.enter(Who::Teacher, "teacher1");
-    party.enter(Who::Liam, "liam1");
-    party.enter(Who::Jas, atCamp ? "jas1" : "jas0");
+    cast.enter(Who::Teacher, "teacher1");
+    cast.enter(Who::Liam, "liam1");
+    cast.enter(Who::Jas, atCamp ? "jas1" : "jas0");
     if (!atCamp && !state().firstAidDone) return;
 
-    party.enter(Who::Mirel, "baby1");
-    party.enter(Who::Jack, atCamp ? "jack1" : "jack0");
+    cast.enter(Who::Mirel, "baby1");
+    cast.enter(Who::Jack, atCamp ? "jack1" : "jack0");
     (*this)["firstAid"].setInput(Input::None);
     if (!atCamp) setLevelTime(state().levelTime5);
 }
@@ -49,12 +49,12 @@ void Step7_Camping::decideFirstAction() {
     if (flags().act[1]) return resumeAfter(1);
     if (firstAidDone) {
         nextAction = "t_jas";
-        party.poseAll("look_teacher1");
-        party.pose(Who::Teacher, "good_job_mirel");
+        cast.poseAll("look_teacher1");
+        cast.pose(Who::Teacher, "good_job_mirel");
     } else {
         nextAction = "t_DfirstAid";
-        party.pose({Who::Jas, Who::Liam}, "look_teacher1");
-        party.pose(Who::Teacher, "hi_friends");
+        cast.pose({Who::Jas, Who::Liam}, "look_teacher1");
+        cast.pose(Who::Teacher, "hi_friends");
     }
 }
 
@@ -63,22 +63,17 @@ void Step7_Camping::clearLevelState() {
 }
 
 void Step7_Camping::onFrame() {
-    party.tick();
+    cast.tick();
     showHint();
-}
-
-Bubble& Step7_Camping::bubbleOf(Who who) {
-    if (who == Who::Teacher) return hintT;
-    return who == Who::Jas ? hintJ : hintH;
 }
 
 void Step7_Camping::ask(Who who, std::string request) {
     nextAction = std::move(request);
     busy = false;
-    Bubble& bubble = bubbleOf(who);
+    Bubble& bubble = cast.bubble(who);
     // The teacher and her bubble never move.
     if (who != Who::Teacher) {
-        const Transform child = party[who].toStage();
+        const Transform child = cast[who].toStage();
         const float side = child(kBesideHead).x > kLastRoomForBubble ? -1 : 1;
         bubble.setHintPosition(child(Point{side * kBesideHead.x, kBesideHead.y}), side);
     }
@@ -86,8 +81,8 @@ void Step7_Camping::ask(Who who, std::string request) {
 }
 
 void Step7_Camping::requestAnswered() {
-    for (Bubble* bubble : {&hintH, &hintJ, &hintT}) bubble->cancel();
-    party.endWaiting();
+    for (const Who who : {Who::Mirel, Who::Jas, Who::Teacher}) cast.bubble(who).cancel();
+    cast.endWaiting();
     updateScoreBar();
 }
 

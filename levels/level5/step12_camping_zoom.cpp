@@ -36,16 +36,16 @@ Step12_Camping_Zoom::Step12_Camping_Zoom(LevelHost& module)
 }
 
 void Step12_Camping_Zoom::init() {
-    on("actHintH", [this] { party_.beginWaiting(Who::Mirel); });
+    on("actHintH", [this] { cast_.beginWaiting(Who::Mirel); });
     on("lotionDroppedOnCotton", [this] {
         (*this)["cotton"].gotoAndStop("soaked");
         finishTreatment();
     });
     on("lotionDone", [this] { lotionDone(); });
     on("actionDoneH2", [this] { finishTreatment(); });
-    party_.enter(Who::Mirel, "baby");
-    party_.enter(Who::Jack, "jack");
-    party_.pose(Who::Jack, "tense");
+    cast_.enter(Who::Mirel, "baby");
+    cast_.enter(Who::Jack, "jack");
+    cast_.pose(Who::Jack, "tense");
     playEffects("jungle");
     delays.after(kOpeningFrames - 1, "firstAction", [this] { askForTreatment(); });
 }
@@ -59,15 +59,15 @@ Clip& Step12_Camping_Zoom::place() {
 }
 
 void Step12_Camping_Zoom::onFrame() {
-    party_.tick();
+    cast_.tick();
     (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
-    if (!takesTaps() || !hintH_.canAct()) return hand_.pointAt(nullptr);
+    if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return hand_.pointAt(nullptr);
     hand_.pointAt(carry.holding() ? &place() : &item());
 }
 
 void Step12_Camping_Zoom::onTap(const PointerEvent& event) {
     if (carry.holding()) return pointerOn(place()) ? treat() : wrongDrop();
-    if (!hintH_.canAct() || &event.target != &item()) return;
+    if (!cast_.bubble(Who::Mirel).canAct() || &event.target != &item()) return;
     if (kTreatments[treatment_].place.empty()) return treat();
     attachDragObject();
 }
@@ -81,7 +81,7 @@ void Step12_Camping_Zoom::wrongDrop() {
     if (carry.item() == "lotion") return;
     carry.flyBack();
     playEffects("drop");
-    party_.disappoint();
+    cast_.disappoint();
 }
 
 void Step12_Camping_Zoom::treat() {
@@ -89,16 +89,16 @@ void Step12_Camping_Zoom::treat() {
     busy = true;
     carry.removeDragObject();
     updateScoreBar();
-    hintH_.close();
-    party_.endWaiting();
+    cast_.bubble(Who::Mirel).close();
+    cast_.endWaiting();
     if (treatment.item == "lotion") {
         playEffects("stopHighLight");
         return (*this)["cotton.c1"].gotoAndPlay(2);
     }
     if (treatment.jack.empty()) return finishTreatment();
     if (treatment.place.empty()) (*this)["leg"].gotoAndStop("bandage_disappear");
-    party_.pose(Who::Mirel, "look_jack_leg");
-    party_.pose(Who::Jack, treatment.jack);
+    cast_.pose(Who::Mirel, "look_jack_leg");
+    cast_.pose(Who::Jack, treatment.jack);
     (*this)["care"].gotoAndStop(treatment.jack);
 }
 
@@ -106,9 +106,9 @@ void Step12_Camping_Zoom::treat() {
 void Step12_Camping_Zoom::lotionDone() {
     (*this)["care"].gotoAndStop("rest");
     (*this)["leg"].gotoAndStop(kTreatments[treatment_].leg);
-    party_.pose(Who::Jack, "sob");
+    cast_.pose(Who::Jack, "sob");
     playEffects("sobJack");
-    delays.after(kFramesBeforeComfort, "story", [this] { party_.pose(Who::Mirel, "dnt_cry"); });
+    delays.after(kFramesBeforeComfort, "story", [this] { cast_.pose(Who::Mirel, "dnt_cry"); });
 }
 
 void Step12_Camping_Zoom::finishTreatment() {
@@ -120,7 +120,7 @@ void Step12_Camping_Zoom::finishTreatment() {
         nextAction = "t_teacher1";
         return delays.after(kFramesBeforeReturn, "story", [this] { gameOver(); });
     }
-    if (treatment.place == "hitLeg") party_.pose(Who::Jack, "normal");
+    if (treatment.place == "hitLeg") cast_.pose(Who::Jack, "normal");
     ++treatment_;
     askForTreatment();
 }
@@ -128,8 +128,8 @@ void Step12_Camping_Zoom::finishTreatment() {
 void Step12_Camping_Zoom::askForTreatment() {
     busy = false;
     nextAction = kTreatments[treatment_].request;
-    party_.pose(Who::Mirel, "normal");
-    hintH_.request();
+    cast_.pose(Who::Mirel, "normal");
+    cast_.bubble(Who::Mirel).request();
 }
 
 void Step12_Camping_Zoom::gameOver() {

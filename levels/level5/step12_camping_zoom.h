@@ -3,7 +3,7 @@
 #include "activity/play/bubble.h"
 #include "activity/play/steps.h"
 #include "levels/level5/hint_hand.h"
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 namespace pinewood {
 
@@ -35,8 +35,10 @@ private:
     void askForTreatment();
     void gameOver();
 
-    Party party_{*this, kPatienceFrames};
-    Bubble hintH_{*this, "hintH", kBubbleFrames};
+    Cast cast_{*this,
+               {Role{.bubble = "hintH",
+                     .bubbleFrames = kBubbleFrames,
+                     .temper = camper(Who::Mirel, "", "", kPatienceFrames).temper}}};
     HintHand hand_{*this};
     std::size_t treatment_ = 0;
 };

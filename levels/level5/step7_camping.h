@@ -4,7 +4,7 @@
 #include "activity/play/steps.h"
 #include "levels/level5/hint_hand.h"
 #include "levels/level5/stick_close_up.h"
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 namespace pinewood {
 
@@ -21,10 +21,10 @@ public:
 
     // What the stick close-up shares.
 
-    Party party{*this};
-    Bubble hintH{*this, "hintH"};
-    Bubble hintJ{*this, "hintJ"};
-    Bubble hintT{*this, "hintT"};
+    Cast cast{*this,
+              {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
+               camper(Who::Liam, "hintH", "actHintH"), camper(Who::Jack, "hintH", "actHintH"),
+               camper(Who::Teacher, "hintT", "actHintT")}};
 
     /// Mirel, Jas or the teacher makes a request through her bubble.
     void ask(Who who, std::string request);
@@ -39,7 +39,6 @@ private:
     void decideFirstAction();
     void clearLevelState() override;
     void onFrame() override;
-    Bubble& bubbleOf(Who who);
 
     // first_aid_story.cpp: act 1.
     void offerFirstAidCallbacks();

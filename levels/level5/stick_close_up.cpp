@@ -18,16 +18,16 @@ void StickCloseUp::offerCallbacks() {
     step_.on("stickZoomIn", [this] {
         step_["backdrop"].hide();  // It is wholly covered, and need not be drawn.
         step_.delays.after(Step7_Camping::kStoryDelayFrames, "story", [this] {
-            step_.party.pose(Who::Mirel, "look_jas");
-            step_.party.pose(Who::Jas, "lots_of_sticks");
+            step_.cast.pose(Who::Mirel, "look_jas");
+            step_.cast.pose(Who::Jas, "lots_of_sticks");
         });
     });
     step_.on("lotsOfWoodenSticks", [this] {
-        step_.party.pose(Who::Mirel, "ok");
-        step_.party.pose(Who::Jas, "look_baby");
+        step_.cast.pose(Who::Mirel, "ok");
+        step_.cast.pose(Who::Jas, "look_baby");
     });
     step_.on("babySaidOk", [this] {
-        step_.party.pose({Who::Mirel, Who::Jas}, "normal");
+        step_.cast.pose({Who::Mirel, Who::Jas}, "normal");
         step_.ask(Who::Mirel, "h_baby1");
     });
     step_.on("stickLands", [this] { step_.playEffects("woodDrop" + std::to_string(dropCnt_)); });
@@ -48,24 +48,24 @@ void StickCloseUp::stickZoom(int area) {
     step_["stick_zoom"].gotoAndStop("baby" + std::to_string(area));
     view().gotoAndPlay(2);
     step_.playEffects("swish");
-    step_.party.enter(Who::Mirel, "stick_zoom.s1.baby");
-    step_.party.enter(Who::Jas, "stick_zoom.s1.jas");
+    step_.cast.enter(Who::Mirel, "stick_zoom.s1.baby");
+    step_.cast.enter(Who::Jas, "stick_zoom.s1.jas");
 }
 
 void StickCloseUp::mirelAtPile() {
-    step_.party.enter(Who::Mirel, "stick_zoom.s1.baby11");
+    step_.cast.enter(Who::Mirel, "stick_zoom.s1.baby11");
     step_.ask(Who::Jas, "j_jas1");
 }
 
 void StickCloseUp::jasAtPile() {
-    step_.party.enter(Who::Jas, "stick_zoom.s1.jas11");
-    step_.party.pose(Who::Jas, "loop_Act");
+    step_.cast.enter(Who::Jas, "stick_zoom.s1.jas11");
+    step_.cast.pose(Who::Jas, "loop_Act");
     step_.ask(Who::Mirel, "h_Dstick");
 }
 
 void StickCloseUp::jasBesideMirel() {
-    step_.party.enter(Who::Jas, "stick_zoom.s1.jas21");
-    step_.party.pose(Who::Jas, "normal_sticks");
+    step_.cast.enter(Who::Jas, "stick_zoom.s1.jas21");
+    step_.cast.pose(Who::Jas, "normal_sticks");
     step_.nextAction = area_ == kLeftArea ? "h_baby3" : "h_baby31";
     step_.delays.after(Step7_Camping::kStoryDelayFrames, "story", [this] {
         step_["backdrop"].show();
@@ -82,8 +82,8 @@ std::string StickCloseUp::labelOf(const Clip& thing) const {
 }
 
 Clip* StickCloseUp::wanted() const {
-    if (step_.hintH.asks("h_Dsticks")) return &view()["sticks"];
-    if (!step_.hintH.asks("h_Dstick")) return nullptr;
+    if (step_.cast.bubble(Who::Mirel).asks("h_Dsticks")) return &view()["sticks"];
+    if (!step_.cast.bubble(Who::Mirel).asks("h_Dstick")) return nullptr;
     for (const ClipHandle& thing : view()["bg.stick"].children()) {
         if (thing->visible && labelOf(*thing) == "stick") return thing.get();
     }
@@ -93,47 +93,47 @@ Clip* StickCloseUp::wanted() const {
 void StickCloseUp::giveMirel(const std::string& item) {
     if (item == "sticks") return takeBundle();
     step_.busy = true;
-    step_.party.endWaiting();
+    step_.cast.endWaiting();
     if (item == "stick") return takeStick();
     tossAside(item == "patta" ? "patta" : "log");
 }
 
 void StickCloseUp::takeStick() {
     ++dropCnt_;
-    step_.party.pose(Who::Mirel, "drop_stick" + std::to_string(area_));
+    step_.cast.pose(Who::Mirel, "drop_stick" + std::to_string(area_));
     step_.updateScoreBar();
 }
 
 void StickCloseUp::tossAside(std::string_view picture) {
-    step_.hintH.cancel();
-    step_.party.pose(Who::Mirel, "wrong_stick");
-    step_.party[Who::Mirel]["b1.stick"].gotoAndStop(picture);
+    step_.cast.bubble(Who::Mirel).cancel();
+    step_.cast.pose(Who::Mirel, "wrong_stick");
+    step_.cast[Who::Mirel]["b1.stick"].gotoAndStop(picture);
 }
 
 void StickCloseUp::stickDropped() {
     step_.busy = false;
     if (dropCnt_ % kSticksPerPraise != 0) return expDone();
-    step_.hintH.cancel();
-    step_.party.pose(Who::Mirel, rightExp_.draw(step_.stage().random));
+    step_.cast.bubble(Who::Mirel).cancel();
+    step_.cast.pose(Who::Mirel, rightExp_.draw(step_.stage().random));
 }
 
 void StickCloseUp::expDone() {
     const bool bundleDone = dropCnt_ == kGoodSticks;
-    if (bundleDone) step_.hintH.cancel();
-    step_.party.pose(Who::Mirel, "normal");
-    step_.party.beginWaiting(Who::Mirel);
+    if (bundleDone) step_.cast.bubble(Who::Mirel).cancel();
+    step_.cast.pose(Who::Mirel, "normal");
+    step_.cast.beginWaiting(Who::Mirel);
     step_.ask(Who::Mirel, bundleDone ? "h_Dsticks" : "h_Dstick");
 }
 
 void StickCloseUp::takeBundle() {
     step_.requestAnswered();
     step_.nextAction = area_ == kLeftArea ? "j_jas21" : "j_jas2";
-    step_.party.pose(Who::Jas, "pick_stick");
-    step_.party.pose(Who::Mirel, "laugh_sticks");
+    step_.cast.pose(Who::Jas, "pick_stick");
+    step_.cast.pose(Who::Mirel, "laugh_sticks");
     step_.playEffects("laugh");
     step_.delays.after(Step7_Camping::kLaughFrames, "laugh", [this] {
         step_.playEffects("stopLaugh");
-        step_.party.pose({Who::Mirel, Who::Jas}, "normal_sticks");
+        step_.cast.pose({Who::Mirel, Who::Jas}, "normal_sticks");
         step_.ask(Who::Jas, step_.nextAction);
     });
 }

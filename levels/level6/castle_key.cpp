@@ -23,10 +23,10 @@ CastleKey::CastleKey(Step2_Bramblet_Zoom& step)
 
 bool CastleKey::answer(Clip& tapped) {
     if (tapped.name != "key") return parts_.pick(tapped);
-    if (step_.hintH.asks("h_Dkey")) {
+    if (step_.cast.bubble(Who::Mirel).asks("h_Dkey")) {
         step_.nextAction = "h_baby2";
         zoomIn("zoom");
-    } else if (step_.hintH.asks("h_Dkey1")) {
+    } else if (step_.cast.bubble(Who::Mirel).asks("h_Dkey1")) {
         step_.nextAction = "h_baby3";
         zoomIn("arrange");
     }
@@ -81,12 +81,12 @@ void CastleKey::drop() {
 
 void CastleKey::keyDone() {
     step_["key1"].gotoAndStop("blank");
-    step_.party.pose(Who::Mirel, "appear_key");
+    step_.cast.pose(Who::Mirel, "appear_key");
 }
 
 void CastleKey::keyInHand() {
     step_.celebrate("laugh_key", "laugh", [this] {
-        step_.party.pose(Who::Mirel, "normal_key");
+        step_.cast.pose(Who::Mirel, "normal_key");
         step_.mirelAsks("h_baby3");
     });
 }

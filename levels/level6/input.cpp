@@ -33,10 +33,10 @@ const Step2_Bramblet_Zoom::Move* Step2_Bramblet_Zoom::requestedMove() const {
 /// A bubble has opened.
 void Step2_Bramblet_Zoom::actHint() {
     if (const Move* move = requestedMove()) {
-        party.beginWaiting(move->who);
+        cast.beginWaiting(move->who);
         showGesture(move->request);
     } else if (nextAction.starts_with("h_Dkey")) {
-        party.beginWaiting(Who::Mirel);
+        cast.beginWaiting(Who::Mirel);
         showGesture("click_key");
     }
 }
@@ -71,14 +71,14 @@ void Step2_Bramblet_Zoom::attachDragObject(Clip& thing) {
 
 bool Step2_Bramblet_Zoom::pickCharacter(const std::string& tapped) {
     const Move* move = requestedMove();
-    if (!move || !(move->who == Who::Mirel ? hintH : hintJ).canAct()) return false;
-    if (tapped != party[move->who].name && !(move->withJas && tapped == party[Who::Jas].name)) return false;
+    if (!move || !cast.bubble(move->who).canAct()) return false;
+    if (tapped != cast[move->who].name && !(move->withJas && tapped == cast[Who::Jas].name)) return false;
 
     requestAnswered();
-    if (move->withJas) party[Who::Jas].hide();
+    if (move->withJas) cast[Who::Jas].hide();
     Clip& carrier = (*this)[move->carrier];
     carrier.gotoAndStop(move->request);
-    carry.pick(carrier, &party[move->who]);
+    carry.pick(carrier, &cast[move->who]);
     showGesture(move->gesture);
     return true;
 }
@@ -89,7 +89,7 @@ void Step2_Bramblet_Zoom::dropCharacter() {
     carry.removeDragObject();
     updateScoreBar();
     hideHand();
-    party.enter(move.who, move.arrivesAs);
+    cast.enter(move.who, move.arrivesAs);
     (this->*move.then)();
 }
 

@@ -27,14 +27,14 @@ void Step2_Bramblet_Zoom::init() {
 
 void Step2_Bramblet_Zoom::setScreen() {
     if (flags().actsDone() == 0) {
-        party.enter(Who::Mirel, "baby1");
-        party.enter(Who::Jas, "jas1");
-        party.enter(Who::Liam, "liam1");
-        party.enter(Who::Jack, "jack1");
-        party.enter(Who::Teacher, "teacher1");
-        hintH.setHintPosition(kMirelBubbleAtStart, -1);
+        cast.enter(Who::Mirel, "baby1");
+        cast.enter(Who::Jas, "jas1");
+        cast.enter(Who::Liam, "liam1");
+        cast.enter(Who::Jack, "jack1");
+        cast.enter(Who::Teacher, "teacher1");
+        cast.bubble(Who::Mirel).setHintPosition(kMirelBubbleAtStart, -1);
     } else {
-        party.enter(Who::Mirel, "baby3");
+        cast.enter(Who::Mirel, "baby3");
         (*this)["key"].gotoAndStop(2);
         (*this)["objBox"].gotoAndStop("stop1");
     }
@@ -45,13 +45,13 @@ void Step2_Bramblet_Zoom::decideFirstAction() {
     if (flags().actsDone() > 0) return resumeAfter(flags().actsDone());
     busy = false;
     nextAction = "h_baby5";
-    party.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_teacher1");
-    party.pose(Who::Teacher, "lets_goto_pond");
+    cast.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_teacher1");
+    cast.pose(Who::Teacher, "lets_goto_pond");
     module().updateSharedObject();
 }
 
 void Step2_Bramblet_Zoom::startNextAct() {
-    party.pose(Who::Mirel, "normal");
+    cast.pose(Who::Mirel, "normal");
     search.open();
 }
 
@@ -60,7 +60,7 @@ void Step2_Bramblet_Zoom::clearLevelState() {
 }
 
 void Step2_Bramblet_Zoom::onFrame() {
-    party.tick();
+    cast.tick();
     search.tick();
 }
 
@@ -90,7 +90,7 @@ void Step2_Bramblet_Zoom::dim(bool dimmed) {
 
 void Step2_Bramblet_Zoom::celebrate(std::string_view pose, const std::string& effect,
                                     std::function<void()> then) {
-    party.pose(Who::Mirel, pose);
+    cast.pose(Who::Mirel, pose);
     playEffects(effect);
     delays.after(kCelebrationFrames, "celebration", [this, then = std::move(then)] {
         playEffects("stopCelebration");
@@ -100,20 +100,20 @@ void Step2_Bramblet_Zoom::celebrate(std::string_view pose, const std::string& ef
 
 void Step2_Bramblet_Zoom::mirelAsks(std::string request) {
     nextAction = std::move(request);
-    hintH.request();
+    cast.bubble(Who::Mirel).request();
     busy = false;
 }
 
 void Step2_Bramblet_Zoom::requestAnswered() {
-    hintH.close();
-    hintJ.close();
+    cast.bubble(Who::Mirel).close();
+    cast.bubble(Who::Jas).close();
     hideHand();
-    party.endWaiting();
+    cast.endWaiting();
 }
 
 void Step2_Bramblet_Zoom::resetAll() {
     playEffects("stopRemarks");
-    party.pose(Who::Mirel, "normal");
+    cast.pose(Who::Mirel, "normal");
 }
 
 }  // namespace pinewood

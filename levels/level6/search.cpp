@@ -44,7 +44,7 @@ void Search::offerCallbacks() {
     });
     step_.on("objectsFound", [this] {
         step_.celebrate("laugh", "laugh", [this] {
-            step_.party.pose(Who::Mirel, "normal");
+            step_.cast.pose(Who::Mirel, "normal");
             step_.mirelAsks("h_Dkey1");
         });
     });
@@ -110,7 +110,7 @@ void Search::tapPlace(const HidingPlace& place) {
     step_.busy = true;
     if (place.act != act()) return wrongSelection();
     rightSelection(place);
-    step_.party.pose(Who::Mirel, place.look);
+    step_.cast.pose(Who::Mirel, place.look);
 }
 
 void Search::tapDecoy() {
@@ -135,9 +135,9 @@ void Search::rightSelection(const HidingPlace& place) {
 
 void Search::showExtraAct(const HidingPlace& place) {
     step_.resetAll();
-    step_.party.pose(Who::Mirel, place.look);
+    step_.cast.pose(Who::Mirel, place.look);
     step_.delays.after(kFramesOfSecondLook, "secondLook", [this, &place] {
-        if (!step_.busy && step_.party[Who::Mirel].isAt(place.look)) step_.party.pose(Who::Mirel, "normal");
+        if (!step_.busy && step_.cast[Who::Mirel].isAt(place.look)) step_.cast.pose(Who::Mirel, "normal");
     });
     Clip& clip = step_[place.name];
     clip.gotoAndStop(clip.isAt("open") ? "close" : "open");
@@ -214,7 +214,7 @@ void Search::close() {
     cObj = nullptr;
     canCollect = false;
     step_["btnHint"].hide();
-    step_.party.pose(Who::Mirel, "yeee");
+    step_.cast.pose(Who::Mirel, "yeee");
 }
 
 void Search::showGlints() {

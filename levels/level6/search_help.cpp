@@ -19,20 +19,20 @@ constexpr Colour kHintGlow{0, 255, 0, 255};
 void Search::tick() {
     if (takeable_ && cObj->closeUp) setGlow();
     const bool idle =
-        canCollect && !cObj && !step_.busy && !step_.pad.isOpen() && step_.party[Who::Mirel].isAt("normal");
+        canCollect && !cObj && !step_.busy && !step_.pad.isOpen() && step_.cast[Who::Mirel].isAt("normal");
     idleFrames_ = idle ? idleFrames_ + 1 : 0;
     if (idleFrames_ >= kFramesBeforePrompt) waitingExp();
 }
 
 void Search::say(LinePool& lines) {
     step_.resetAll();
-    step_.party.pose(Who::Mirel, lines.draw(step_.stage().random));
+    step_.cast.pose(Who::Mirel, lines.draw(step_.stage().random));
 }
 
 void Search::wrongSelection() {
     step_.playEffects("wrong_select");
     say(wrongExp.at(static_cast<std::size_t>(act() - 1)));
-    if (std::exchange(resumedAtApple_, false)) step_.party.pose(Who::Mirel, "no_its_not_here");
+    if (std::exchange(resumedAtApple_, false)) step_.cast.pose(Who::Mirel, "no_its_not_here");
 }
 
 /// Another place is under way, and comes first.

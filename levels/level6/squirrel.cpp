@@ -22,7 +22,7 @@ void Squirrel::offerCallbacks() {
     step_.on("squirrel1Came", [this] { squirrel1Came(); });
     // The squirrel begs whenever it stands at rest, also after it has been fed.
     step_.on("giveMeApricot", [this] {
-        if (step_.hintJ.asks("s_Dbasket")) step_.showGesture("apricot_basket");
+        if (step_.cast.bubble(Who::Jas).asks("s_Dbasket")) step_.showGesture("apricot_basket");
     });
     step_.on("arrangeJigsaw", [this] { jigsaw_.open(); });
     step_.on("jigsawDone", [this] {
@@ -41,16 +41,16 @@ void Squirrel::offerCallbacks() {
     step_.on("squirrelOutOfTree", [this] { squirrelOutOfTree(); });
     step_.on("squirrelBack", [this] {
         onGround().gotoAndStop("normal_fruit");
-        step_.party.pose(Who::Mirel, "thanx_sq");
+        step_.cast.pose(Who::Mirel, "thanx_sq");
     });
     step_.on("thanxSquirrle", [this] {
-        step_.party.pose(Who::Mirel, "normal");
+        step_.cast.pose(Who::Mirel, "normal");
         step_.search.objectAppeared();
     });
 }
 
 bool Squirrel::answer(Clip& tapped) {
-    if (tapped.name == "basket" && step_.hintJ.asks("s_Dbasket")) {
+    if (tapped.name == "basket" && step_.cast.bubble(Who::Jas).asks("s_Dbasket")) {
         openBasket();
     } else if (tapped.name == "apricot" && step_.handShows("apricot")) {
         step_.resetAll();
@@ -66,11 +66,11 @@ bool Squirrel::answer(Clip& tapped) {
 
 void Squirrel::squirrel1Came() {
     step_.busy = false;
-    if (step_.party[Who::Mirel].isAt("look_tree")) step_.party.pose(Who::Mirel, "normal");
+    if (step_.cast[Who::Mirel].isAt("look_tree")) step_.cast.pose(Who::Mirel, "normal");
     onGround().gotoAndStop("normal");
-    step_.hintJ.setHintPosition(kSquirrelBubble, -1);
+    step_.cast.bubble(Who::Jas).setHintPosition(kSquirrelBubble, -1);
     step_.nextAction = "s_Dbasket";
-    step_.hintJ.request();
+    step_.cast.bubble(Who::Jas).request();
 }
 
 void Squirrel::openBasket() {
@@ -107,13 +107,13 @@ void Squirrel::feed() {
     step_.carry.removeDragObject();
     step_.updateScoreBar();
     step_.hideHand();
-    step_.party.pose(Who::Mirel, "look_squirrel1");
+    step_.cast.pose(Who::Mirel, "look_squirrel1");
     onGround().gotoAndStop("eat");
 }
 
 void Squirrel::ateApricot() {
     step_.busy = false;
-    step_.party.pose(Who::Mirel, "normal");
+    step_.cast.pose(Who::Mirel, "normal");
     onGround().gotoAndStop("normal");
     step_.showGesture("squirrel1");
 }
@@ -124,19 +124,19 @@ void Squirrel::climb() {
     step_.updateScoreBar();
     step_.hideHand();
     onGround().gotoAndStop("go_top");
-    step_.party.pose(Who::Mirel, "look_squirrle");
+    step_.cast.pose(Who::Mirel, "look_squirrle");
 }
 
 void Squirrel::squirrelInTree() {
     onGround().gotoAndStop("blank");
     step_["squirrel2"].gotoAndStop("on_tree");
-    step_.party.pose(Who::Mirel, "look_tree");
+    step_.cast.pose(Who::Mirel, "look_tree");
 }
 
 void Squirrel::squirrelOutOfTree() {
     step_["squirrel2"].gotoAndStop("blank");
     onGround().gotoAndStop("on_ground");
-    step_.party.pose(Who::Mirel, "look_squirrle");
+    step_.cast.pose(Who::Mirel, "look_squirrle");
     step_["basket"].setInput(Input::Whole);
 }
 

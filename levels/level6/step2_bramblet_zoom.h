@@ -5,7 +5,7 @@
 #include "levels/level6/castle_key.h"
 #include "levels/level6/search.h"
 #include "levels/level6/squirrel.h"
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 namespace pinewood {
 
@@ -20,9 +20,10 @@ public:
 
     // What the level's smaller stories share.
 
-    Party party{*this};
-    Bubble hintH{*this, "hintH", kBubbleFrames};
-    Bubble hintJ{*this, "hintJ", kBubbleFrames};  ///< Of everybody but Mirel.
+    /// Mirel has a bubble of her own, and everybody else shares one.
+    Cast cast{*this,
+              {bubbled(Who::Mirel, "hintH"), bubbled(Who::Jas, "hintJ"), bubbled(Who::Liam, "hintJ"),
+               bubbled(Who::Jack, "hintJ"), bubbled(Who::Teacher, "hintJ")}};
     Search search{*this};
     Squirrel squirrel{*this};
     CastleKey key{*this};
@@ -48,6 +49,11 @@ public:
 
 private:
     static constexpr int kBubbleFrames = 3;
+    static Role bubbled(Who who, std::string_view bubble) {
+        Role role = camper(who, bubble, "");
+        role.bubbleFrames = kBubbleFrames;
+        return role;
+    }
 
     // scene.cpp: entering and leaving the acts.
     void setScreen();

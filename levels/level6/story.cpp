@@ -19,42 +19,42 @@ constexpr int kFramesBeforeSpeaking = 2;
 
 void Step2_Bramblet_Zoom::offerStoryCallbacks() {
     const auto mirelAsksAgain = [this] {
-        party.poseAll("normal");
-        hintH.request();
+        cast.poseAll("normal");
+        cast.bubble(Who::Mirel).request();
     };
 
     on("welcomeToCastle", [this] {
-        party.pose({Mirel, Jas}, "whr_is_pond");
-        party.pose({Liam, Jack}, "look_jas1");
-        party.pose(Teacher, "look_baby1");
+        cast.pose({Mirel, Jas}, "whr_is_pond");
+        cast.pose({Liam, Jack}, "look_jas1");
+        cast.pose(Teacher, "look_baby1");
     });
     on("girlsAskingWhrIsPond", [this] {
-        party.pose({Mirel, Jas, Liam, Jack}, "look_teacher1");
-        party.pose(Teacher, "its_inside_castle");
+        cast.pose({Mirel, Jas, Liam, Jack}, "look_teacher1");
+        cast.pose(Teacher, "its_inside_castle");
     });
     on("TSaidItsInsideCastle", mirelAsksAgain);
 
     on("lookAtGateDone", [this] {
         showHandles(false);
-        party.pose({Mirel, Jas}, "try_open_gate");
+        cast.pose({Mirel, Jas}, "try_open_gate");
     });
     on("tryToOpenGate", [this] {
         showHandles(true);
-        party.pose(Mirel, "it_wl_need_key_to_open");
-        party.pose(Jas, "look_baby2");
+        cast.pose(Mirel, "it_wl_need_key_to_open");
+        cast.pose(Jas, "look_baby2");
     });
     on("needKey", [this] {
-        party.pose({Mirel, Jas}, "look_teacher11");
-        party.pose({Liam, Jack}, "look_teacher1");
-        party.pose(Teacher, "mirel_u_find_key");
+        cast.pose({Mirel, Jas}, "look_teacher11");
+        cast.pose({Liam, Jack}, "look_teacher1");
+        cast.pose(Teacher, "mirel_u_find_key");
     });
     on("TSaidmirelUFindKey", [this] {
-        party.poseAll("normal");
-        hintJ.request();
+        cast.poseAll("normal");
+        cast.bubble(Who::Jas).request();
     });
-    on("goneToBus", [this] { party.pose(Mirel, "look_key"); });
+    on("goneToBus", [this] { cast.pose(Mirel, "look_key"); });
     on("actionDone", [this] {
-        party.pose(Mirel, "normal");
+        cast.pose(Mirel, "normal");
         mirelAsks("h_Dkey");
     });
     on("readyToSearch", [this] {
@@ -78,56 +78,56 @@ void Step2_Bramblet_Zoom::showHandles(bool shown) {
 }
 
 void Step2_Bramblet_Zoom::girlsAtGate() {
-    party.enter(Jas, "jas2");
-    hintH.setHintPosition(kMirelBubbleAtGate, -1);
-    hintJ.setHintPosition(kJasBubble);
-    party.poseAll("look_gate");
+    cast.enter(Jas, "jas2");
+    cast.bubble(Who::Mirel).setHintPosition(kMirelBubbleAtGate, -1);
+    cast.bubble(Who::Jas).setHintPosition(kJasBubble);
+    cast.poseAll("look_gate");
     nextAction = "j_jas2";
 }
 
 void Step2_Bramblet_Zoom::jasWithGroup() {
-    party.poseAll("normal");
+    cast.poseAll("normal");
     nextAction = "l_liam1";
-    hintJ.setHintPosition(kLiamBubble);
-    hintJ.request();
+    cast.bubble(Who::Jas).setHintPosition(kLiamBubble);
+    cast.bubble(Who::Jas).request();
 }
 
 void Step2_Bramblet_Zoom::liamWithGroup() {
-    party.pose(Liam, "normal_1");
+    cast.pose(Liam, "normal_1");
     nextAction = "h_Dkey";
     delays.after(kFramesBeforeLeaving, "goOut", [this] {
-        party.pose({Jas, Liam, Jack, Teacher}, "go_out");
+        cast.pose({Jas, Liam, Jack, Teacher}, "go_out");
         playEffects("appear");
     });
 }
 
 void Step2_Bramblet_Zoom::mirelAtSearchSpot() {
-    hintH.setHintPosition(kMirelBubbleAtSearchSpot);
-    delays.after(kFramesBeforeSpeaking, "think", [this] { party.pose(Mirel, "think1"); });
+    cast.bubble(Who::Mirel).setHintPosition(kMirelBubbleAtSearchSpot);
+    delays.after(kFramesBeforeSpeaking, "think", [this] { cast.pose(Mirel, "think1"); });
 }
 
 void Step2_Bramblet_Zoom::mirelAtGateWithKey() {
-    hintH.setHintPosition(kMirelBubbleAtGate, -1);
-    party.pose(Mirel, "open_door");
+    cast.bubble(Who::Mirel).setHintPosition(kMirelBubbleAtGate, -1);
+    cast.pose(Mirel, "open_door");
     nextAction = "h_baby4";
 }
 
 void Step2_Bramblet_Zoom::gateOpened() {
-    party.pose(Mirel, "normal");
-    party.enter(Jas, "jas3");
-    party.enter(Liam, "liam2");
-    party.enter(Jack, "jack2");
-    party.enter(Teacher, "teacher2");
-    party.pose({Jas, Liam, Jack, Teacher}, "come_in");
+    cast.pose(Mirel, "normal");
+    cast.enter(Jas, "jas3");
+    cast.enter(Liam, "liam2");
+    cast.enter(Jack, "jack2");
+    cast.enter(Teacher, "teacher2");
+    cast.pose({Jas, Liam, Jack, Teacher}, "come_in");
     playEffects("appear");
 }
 
 void Step2_Bramblet_Zoom::allCameIn() {
-    party.poseAll("normal");
-    party.pose(Mirel, "look_teacher1");
+    cast.poseAll("normal");
+    cast.pose(Mirel, "look_teacher1");
     delays.after(kFramesBeforeSpeaking, "praise", [this] {
-        party.pose({Jas, Liam, Jack}, "look_gate");
-        party.pose(Teacher, "brilliant_child");
+        cast.pose({Jas, Liam, Jack}, "look_gate");
+        cast.pose(Teacher, "brilliant_child");
     });
 }
 
@@ -137,8 +137,8 @@ void Step2_Bramblet_Zoom::endLastAct() {
     (*this)["btnPause"].setInput(Input::None);
     Clip& gameBar = (*this)["gameBar"];
     gameBar.gotoAndStop(gameBar.totalFrames());
-    party.pose({Jas, Liam, Jack}, "clap");
-    party.pose(Teacher, "laugh");
+    cast.pose({Jas, Liam, Jack}, "clap");
+    cast.pose(Teacher, "laugh");
     playEffects("allClap");
     playEffects("laughTeacher");
     celebrate("end_laugh", "laugh", [this] { updateData(); });

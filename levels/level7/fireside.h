@@ -4,7 +4,7 @@
 #include "activity/play/steps.h"
 #include "levels/level7/numbers.h"
 #include "levels/level7/sounds.h"
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 namespace pinewood::level7 {
 

@@ -3,7 +3,7 @@
 #include "activity/play/steps.h"
 #include "levels/level7/fishing_game.h"
 #include "levels/level7/numbers.h"
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 namespace pinewood::level7 {
 

@@ -14,27 +14,27 @@ void Step11_Camping::offerMusicCallbacks() {
 }
 
 void Step11_Camping::groupAtFire() {
-    bubbleOf(Who::Mirel).setHintPosition({368, 203});
-    bubbleOf(Who::Liam).setHintPosition({278, 213});
-    bubbleOf(Who::Jack).setHintPosition({556, 257});
+    cast_.bubble(Who::Mirel).setHintPosition({368, 203});
+    cast_.bubble(Who::Liam).setHintPosition({278, 213});
+    cast_.bubble(Who::Jack).setHintPosition({556, 257});
     ask("l_Dguitar");
 }
 
 void Step11_Camping::liamHasGuitar() {
-    party_.pose(Who::Liam, "normal_guitar");
+    cast_.pose(Who::Liam, "normal_guitar");
     ask("jc_Ddrum");
 }
 
 void Step11_Camping::jackHasDrum() {
-    party_.pose(Who::Jack, "normal_drum");
+    cast_.pose(Who::Jack, "normal_drum");
     ask("h_liam1");
 }
 
 void Step11_Camping::startMusic() {
-    party_.pose({Who::Mirel, Who::Jas}, "dance");
-    party_.pose(Who::Liam, "play_guitar");
-    party_.pose(Who::Jack, "play_drum");
-    party_.pose(Who::Teacher, "look_dance");
+    cast_.pose({Who::Mirel, Who::Jas}, "dance");
+    cast_.pose(Who::Liam, "play_guitar");
+    cast_.pose(Who::Jack, "play_drum");
+    cast_.pose(Who::Teacher, "look_dance");
     playEffects("guitar");
     nextAction = "h_baby4";
 }
@@ -43,20 +43,20 @@ void Step11_Camping::danceDone() {
     playEffects("stopGuitar");
     (*this)["BGnight"].gotoAndPlay(2);
     putInstrumentsAway();
-    party_.pose(Who::Mirel, "laugh3");
-    party_.pose({Who::Jas, Who::Liam, Who::Jack}, "laugh");
-    party_.pose(Who::Teacher, "clap");
+    cast_.pose(Who::Mirel, "laugh3");
+    cast_.pose({Who::Jas, Who::Liam, Who::Jack}, "laugh");
+    cast_.pose(Who::Teacher, "clap");
     laugh({"laughKids", "clap"}, [this] {
-        party_.poseAll("normal");
+        cast_.poseAll("normal");
         markAct(1);
         updateData();
     });
 }
 
 void Step11_Camping::groupOnChairs() {
-    bubbleOf(Who::Mirel).setHintPosition({386, 158});
-    bubbleOf(Who::Liam).setHintPosition({276, 148});
-    bubbleOf(Who::Jack).setHintPosition({547, 189});
+    cast_.bubble(Who::Mirel).setHintPosition({386, 158});
+    cast_.bubble(Who::Liam).setHintPosition({276, 148});
+    cast_.bubble(Who::Jack).setHintPosition({547, 189});
     meteoriteFalls();
 }
 

@@ -76,16 +76,16 @@ const Step11_Camping::Delivery* Step11_Camping::requestedDelivery() const {
 
 void Step11_Camping::ask(std::string_view request) {
     nextAction = std::string(request);
-    bubbleOf(askerOf(nextAction)).request();
+    cast_.bubble(askerOf(nextAction)).request();
 }
 
 bool Step11_Camping::requestIsOpen() {
-    return bubbleOf(askerOf(nextAction)).canAct();
+    return cast_.bubble(askerOf(nextAction)).canAct();
 }
 
 /// A bubble has opened.
 void Step11_Camping::actHint() {
-    party_.beginWaiting(askerOf(nextAction));
+    cast_.beginWaiting(askerOf(nextAction));
     showGesture();
 }
 
@@ -98,9 +98,9 @@ void Step11_Camping::showGesture() {
 }
 
 void Step11_Camping::closeRequest() {
-    bubbleOf(askerOf(nextAction)).close();
+    cast_.bubble(askerOf(nextAction)).close();
     (*this)["hand"].gotoAndStop("rest");
-    party_.endWaiting();
+    cast_.endWaiting();
 }
 
 void Step11_Camping::onTap(const PointerEvent& event) {
@@ -111,7 +111,7 @@ void Step11_Camping::onTap(const PointerEvent& event) {
 }
 
 void Step11_Camping::answerRequest(const std::string& tapped) {
-    const auto isTapped = [&](Who who) { return party_[who].name == tapped; };
+    const auto isTapped = [&](Who who) { return cast_[who].name == tapped; };
     if (const Move* move = requestedMove()) {
         if (std::ranges::any_of(move->children, isTapped)) pickChildren(*move);
         return;
@@ -127,7 +127,7 @@ void Step11_Camping::answerRequest(const std::string& tapped) {
 
 void Step11_Camping::pickChildren(const Move& move) {
     closeRequest();
-    for (const Who who : move.children) party_[who].hide();
+    for (const Who who : move.children) cast_[who].hide();
     Clip& carrier = (*this)[move.carrier];
     carrier.gotoAndStop(move.request);
     carry.pick(carrier, nullptr);
@@ -140,7 +140,7 @@ void Step11_Camping::dropChildren(const Move& move) {
     closeRequest();
     updateScoreBar();
     for (const Who who : move.children) place(who, move.to);
-    if (move.to != Spot::Telescope) party_.poseAll("normal");
+    if (move.to != Spot::Telescope) cast_.poseAll("normal");
     (this->*move.then)();
 }
 
@@ -162,7 +162,7 @@ void Step11_Camping::dropThing() {
     }
     carry.flyBack([this] { showGesture(); });
     playEffects("drop");
-    party_.disappoint();
+    cast_.disappoint();
 }
 
 }  // namespace pinewood

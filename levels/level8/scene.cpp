@@ -40,15 +40,15 @@ void Step11_Camping::onDown(const PointerEvent& event) {
 }
 
 void Step11_Camping::setScreen() {
-    for (const Who who : kChildren) party_.enter(who, kCopies[static_cast<std::size_t>(who)][0]);
-    party_.enter(Who::Teacher, "teacher1");
+    for (const Who who : kChildren) cast_.enter(who, kCopies[static_cast<std::size_t>(who)][0]);
+    cast_.enter(Who::Teacher, "teacher1");
     playEffects("campFire");
     if (!flags().act[1]) return playEffects("evening");
 
     showNight();
     playEffects("night");
-    party_.pose(kChildren, "playing");
-    party_.pose(Who::Teacher, "look_chair");
+    cast_.pose(kChildren, "playing");
+    cast_.pose(Who::Teacher, "look_chair");
 }
 
 void Step11_Camping::decideFirstAction() {
@@ -61,12 +61,12 @@ void Step11_Camping::decideFirstAction() {
 void Step11_Camping::startNextAct() {
     // Without a request, the level has been entered after the dance, and the children are seated already.
     if (nextAction.empty()) return meteoriteFalls();
-    party_.poseAll("normal");
+    cast_.poseAll("normal");
     ask(nextAction);
 }
 
 void Step11_Camping::onFrame() {
-    party_.tick();
+    cast_.tick();
     sky_.tick(/*covered=*/pad.isOpen());
 }
 
@@ -76,14 +76,14 @@ void Step11_Camping::showNight() {
 }
 
 void Step11_Camping::place(Who who, Spot spot) {
-    party_.pose(who, "normal");
-    party_[who].hide();
-    party_.enter(who, kCopies[static_cast<std::size_t>(who)][static_cast<std::size_t>(spot)]);
+    cast_.pose(who, "normal");
+    cast_[who].hide();
+    cast_.enter(who, kCopies[static_cast<std::size_t>(who)][static_cast<std::size_t>(spot)]);
 }
 
 void Step11_Camping::teacherSays(std::string_view line) {
-    party_.pose(kChildren, "look_teacher1");
-    party_.pose(Who::Teacher, line);
+    cast_.pose(kChildren, "look_teacher1");
+    cast_.pose(Who::Teacher, line);
 }
 
 void Step11_Camping::after(int frames, Action beat) {

@@ -37,22 +37,22 @@ const Look& lookFor(std::string_view request) {
 }  // namespace
 
 void Step11_Camping::offerOpeningCallbacks() {
-    on("meteoriteSeen", [this] { party_.pose(Who::Mirel, "look_meteorite"); });
+    on("meteoriteSeen", [this] { cast_.pose(Who::Mirel, "look_meteorite"); });
     on("lookMeteoriteFalling", [this] {
-        party_.pose({Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, "look_sky");
+        cast_.pose({Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, "look_sky");
     });
     on("meteoriteGone", [this] {
-        party_.poseAll("normal");
+        cast_.poseAll("normal");
         after(kBreath, [this] { teacherSays("wanna_c_planets"); });
     });
     on("DoUWannaCPlanets", [this] { childrenAnswer("yes"); });
     on("actionDoneT", [this] {
-        party_.poseAll("normal");
+        cast_.poseAll("normal");
         ask(nextAction);
     });
     on("startPlanetWatching", [this] { childrenAnswer("ok"); });
     on("allSaidOk", [this] {
-        party_.poseAll("normal");
+        cast_.poseAll("normal");
         randomHint();
     });
 }
@@ -64,43 +64,43 @@ void Step11_Camping::offerTurnCallbacks() {
     on("ISawMoon", [this] { laughAndBePraised(Who::Jas, "laughJas", "nice_jas"); });
     on("jackSawPleiades", [this] { laughAndBePraised(Who::Jack, "laughJack", "great_jack"); });
     on("niceKid", [this] {
-        party_.poseAll("normal");
+        cast_.poseAll("normal");
         ask(nextAction);
     });
 
     // Liam sees nothing, and makes way for Mirel.
     on("liamLooksUp", [this] {
         if (nextAction == "h_baby2") {
-            party_.pose(Who::Mirel, "look_liam3");
-            return party_.pose(Who::Liam, "hurray");
+            cast_.pose(Who::Mirel, "look_liam3");
+            return cast_.pose(Who::Liam, "hurray");
         }
-        party_.pose(Who::Liam, "sad");
+        cast_.pose(Who::Liam, "sad");
         playEffects("tenseLiam");
-        after(kSighFrames, [this] { party_.pose(Who::Liam, "didnt_found_anything"); });
+        after(kSighFrames, [this] { cast_.pose(Who::Liam, "didnt_found_anything"); });
     });
-    on("didntFoundAnything", [this] { party_.pose(Who::Liam, "change_place"); });
+    on("didntFoundAnything", [this] { cast_.pose(Who::Liam, "change_place"); });
     on("placeChanged", [this] {
         place(Who::Liam, Spot::Beside);
-        party_.pose(Who::Liam, "sad");
-        party_.pose(Who::Mirel, "normal");
+        cast_.pose(Who::Liam, "sad");
+        cast_.pose(Who::Mirel, "normal");
         ask(nextAction);
     });
 
     // She finds Venus, and lets him see it too.
     on("liamCheckVenus", [this] {
-        party_.pose(Who::Mirel, "look_liam_tele1");
-        party_.pose(Who::Liam, "yes");
+        cast_.pose(Who::Mirel, "look_liam_tele1");
+        cast_.pose(Who::Liam, "yes");
     });
     on("liamSaidYes", [this] {
-        party_.pose(Who::Mirel, "change_place");
-        party_.pose(Who::Liam, "change_place1");
+        cast_.pose(Who::Mirel, "change_place");
+        cast_.pose(Who::Liam, "change_place1");
     });
     on("placeChangedWithMirel", [this] { placeChangedWithMirel(); });
     on("liamHurray", [this] {
-        party_.pose(Who::Mirel, "laugh2");
-        party_.pose(Who::Liam, "laugh");
+        cast_.pose(Who::Mirel, "laugh2");
+        cast_.pose(Who::Liam, "laugh");
         laugh({"laugh", "laughLiam"}, [this] {
-            party_.pose({Who::Mirel, Who::Liam}, "normal");
+            cast_.pose({Who::Mirel, Who::Liam}, "normal");
             ask(nextAction);
         });
     });
@@ -120,8 +120,8 @@ void Step11_Camping::telescopeSetUp() {
 }
 
 void Step11_Camping::childrenAnswer(std::string_view answer) {
-    party_.pose(kChildren, answer);
-    party_.pose(Who::Teacher, "look_chair");
+    cast_.pose(kChildren, answer);
+    cast_.pose(Who::Teacher, "look_chair");
 }
 
 void Step11_Camping::randomHint() {
@@ -134,15 +134,15 @@ void Step11_Camping::randomHint() {
 
 void Step11_Camping::childAtTelescope() {
     const Who looker = askerOf(nextAction);
-    party_.poseAll("look_telescope");
-    party_.pose(looker, "normal");
-    if (looker == Who::Mirel) party_.pose(Who::Liam, "look_baby3");
-    bubbleOf(looker).setHintPosition(kBubbleAtTelescope);
+    cast_.poseAll("look_telescope");
+    cast_.pose(looker, "normal");
+    if (looker == Who::Mirel) cast_.pose(Who::Liam, "look_baby3");
+    cast_.bubble(looker).setHintPosition(kBubbleAtTelescope);
     ask(nextAction.substr(0, nextAction.find('_')) + "_Dtelescope");
 }
 
 void Step11_Camping::lookInTelescope() {
-    party_.pose(askerOf(nextAction), "look_in_telescope");
+    cast_.pose(askerOf(nextAction), "look_in_telescope");
 }
 
 void Step11_Camping::telescopeZoomOut() {
@@ -151,21 +151,21 @@ void Step11_Camping::telescopeZoomOut() {
     gotoAndStop("screen1");
     showNight();
     putInstrumentsAway();
-    if (nextAction == "h_baby2") party_.pose(Who::Mirel, "look_liam_tele");
+    if (nextAction == "h_baby2") cast_.pose(Who::Mirel, "look_liam_tele");
     busy = false;
     after(kShortBreath, [this, looker] {
-        if (looker == Who::Mirel) return party_.pose(looker, "liam_c_venus");
-        party_[looker]["c1"].gotoAndPlay("playNext");
+        if (looker == Who::Mirel) return cast_.pose(looker, "liam_c_venus");
+        cast_[looker]["c1"].gotoAndPlay("playNext");
     });
 }
 
 void Step11_Camping::laughAndBePraised(Who who, std::string_view voice, std::string_view praise) {
-    party_.pose(who, "laugh1");
+    cast_.pose(who, "laugh1");
     laugh({voice}, [this, who, praise] {
-        party_.pose(who, "normal");
+        cast_.pose(who, "normal");
         after(kBreath, [this, who, praise] {
             teacherSays(praise);
-            party_.pose(who, "look_teacher1_telescope");
+            cast_.pose(who, "look_teacher1_telescope");
         });
     });
 }
@@ -173,8 +173,8 @@ void Step11_Camping::laughAndBePraised(Who who, std::string_view voice, std::str
 void Step11_Camping::placeChangedWithMirel() {
     place(Who::Liam, Spot::Telescope);
     place(Who::Mirel, Spot::Beside);
-    party_.pose(Who::Mirel, "look_liam3");
-    bubbleOf(Who::Mirel).setHintPosition(kBubbleBesideTelescope, -1);
+    cast_.pose(Who::Mirel, "look_liam3");
+    cast_.bubble(Who::Mirel).setHintPosition(kBubbleBesideTelescope, -1);
     ask(nextAction);
 }
 
@@ -189,8 +189,8 @@ void Step11_Camping::endTurns() {
 void Step11_Camping::allSaidAwesome() {
     transTime = true;
     hud.clip()["gameBar"].gotoAndStop(kFullMoodBar);
-    party_.poseAll("laugh");
-    party_.pose(Who::Mirel, "end_laugh");
+    cast_.poseAll("laugh");
+    cast_.pose(Who::Mirel, "end_laugh");
     laugh({"laughAll"}, [this] {
         recordAct(2, kStars);
         updateData();

@@ -3,7 +3,7 @@
 #include "activity/play/bubble.h"
 #include "activity/play/steps.h"
 #include "levels/level8/sky_view.h"
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 namespace pinewood {
 
@@ -42,7 +42,6 @@ private:
     struct Delivery;
     const Move* requestedMove() const;
     const Delivery* requestedDelivery() const;
-    Bubble& bubbleOf(Who who) { return bubbles_.at(static_cast<std::size_t>(who)); }
     void ask(std::string_view request);
     bool requestIsOpen();
     void actHint();
@@ -83,10 +82,10 @@ private:
     // sounds.cpp
     static std::span<const EffectRow> effects();
 
-    Party party_{*this};
-    /// In the order of `Who`.
-    std::array<Bubble, 5> bubbles_{
-        {{*this, "hintH"}, {*this, "hintJ"}, {*this, "hintL"}, {*this, "hintJC"}, {*this, "hintT"}}};
+    Cast cast_{*this,
+               {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
+                camper(Who::Liam, "hintL", "actHintJ"), camper(Who::Jack, "hintJC", "actHintJ"),
+                camper(Who::Teacher, "hintT", "actHintT")}};
     SkyView sky_{*this};
     std::vector<std::string> randomArray{"j_jas1", "l_liam1", "jc_jack1"};  ///< The turns still to be dealt.
     bool transTime = false;  ///< The level is closing, and can no longer be paused.

@@ -1,4 +1,4 @@
-#include "levels/zazezuz4/party.h"
+#include "levels/zazezuz4/tempers.h"
 
 #include "activity/zazezuz4/sounds.h"
 
@@ -65,59 +65,6 @@ Role camper(Who who, std::string_view bubble, std::string_view opened, int frame
     Temper temper = temperOf(who);
     if (frames > 0) temper.frames = frames;
     return {.bubble = bubble, .opened = opened, .temper = temper};
-}
-
-Party::Party(PlayStep& step) : Party(step, kTempers[0].frames) {}
-
-Party::Party(PlayStep& step, int mirelsPatience) : step_(step) {
-    for (const Temper& temper : kTempers) {
-        impatience_.emplace_back(step, temper.ladder, impatience_.empty() ? mirelsPatience : temper.frames);
-    }
-}
-
-void Party::enter(Who who, std::string_view copy) {
-    step_[copy].show();
-    live_.at(static_cast<std::size_t>(who)) = step_[copy].handle();
-}
-
-void Party::pose(std::initializer_list<Who> some, std::string_view label) const {
-    for (const Who who : some) pose(who, label);
-}
-
-void Party::poseAll(std::string_view label) const {
-    for (const ClipHandle& character : live_) character->gotoAndStop(label);
-}
-
-void Party::beginWaiting(Who who) {
-    impatience_.at(static_cast<std::size_t>(who)).begin();
-}
-
-void Party::endWaiting() {
-    for (std::size_t i = 0; i < kSize; ++i) {
-        if (!impatience_[i].active()) continue;
-        impatience_[i].end();
-        live_[i]->gotoAndStop("normal");
-        stopMoodSounds(i);
-    }
-}
-
-void Party::disappoint() {
-    for (std::size_t i = 0; i < kSize; ++i) {
-        if (live_[i]) impatience_[i].disappoint(*live_[i], kTempers[i].upset);
-    }
-}
-
-void Party::tick() {
-    for (std::size_t i = 0; i < kSize; ++i) {
-        // Of somebody who is not waiting, a sigh belongs to the story and is left to sound.
-        if (!impatience_[i].active()) continue;
-        impatience_[i].tick(*live_[i]);
-        stopMoodSounds(i);
-    }
-}
-
-void Party::stopMoodSounds(std::size_t index) const {
-    stopUnfittingSounds(*live_[index], kTempers[index].sounds, step_.sounds());
 }
 
 }  // namespace pinewood
