@@ -23,6 +23,7 @@ Cast::Cast(PlayStep& step, const Roles& roles) : step_(step) {
 void Cast::enter(Who who, std::string_view copy) {
     step_[copy].show();
     member(who).live = step_[copy].handle();
+    member(who).copy = copy;
 }
 
 void Cast::moveTo(Who who, std::string_view copy) {

@@ -41,6 +41,8 @@ public:
     /// The same, and the clip that was live goes, and the new one stands at rest.
     void moveTo(Who who, std::string_view copy);
     Clip& operator[](Who who) const { return *member(who).live; }
+    /// The path of the person's live clip.
+    const std::string& copyOf(Who who) const { return member(who).copy; }
     bool onStage(Who who) const;
     /// Who that clip is, if it is live.
     std::optional<Who> whoIs(const Clip& clip) const;
@@ -73,6 +75,7 @@ private:
         Role role;
         Impatience impatience;
         ClipHandle live{};
+        std::string copy{};
         std::size_t bubble = 0;
     };
 

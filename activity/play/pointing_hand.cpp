@@ -21,7 +21,10 @@ Point spotOf(const Clip& clip) {
 
 void PointingHand::show(std::string_view gesture) {
     if (glowing_) std::exchange(glowing_, nullptr)->glow = {};
-    step_["hand"].gotoAndStop(gesture);
+    Clip& hand = step_["hand"];
+    hand.gotoAndStop(gesture);
+    hand.moveTo({});
+    hand.scaleX = 1;
 }
 
 bool PointingHand::shows(std::string_view gesture) const {

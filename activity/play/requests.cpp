@@ -11,12 +11,21 @@ Requests::Requests(PlayStep& step, Cast& cast, PointingHand& hand) : step_(step)
         const std::string_view opened = cast.role(who).opened;
         if (opened.empty() || std::find(heard.begin(), heard.end(), opened) != heard.end()) continue;
         heard.push_back(opened);
-        step.on(std::string(opened), [this] {
-            if (!request_) return;
-            cast_.beginWaiting(request_->asker);
-            showTheWay();
-        });
+        step.on(std::string(opened), [this] { this->opened(); });
     }
+}
+
+void Requests::opened() {
+    if (rows_ && (!request_ || request_->action != step_.nextAction)) {
+        request_ = rows_(step_.nextAction);
+        open_ = false;
+    }
+    if (!request_) {
+        if (otherwise_) otherwise_();
+        return;
+    }
+    cast_.beginWaiting(request_->asker);
+    showTheWay();
 }
 
 void Requests::ask(Request request) {
@@ -35,22 +44,54 @@ void Requests::offer(Request request) {
 
 void Requests::showTheWay() {
     open_ = true;
-    const bool holding = step_.carry.holding();
-    const std::vector<Clip*> choices = showing(holding ? request_->to : request_->take);
+    const bool onItsWay =
+        step_.carry.holding() && (!holdingLoose() || step_.carry.item() == request_->carried);
+    if (const std::string& drawn = onItsWay ? request_->dropGesture : request_->gesture; !drawn.empty())
+        return hand_.show(drawn);
+    const std::vector<Clip*> choices = showing(onItsWay ? request_->to : request_->take);
     if (choices.empty()) return;
     Clip& first = *choices.front();
-    holding&& first.name.starts_with("hit") ? hand_.markPlace(first) : hand_.tap(first);
+    onItsWay&& first.name.starts_with("hit") ? hand_.markPlace(first) : hand_.tap(first);
 }
 
-void Requests::onTap() {
-    if (!request_ || !open_) return;
+bool Requests::onTap() {
+    const bool open = request_ && open_;
     if (step_.carry.holding()) {
-        const std::vector<Clip*> places = showing(request_->to);
-        const auto place =
-            std::find_if(places.begin(), places.end(), [this](Clip* p) { return landsOn(*p); });
-        return place == places.end() ? miss() : finish(**place);
+        if (Clip* place = open ? landing() : nullptr) {
+            finish(*place);
+        } else if (holdingLoose() || (open && request_->fliesBack)) {
+            miss();
+        } else {
+            return false;
+        }
+        return true;
     }
-    if (Clip* source = under(request_->take)) request_->carried.empty() ? finish(*source) : pick(*source);
+    if (Clip* thing = under(loose_)) {
+        step_.pickUp(thing->name, thing);
+        if (open) showTheWay();
+        return true;
+    }
+    Clip* source = open ? under(request_->take) : nullptr;
+    if (!source) return false;
+    request_->carried.empty() ? finish(*source) : pick(*source);
+    return true;
+}
+
+bool Requests::holdingLoose() const {
+    const Clip* held = step_.carry.targetObject();
+    return held && std::any_of(loose_.begin(), loose_.end(),
+                               [&](const std::string& path) { return step_.find(path) == held; });
+}
+
+/// Where the thing in the hand lands for the open request, if it is what the request carries.
+Clip* Requests::landing() const {
+    if (holdingLoose() && step_.carry.item() != request_->carried) return nullptr;
+    for (Clip* place : showing(request_->to)) {
+        const bool lands =
+            request_->touching ? step_.carry.dragObject()->overlaps(*place) : step_.pointerOn(*place);
+        if (lands) return place;
+    }
+    return nullptr;
 }
 
 void Requests::pick(Clip& source) {
@@ -69,17 +110,18 @@ void Requests::pick(Clip& source) {
     if (picked) picked();
 }
 
+/// A wrong drop: the thing flies back to where it was taken, and whoever waits minds.
 void Requests::miss() {
-    if (!request_->fliesBack) return;
     hand_.clear();
+    const bool fromPile = !holdingLoose() && request_ && request_->taking == Taking::FromPile;
+    ClipHandle pile = fromPile ? source_ : nullptr;
+    const auto landed = [this, pile] {
+        if (pile) pile->step(-1);
+        if (request_ && open_) showTheWay();
+    };
+    step_.carry.targetObject() ? step_.carry.flyBack(landed) : step_.carry.flyBack(spotOf(*source_), landed);
     step_.playEffects("drop");
     cast_.disappoint();
-    const Clip* source = source_.get();
-    const auto landed = [this] {
-        if (request_->taking == Taking::FromPile) source_->step(-1);
-        showTheWay();
-    };
-    source ? step_.carry.flyBack(spotOf(*source), landed) : step_.carry.flyBack(landed);
 }
 
 void Requests::finish(Clip& where) {
@@ -102,10 +144,6 @@ void Requests::hold(std::string_view carried, Clip* from, std::string_view carri
     step_.carry.pick(clip, from);
 }
 
-bool Requests::landsOn(const Clip& place) const {
-    return request_->touching ? step_.carry.dragObject()->overlaps(place) : step_.pointerOn(place);
-}
-
 std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) const {
     std::vector<Clip*> clips;
     for (const std::string& path : paths) {
@@ -117,7 +155,7 @@ std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) cons
 Clip* Requests::under(const std::vector<std::string>& paths) const {
     const std::vector<Clip*> clips = showing(paths);
     const auto found =
-        std::find_if(clips.begin(), clips.end(), [this](const Clip* c) { return step_.pointerOn(*c); });
+        std::find_if(clips.begin(), clips.end(), [this](const Clip* clip) { return step_.pointerOn(*clip); });
     return found == clips.end() ? nullptr : *found;
 }
 

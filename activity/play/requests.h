@@ -26,15 +26,20 @@ struct Request {
     std::string carrier = "dragObj";  ///< The clip that shows what is carried.
     std::vector<std::string> to{};    ///< None: the request ends, unrewarded, with the thing in the hand.
     Taking taking = Taking::One;
-    bool fliesBack = false;   ///< From a wrong place; otherwise it stays in the hand.
-    bool touching = false;    ///< It lands where the carried thing touches the place, not the pointer.
-    bool moreToCome = false;  ///< The asker's bubble stays for another like it.
+    bool fliesBack = false;     ///< From a wrong place; otherwise it stays in the hand.
+    bool touching = false;      ///< It lands where the carried thing touches the place, not the pointer.
+    bool moreToCome = false;    ///< The asker's bubble stays for another like it.
+    std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
+    std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
     std::function<void()> picked{};
     std::function<void(Clip& where)> done{};
 };
 
 /// Plays a scene's requests, one at a time: the bubble, the pointing hand, the pick, the drop, a wrong drop
 /// and the reward. The scene has the carriers and the pointing hand `hand`.
+///
+/// A scene may also have loose things, which can be picked up whether or not they are asked for, and fly
+/// back from wherever they are not wanted.
 class Requests {
 public:
     /// Hears the bubbles of the cast open.
@@ -44,8 +49,18 @@ public:
     void ask(Request request);
     /// It can be answered at once, and no bubble opens.
     void offer(Request request);
-    /// Answers a tap, if a request is open.
-    void onTap();
+    /// For a scene that asks by setting `nextAction` and opening a bubble: when a bubble opens, the request
+    /// is the row of that name, and one without a row is left to `otherwise`.
+    void byName(std::function<std::optional<Request>(std::string_view)> rows,
+                std::function<void()> otherwise = {}) {
+        rows_ = std::move(rows);
+        otherwise_ = std::move(otherwise);
+    }
+    /// Answers a tap: a loose thing is picked up or put down, or an open request answered. False if the tap
+    /// did nothing here.
+    bool onTap();
+    /// The clips, by path, that lie about as loose things. They are carried as the label of their name.
+    void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
     /// The request that is open, if any.
     const Request* open() const { return open_ ? &*request_ : nullptr; }
 
@@ -53,17 +68,22 @@ public:
     void hold(std::string_view carried, Clip* from = nullptr, std::string_view carrier = "dragObj");
 
 private:
+    void opened();
     void showTheWay();
+    bool holdingLoose() const;
+    Clip* landing() const;
     void pick(Clip& source);
     void miss();
     void finish(Clip& where);
-    bool landsOn(const Clip& place) const;
     std::vector<Clip*> showing(const std::vector<std::string>& paths) const;
     Clip* under(const std::vector<std::string>& paths) const;
 
     PlayStep& step_;
     Cast& cast_;
     PointingHand& hand_;
+    std::function<std::optional<Request>(std::string_view)> rows_;
+    std::function<void()> otherwise_;
+    std::vector<std::string> loose_;
     std::optional<Request> request_;
     bool open_ = false;
     ClipHandle source_;

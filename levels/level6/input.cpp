@@ -17,7 +17,7 @@ struct Step2_Bramblet_Zoom::Move {
     bool withJas = false;
 };
 
-const Step2_Bramblet_Zoom::Move* Step2_Bramblet_Zoom::requestedMove() const {
+std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
     using Self = Step2_Bramblet_Zoom;
     static constexpr Move kMoves[]{
         {"h_baby5", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::girlsAtGate, true},
@@ -27,25 +27,36 @@ const Step2_Bramblet_Zoom::Move* Step2_Bramblet_Zoom::requestedMove() const {
         {"h_baby3", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::mirelAtGateWithKey},
         {"h_baby4", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::endLastAct},
     };
-    const auto move = seq::find(kMoves, nextAction, &Move::request);
-    return move == std::end(kMoves) ? nullptr : move;
+    const Move* move = seq::find(kMoves, action, &Move::request);
+    if (move == std::end(kMoves)) return std::nullopt;
+    Request request{.action = std::string(action),
+                    .asker = move->who,
+                    .take = {cast.copyOf(move->who)},
+                    .carried = std::string(action),
+                    .carrier = std::string(move->carrier),
+                    .to = {std::string(move->dropArea)},
+                    .taking = Taking::People,
+                    .gesture = std::string(action),
+                    .dropGesture = std::string(move->gesture),
+                    .done = [this, move](Clip&) {
+                        cast.enter(move->who, move->arrivesAs);
+                        (this->*move->then)();
+                    }};
+    if (move->withJas) request.take.push_back(cast.copyOf(Who::Jas));
+    return request;
 }
 
-/// A bubble has opened.
+/// A bubble has opened with a request that is not a move.
 void Step2_Bramblet_Zoom::actHint() {
-    if (const Move* move = requestedMove()) {
-        cast.beginWaiting(move->who);
-        showGesture(move->request);
-    } else if (nextAction.starts_with("h_Dkey")) {
-        cast.beginWaiting(Who::Mirel);
-        showGesture("click_key");
-    }
+    if (!nextAction.starts_with("h_Dkey")) return;
+    cast.beginWaiting(Who::Mirel);
+    showGesture("click_key");
 }
 
 void Step2_Bramblet_Zoom::onTap(const PointerEvent& event) {
     // A tap that puts something down does nothing else, whatever lies beneath it.
     if (carry.holding()) return drop();
-    if (pickCharacter(event.target.name) || key.answer(event.target) || squirrel.answer(event.target)) return;
+    if (requests_.onTap() || key.answer(event.target) || squirrel.answer(event.target)) return;
     search.answer(event.target);
 }
 
@@ -58,7 +69,7 @@ void Step2_Bramblet_Zoom::drop() {
         // A finger can arrive somewhere without having moved there.
         search.magnifier.moveMousePointer();
     } else if (!carry.uses("dragObj")) {
-        dropCharacter();
+        requests_.onTap();
     } else if (search.isOpen()) {
         squirrel.drop();
     } else {
@@ -68,30 +79,6 @@ void Step2_Bramblet_Zoom::drop() {
 
 void Step2_Bramblet_Zoom::attachDragObject(Clip& thing) {
     pickUp(thing.name, &thing);
-}
-
-bool Step2_Bramblet_Zoom::pickCharacter(const std::string& tapped) {
-    const Move* move = requestedMove();
-    if (!move || !cast.bubble(move->who).canAct()) return false;
-    if (tapped != cast[move->who].name && !(move->withJas && tapped == cast[Who::Jas].name)) return false;
-
-    requestAnswered();
-    if (move->withJas) cast[Who::Jas].hide();
-    Clip& carrier = (*this)[move->carrier];
-    carrier.gotoAndStop(move->request);
-    carry.pick(carrier, &cast[move->who]);
-    showGesture(move->gesture);
-    return true;
-}
-
-void Step2_Bramblet_Zoom::dropCharacter() {
-    const Move& move = *requestedMove();
-    if (!pointerOn((*this)[move.dropArea])) return;
-    carry.removeDragObject();
-    updateScoreBar();
-    hideHand();
-    cast.enter(move.who, move.arrivesAs);
-    (this->*move.then)();
 }
 
 }  // namespace pinewood

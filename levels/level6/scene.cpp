@@ -18,8 +18,7 @@ Step2_Bramblet_Zoom::Step2_Bramblet_Zoom(LevelHost& module)
 
 void Step2_Bramblet_Zoom::init() {
     offerStoryCallbacks();
-    on("actHintH", [this] { actHint(); });
-    on("actHintJ", [this] { actHint(); });
+    requests_.byName([this](std::string_view action) { return requestOf(action); }, [this] { actHint(); });
     setScreen();
     delays.after(kOpeningFrames, "firstAction", [this] { decideFirstAction(); });
     playEffects("jungle");
@@ -66,22 +65,6 @@ void Step2_Bramblet_Zoom::onFrame() {
 
 void Step2_Bramblet_Zoom::onPadOpened() {
     if (search.isOpen()) resetAll();
-}
-
-void Step2_Bramblet_Zoom::showGesture(std::string_view gesture) {
-    (*this)["pointer"].hide();
-    (*this)["hand"].gotoAndStop(gesture);
-}
-
-void Step2_Bramblet_Zoom::pointAt(const Clip& clip) {
-    hideHand();
-    Clip& pointer = (*this)["pointer"];
-    pointer.moveTo(clip.bounds().centre());
-    pointer.show();
-}
-
-void Step2_Bramblet_Zoom::hideHand() {
-    showGesture("rest");
 }
 
 void Step2_Bramblet_Zoom::dim(bool dimmed) {

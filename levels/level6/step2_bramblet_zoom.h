@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity/play/bubble.h"
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
 #include "levels/level6/castle_key.h"
 #include "levels/level6/search.h"
@@ -28,12 +28,13 @@ public:
     Squirrel squirrel{*this};
     CastleKey key{*this};
 
+    PointingHand hand{*this};
     /// The hint hand shows one of its labelled gestures.
-    void showGesture(std::string_view gesture);
-    /// The hint hand taps the middle of the clip.
-    void pointAt(const Clip& clip);
-    void hideHand();
-    bool handShows(std::string_view gesture) { return (*this)["hand"].isAt(gesture); }
+    void showGesture(std::string_view gesture) { hand.show(gesture); }
+    /// The hint hand taps the clip, which glows.
+    void pointAt(Clip& clip) { hand.tap(clip); }
+    void hideHand() { hand.clear(); }
+    bool handShows(std::string_view gesture) const { return hand.shows(gesture); }
     /// Dims the scene behind a close-up, where it takes no taps, or clears it again.
     void dim(bool dimmed);
     /// Picks the thing up in the object carrier.
@@ -50,7 +51,7 @@ public:
 private:
     static constexpr int kBubbleFrames = 3;
     static Role bubbled(Who who, std::string_view bubble) {
-        Role role = camper(who, bubble, "");
+        Role role = camper(who, bubble, bubble == "hintH" ? "actHintH" : "actHintJ");
         role.bubbleFrames = kBubbleFrames;
         return role;
     }
@@ -77,15 +78,15 @@ private:
 
     // input.cpp: taps, and carrying the children about.
     struct Move;
-    const Move* requestedMove() const;
+    std::optional<Request> requestOf(std::string_view action);
     void onTap(const PointerEvent& event) override;
     void drop();
-    bool pickCharacter(const std::string& tapped);
-    void dropCharacter();
     void actHint();
 
     // sounds.cpp
     static std::span<const EffectRow> effects();
+
+    Requests requests_{*this, cast, hand};
 };
 
 }  // namespace pinewood

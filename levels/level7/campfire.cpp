@@ -32,7 +32,10 @@ void Step9_Camping_Zoom::onFrame() {
 
 void Step9_Camping_Zoom::onTap(const PointerEvent& event) {
     const Clip* area = workArea();
-    if (!area) return requests_.onTap();
+    if (!area) {
+        requests_.onTap();
+        return;
+    }
     strokes_.lift();
     strokes_.moveTo(event.at, area->bounds());
     // A child who only taps gets there too: a tap is a whole dig, or one rub.

@@ -97,7 +97,8 @@ void Step8_Camping::startNextAct() {
 }
 
 void Step8_Camping::onTap(const PointerEvent&) {
-    fishing_.takesThrow() ? fishing_.onTap() : requests_.onTap();
+    if (fishing_.takesThrow()) return fishing_.onTap();
+    requests_.onTap();
 }
 
 void Step8_Camping::onFrame() {

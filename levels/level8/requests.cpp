@@ -1,4 +1,4 @@
-// Level 8's requests: one tap picks a child or thing up, and the next puts it down.
+// Level 8's requests, as rows: one tap picks a child or thing up, and the next puts it down.
 
 #include "levels/level8/step11_camping.h"
 #include "platform/sequences.h"
@@ -9,14 +9,6 @@ namespace {
 constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
-constexpr std::array kThings{"guitar", "drum", "telescope1"};
-
-template <typename Table>
-auto* rowFor(const Table& table, std::string_view request) {
-    const auto row = seq::findIf(table, [&](const auto& r) { return r.request == request; });
-    return row == std::end(table) ? nullptr : &*row;
-}
-
 }  // namespace
 
 Who askerOf(std::string_view request) {
@@ -26,144 +18,138 @@ Who askerOf(std::string_view request) {
     return Who::Mirel;
 }
 
-/// A request to carry children somewhere. They stay in the hand until they are put down there.
-struct Step11_Camping::Move {
-    std::string_view request;  ///< Also the carrier's label.
-    std::vector<Who> children;
-    std::string_view carrier;
-    std::string_view gesture;  ///< While they are carried.
-    std::string_view dropArea;
-    Spot to;
-    void (Step11_Camping::*then)();
-};
-
-/// A request for a thing, which flies back from anywhere else.
-struct Step11_Camping::Delivery {
+/// A request of the level. The hand shows each in a drawing of its own, named after it.
+struct Step11_Camping::Row {
     std::string_view request;
-    std::string_view thing;
-    std::string_view gesture;  ///< While it is carried.
-    std::string_view dropArea;
-    bool touchIsEnough;  ///< The thing need only touch the area; otherwise the pointer must be on it.
-    void (Step11_Camping::*then)();
+    std::vector<Who> carried{};      ///< Children, who go together and stay in the hand until put down.
+    std::string_view carrier{};      ///< Also the thing that is brought: it lies about, and flies back.
+    std::string_view dropGesture{};  ///< While carried.
+    std::string_view place{};        ///< None: a tap on `tapped` is all.
+    std::optional<Spot> to{};        ///< Where carried children then stand.
+    bool touchIsEnough = false;      ///< The thing need only touch the place; otherwise the pointer must.
+    std::string_view tapped{};       ///< For a request that is a tap.
+    std::optional<Who> tappedWho{};  ///< For a request that is a tap on somebody.
+    void (Step11_Camping::*then)() = nullptr;
 };
 
-const Step11_Camping::Move* Step11_Camping::requestedMove() const {
+const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
     using enum Who;
     using enum Spot;
     using Self = Step11_Camping;
-    static const Move kMoves[]{
-        {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, &Self::groupAtFire},
-        {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, &Self::groupOnChairs},
-        {"h_baby1", {Mirel}, "Dbaby", "drop_telescope", "hitTelescope", Telescope, &Self::childAtTelescope},
-        {"j_jas1", {Jas}, "Djas", "drop_telescope", "hitTelescope", Telescope, &Self::childAtTelescope},
-        {"l_liam1", {Liam}, "Dliam", "drop_telescope", "hitTelescope", Telescope, &Self::childAtTelescope},
-        {"jc_jack1", {Jack}, "Djack", "drop_telescope", "hitTelescope", Telescope, &Self::childAtTelescope},
-        {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, &Self::randomHint},
-        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, &Self::randomHint},
-        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, &Self::randomHint},
+    static const Row kRows[]{
+        {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, false, {}, {}, &Self::groupAtFire},
+        {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, false, {}, {}, &Self::groupOnChairs},
+        {"h_baby1",
+         {Mirel},
+         "Dbaby",
+         "drop_telescope",
+         "hitTelescope",
+         Telescope,
+         false,
+         {},
+         {},
+         &Self::childAtTelescope},
+        {"j_jas1",
+         {Jas},
+         "Djas",
+         "drop_telescope",
+         "hitTelescope",
+         Telescope,
+         false,
+         {},
+         {},
+         &Self::childAtTelescope},
+        {"l_liam1",
+         {Liam},
+         "Dliam",
+         "drop_telescope",
+         "hitTelescope",
+         Telescope,
+         false,
+         {},
+         {},
+         &Self::childAtTelescope},
+        {"jc_jack1",
+         {Jack},
+         "Djack",
+         "drop_telescope",
+         "hitTelescope",
+         Telescope,
+         false,
+         {},
+         {},
+         &Self::childAtTelescope},
+        {"h_baby2",
+         {Mirel, Liam},
+         "Dbaby",
+         "drop_baby2",
+         "hitBaby2",
+         Chair,
+         false,
+         {},
+         {},
+         &Self::randomHint},
+        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, &Self::randomHint},
+        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, &Self::randomHint},
+        {"l_Dguitar", {}, "guitar", "drop_guitar", "liam5", {}, true, {}, {}, &Self::liamHasGuitar},
+        {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum},
+        {"t_Dtelescope1",
+         {},
+         "telescope1",
+         "drop_telescope1",
+         "hitTelescope1",
+         {},
+         false,
+         {},
+         {},
+         &Self::telescopeSetUp},
+        {"h_liam1", {}, {}, {}, {}, {}, false, {}, Liam, &Self::startMusic},
+        {"h_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
+        {"j_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
+        {"l_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
+        {"jc_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
+        {"l_Dtelescope1", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
     };
-    return rowFor(kMoves, nextAction);
+    const auto row = seq::find(kRows, request, &Row::request);
+    return row == std::end(kRows) ? nullptr : &*row;
 }
 
-const Step11_Camping::Delivery* Step11_Camping::requestedDelivery() const {
-    using Self = Step11_Camping;
-    static constexpr Delivery kDeliveries[]{
-        {"l_Dguitar", "guitar", "drop_guitar", "liam5", true, &Self::liamHasGuitar},
-        {"jc_Ddrum", "drum", "drop_drum", "jack4", false, &Self::jackHasDrum},
-        {"t_Dtelescope1", "telescope1", "drop_telescope1", "hitTelescope1", false, &Self::telescopeSetUp},
+void Step11_Camping::offerRequests() {
+    requests_.setLoose({"guitar", "drum", "telescope1"});
+}
+
+/// The row of the request, as the one engine plays it.
+Request Step11_Camping::requestOf(std::string_view action) {
+    Request request{.action = std::string(action), .asker = askerOf(action), .gesture = std::string(action)};
+    const Row* row = rowOf(action);
+    if (!row) return request;
+    request.dropGesture = row->dropGesture;
+    if (!row->place.empty()) request.to = {std::string(row->place)};
+    request.touching = row->touchIsEnough;
+    if (!row->tapped.empty()) request.take = {std::string(row->tapped)};
+    if (row->tappedWho) request.take = {cast_.copyOf(*row->tappedWho)};
+    if (!row->carried.empty()) {
+        request.carrier = row->carrier;
+        request.carried = action;
+        request.taking = Taking::People;
+        for (const Who who : row->carried) request.take.push_back(cast_.copyOf(who));
+    } else if (!row->carrier.empty()) {
+        request.carried = row->carrier;
+    }
+    request.done = [this, row](Clip&) {
+        if (row->to) {
+            for (const Who who : row->carried) place(who, *row->to);
+            if (row->to != Spot::Telescope) cast_.poseAll("normal");
+        }
+        if (row->tapped.empty() && !row->tappedWho) return (this->*row->then)();
+        busy = true;
+        (this->*row->then)();
     };
-    return rowFor(kDeliveries, nextAction);
+    return request;
 }
 
 void Step11_Camping::ask(std::string_view request) {
-    nextAction = std::string(request);
-    cast_.bubble(askerOf(nextAction)).request();
-}
-
-bool Step11_Camping::requestIsOpen() {
-    return cast_.bubble(askerOf(nextAction)).canAct();
-}
-
-/// A bubble has opened.
-void Step11_Camping::actHint() {
-    cast_.beginWaiting(askerOf(nextAction));
-    showGesture();
-}
-
-/// The hand shows the whole of the open request or, once the right thing is held, only where it goes.
-void Step11_Camping::showGesture() {
-    if (!requestIsOpen()) return;
-    const Delivery* delivery = requestedDelivery();
-    const bool onItsWay = delivery && carry.item() == delivery->thing;
-    (*this)["hand"].gotoAndStop(onItsWay ? delivery->gesture : std::string_view(nextAction));
-}
-
-void Step11_Camping::closeRequest() {
-    cast_.bubble(askerOf(nextAction)).close();
-    (*this)["hand"].gotoAndStop("rest");
-    cast_.endWaiting();
-}
-
-void Step11_Camping::onTap(const PointerEvent& event) {
-    if (carry.uses("dragObj")) return dropThing();
-    if (carry.holding()) return dropChildren(*requestedMove());
-    if (seq::count(kThings, event.target.name) > 0) return pickThing(event.target);
-    if (requestIsOpen()) answerRequest(event.target.name);
-}
-
-void Step11_Camping::answerRequest(const std::string& tapped) {
-    const auto isTapped = [&](Who who) { return cast_[who].name == tapped; };
-    if (const Move* move = requestedMove()) {
-        if (seq::anyOf(move->children, isTapped)) pickChildren(*move);
-        return;
-    }
-    const bool music = nextAction == "h_liam1" && isTapped(Who::Liam);
-    const bool look = tapped == "telescope" && askerOf(nextAction) != Who::Teacher;
-    if (!music && !look) return;
-    closeRequest();
-    updateScoreBar();
-    busy = true;
-    music ? startMusic() : lookInTelescope();
-}
-
-void Step11_Camping::pickChildren(const Move& move) {
-    closeRequest();
-    for (const Who who : move.children) cast_[who].hide();
-    Clip& carrier = (*this)[move.carrier];
-    carrier.gotoAndStop(move.request);
-    carry.pick(carrier, nullptr);
-    (*this)["hand"].gotoAndStop(move.gesture);
-}
-
-void Step11_Camping::dropChildren(const Move& move) {
-    if (!pointerOn((*this)[move.dropArea])) return;
-    carry.removeDragObject();
-    closeRequest();
-    updateScoreBar();
-    for (const Who who : move.children) place(who, move.to);
-    if (move.to != Spot::Telescope) cast_.poseAll("normal");
-    (this->*move.then)();
-}
-
-void Step11_Camping::pickThing(Clip& thing) {
-    pickUp(thing.name, &thing);
-    showGesture();
-}
-
-void Step11_Camping::dropThing() {
-    const Delivery* delivery = requestedDelivery();
-    if (delivery && requestIsOpen() && carry.item() == delivery->thing) {
-        const Clip& area = (*this)[delivery->dropArea];
-        if (delivery->touchIsEnough ? carry.dragObject()->overlaps(area) : pointerOn(area)) {
-            carry.removeDragObject();
-            closeRequest();
-            updateScoreBar();
-            return (this->*delivery->then)();
-        }
-    }
-    carry.flyBack([this] { showGesture(); });
-    playEffects("drop");
-    cast_.disappoint();
+    requests_.ask(requestOf(request));
 }
 
 }  // namespace pinewood

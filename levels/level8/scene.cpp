@@ -24,8 +24,7 @@ Step11_Camping::Step11_Camping(LevelHost& module) : Step_Camping(module, "level8
 }
 
 void Step11_Camping::init() {
-    for (const char* bubbleOpened : {"actHintH", "actHintJ", "actHintT"})
-        on(bubbleOpened, [this] { actHint(); });
+    offerRequests();
     offerMusicCallbacks();
     offerOpeningCallbacks();
     offerTurnCallbacks();

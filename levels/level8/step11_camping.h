@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity/play/bubble.h"
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
 #include "levels/level8/sky_view.h"
 #include "levels/zazezuz4/tempers.h"
@@ -38,21 +38,12 @@ private:
     void laugh(std::initializer_list<std::string_view> voices, Action then);
 
     // requests.cpp: what is asked of the player, and the taps that answer it.
-    struct Move;
-    struct Delivery;
-    const Move* requestedMove() const;
-    const Delivery* requestedDelivery() const;
+    struct Row;
+    static const Row* rowOf(std::string_view request);
+    void offerRequests();
+    Request requestOf(std::string_view action);
     void ask(std::string_view request);
-    bool requestIsOpen();
-    void actHint();
-    void showGesture();
-    void closeRequest();
-    void onTap(const PointerEvent& event) override;
-    void answerRequest(const std::string& tapped);
-    void pickChildren(const Move& move);
-    void dropChildren(const Move& move);
-    void pickThing(Clip& thing);
-    void dropThing();
+    void onTap(const PointerEvent&) override { requests_.onTap(); }
 
     // music.cpp: act 1.
     void offerMusicCallbacks();
@@ -86,6 +77,8 @@ private:
                {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
                 camper(Who::Liam, "hintL", "actHintJ"), camper(Who::Jack, "hintJC", "actHintJ"),
                 camper(Who::Teacher, "hintT", "actHintT")}};
+    PointingHand hand_{*this};
+    Requests requests_{*this, cast_, hand_};
     SkyView sky_{*this};
     std::vector<std::string> randomArray{"j_jas1", "l_liam1", "jc_jack1"};  ///< The turns still to be dealt.
     bool transTime = false;  ///< The level is closing, and can no longer be paused.

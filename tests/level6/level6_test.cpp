@@ -99,9 +99,12 @@ TEST(Level6, AChildWithoutHintsIsShownThePlaceInTheEnd) {
     walkToSearch(game);
     game.tapOn("btnHint");
     EXPECT_EQ(game.stored()["L6HintCnt"], 0);
-    EXPECT_FALSE(game.scene()["pointer"].visible);
-    game.tickUntil([&] { return game.scene()["pointer"].visible; });
-    game.tap(game.scene()["pointer"].position());
+    const auto pointing = [&] {
+        return game.scene()["hand"].isAt("tap") || game.scene()["hand"].isAt("tap_low");
+    };
+    EXPECT_FALSE(pointing());
+    game.tickUntil(pointing);
+    game.tap(game.scene()["hand"].position());
     EXPECT_TRUE(game.scene()["obj3"].isAt("chosen"));
 }
 

@@ -37,7 +37,9 @@ void search(Walk& walk) {
 
 void walkLevel6(Walk& walk) {
     const auto gesture = kShownBy.find(walk.labelOf("hand"));
-    const Clip* pointer = walk.shown("pointer");
+    // The hand that is moved to a thing, rather than drawn in place.
+    const std::string pose = walk.labelOf("hand");
+    const Clip* pointer = pose == "tap" || pose == "tap_low" || pose == "drop" ? walk.shown("hand") : nullptr;
     if (gesture != kShownBy.end()) {
         if (walk.holding()) {
             walk.dropOn(gesture->second);
