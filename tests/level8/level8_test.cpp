@@ -19,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(Level8, EveryLevel,
                              .prices = 80,
                              .mayOverlap = {"SOUND_YESALL", "SOUND_YES", "SOUND_ALLOK", "SOUND_OK",
                                             "SOUND_YES_IT_WAS", "SOUND_J_YES_IT_WAS", "SOUND_L_YES_IT_WAS",
-                                            "SOUND_JC_YES_IT_WAS", "SOUND_LAUGH", "SOUND_LAUGHL"}}));
+                                            "SOUND_JC_YES_IT_WAS", "SOUND_LAUGH", "SOUND_LAUGHL"},
+                             .cramped = {"baby5+chair2", "jas4+chair3", "liam5+chair1"}}));
 
 void walkTo(TestGame& game, const std::string& path, const std::string& label) {
     game.walkUntil(kLevel, [&] {

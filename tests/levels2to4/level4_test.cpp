@@ -7,11 +7,13 @@ namespace {
 using Kind = InputEvent::Kind;
 
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
-                         testing::Values(LevelFacts{.level = 4,
-                                                    .fewestActions = 36,
-                                                    .prices = 280,
-                                                    .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                                                    .mayBeCut = {"SOUND_POEM"}}));
+                         testing::Values(LevelFacts{
+                             .level = 4,
+                             .fewestActions = 36,
+                             .prices = 280,
+                             .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
+                             .mayBeCut = {"SOUND_POEM"},
+                             .cramped = {"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
