@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activity/play/task_step.h"
 #include "tools/player/monkey.h"
 
 namespace pinewood {
@@ -114,6 +115,22 @@ TEST_P(EveryLevel, GoesOnAfterAPause) {
 
 TEST_P(EveryLevel, GoesOnAfterLeavingAndComingBack) {
     finishesAfter(GetParam().level, [](TestGame& game) { game.send(Kind::Back); });
+}
+
+TEST_P(EveryLevel, KeepsItsScoreWhenLeftAtTheLastPanel) {
+    const int level = GetParam().level;
+    TestGame game;
+    game.walkUntil(level, [&] {
+        const auto* step = dynamic_cast<const TaskStep*>(game.step());
+        return step && step->panel.isUp() && step->allActsDone();
+    });
+    game.send(Kind::Back);
+    game.tick();
+    const nlohmann::json stored = game.stored();
+    EXPECT_EQ(game.game.shellState(), "selection");
+    EXPECT_GT(stored["levelArray"][level], stored["coins"]);
+    EXPECT_EQ(stored["starArray"][level], actCount(level));
+    EXPECT_EQ(stored["isLevel" + std::to_string(level) + "Played"], true);
 }
 
 TEST_P(EveryLevel, CanBeFinishedFromAnyStoredActs) {
