@@ -84,8 +84,10 @@ TEST(Level7, MissingAgainAndAgainEarnsNothingAndAlwaysBringsAnotherFish) {
          {std::pair{8, "hitFish1"}, {34, "hitFish6"}, {14, "hitFish3"}, {34, "hitFish6"}}) {
         game.tickUntil([&] { return fish.currentFrame() == frame && game.scene()["hintH"].isAt("canAct"); },
                        150);
+        game.heardIds();
         game.tap({game.scene()["fishing_zoom"][zone].x, frame < 20 ? 470.0F : 262.0F});
         EXPECT_TRUE(game.scene()["fishing_zoom.baby"].isAt("throw_wrong_pole")) << zone;
+        EXPECT_THAT(game.heardIds(), testing::ElementsAre("SOUND_FISHMISSED", "SOUND_THROWPOLE")) << zone;
     }
     EXPECT_EQ(game.actions(), actions);
     EXPECT_TRUE(Walk(game, kLevel).run());
