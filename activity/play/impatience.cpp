@@ -25,6 +25,8 @@ bool climb(PlayStep& step, Clip& character, Ladder ladder) {
 void Impatience::begin() {
     active_ = true;
     restart();
+    // A bubble opens in the step's own frame work, before the frame's count.
+    begunIn_ = step_.stage().frame();
 }
 
 void Impatience::end() {
@@ -33,7 +35,7 @@ void Impatience::end() {
 }
 
 void Impatience::tick(Clip& character) {
-    if (!active_) return;
+    if (!active_ || begunIn_ == step_.stage().frame()) return;
     if (responseTime_ >= frames_) {
         climb(step_, character, ladder_);
         restart();

@@ -145,6 +145,32 @@ TEST(Level8, TheLastTurnWinsTheStarAndTheClosingLaughCannotBePaused) {
     EXPECT_EQ(game.tickUntil([&] { return game.stored()["L8A2"] == true; }), 15);
 }
 
+TEST(Level8, AWaitingChildsMoodsTurnOnTheirFrames) {
+    struct Case {
+        std::string request;
+        std::string bubble;
+        std::string child;
+        std::vector<std::pair<int, std::string>> moods;  ///< Frames after the bubble opened.
+    };
+    const Case cases[]{
+        {"h_baby3", "hintH", "chair2.baby2", {{56, "watch"}, {111, "tense"}, {166, "sob"}, {221, "tense"}}},
+        {"l_Dguitar", "hintL", "liam5", {{51, "watch"}, {101, "tense"}, {151, "sob"}}},
+    };
+    for (const Case& wait : cases) {
+        SCOPED_TRACE(wait.request);
+        TestGame game;
+        game.walkUntil(kLevel, [&] {
+            return game.step() && game.scene().nextAction == wait.request &&
+                   game.scene()[wait.bubble].isAt("canAct");
+        });
+        int frames = 0;
+        for (const auto& [frame, mood] : wait.moods) {
+            frames += game.tickUntil([&] { return game.scene()[wait.child].isAt(mood); });
+            EXPECT_EQ(frames, frame) << mood;
+        }
+    }
+}
+
 TEST(Level8, ActsThatFitNoEntryStartTheLevelAfresh) {
     TestGame game(1, {{"L8A2", true}});
     game.enter(kLevel);
