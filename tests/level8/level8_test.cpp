@@ -90,16 +90,19 @@ TEST(Level8, AChildPutDownElsewhereStaysInTheHand) {
     EXPECT_TRUE(game.scene().carry.uses("Djas"));
 }
 
-/// Swipes until the view closes, in flicks so quick that each is over within a frame, and a little askew.
+/// Swipes until the view closes, in flicks so quick that each is over within a frame, and a little askew. A
+/// mouse goes back to the start by a way too steep to pan.
 void flickUntilClosed(TestGame& game, float direction, bool mouse) {
     constexpr int kMostFlicks = 200;
     const Point from{400 - 100 * direction, 240};
-    const Point to{400 + 100 * direction, 270};
+    const Point to{400 + 100 * direction, 245};
     for (int flick = 0; game.scene().isAt("screen2"); ++flick) {
         ASSERT_LT(flick, kMostFlicks);
         if (mouse) {
-            game.send(Kind::Move, from);
-            game.tick();
+            for (const Point way : {Point{400, 340}, from}) {
+                game.send(Kind::Move, way);
+                game.tick();
+            }
         }
         game.send(Kind::Down, from);
         game.send(Kind::Move, to);
@@ -120,6 +123,33 @@ TEST(Level8, SwipingOneWayAloneFindsEverything) {
             for (const char* find : {"SOUND_MOON", "SOUND_VENUS1", "SOUND_VENUS2", "SOUND_STARFOUND"})
                 EXPECT_THAT(heard, Contains(find).Times(1));
         }
+    }
+}
+
+TEST(Level8, TheSkyPansForLevelMovesPressedOrNot) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "telescope_zoom", "stop1");
+    game.tick(6);
+    const Clip& galaxy = game.scene()["telescope_zoom.galaxy"];
+    Point at = game.stage().pointer();
+    const float start = galaxy.x;
+    // Each move is a frame's way. After a drag, the mouse goes back the way it came.
+    const struct {
+        Point way;
+        bool pressed;
+        float panned;
+    } moves[]{{{30, 10}, false, 0},
+              {{-30, 6}, true, 0},
+              {{30, 3}, true, -20},
+              {{-30, -3}, false, 0},
+              {{-2, 0}, false, 20}};
+    for (const auto& [way, pressed, panned] : moves) {
+        if (pressed) game.send(Kind::Down, at);
+        at = at + way;
+        game.send(Kind::Move, at);
+        if (pressed) game.send(Kind::Up, at);
+        game.tick();
+        EXPECT_FLOAT_EQ(galaxy.x, start + panned) << way.x << ", " << way.y;
     }
 }
 
