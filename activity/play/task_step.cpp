@@ -116,9 +116,9 @@ void TaskStep::finishLevel() {
     clearLevelState();
     module().updateSharedObject();
 
-    // Leaving silences the module, so the fanfare comes after it and rings on over the map.
-    module().endLevel();
+    // The fanfare is cut short at once, when leaving silences the module.
     sounds().playSound(level == 1 ? module().commonSounds().selection : module().commonSounds().levelUp);
+    module().endLevel();
 }
 
 }  // namespace pinewood

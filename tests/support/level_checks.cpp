@@ -98,6 +98,18 @@ TEST_P(EveryLevel, LetsEveryLineBeHeardToItsEnd) {
     }
 }
 
+TEST_P(EveryLevel, StopsItsFanfareAsItLeaves) {
+    const int level = GetParam().level;
+    TestGame game;
+    Walk(game, level).run();
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    // The last sound of all.
+    const auto fanfare = std::ranges::find(heard | std::views::reverse,
+                                           level == 1 ? "SOUND_SELECTION" : "SOUND_LEVELUP", &Heard::id);
+    ASSERT_NE(fanfare, heard.rend());
+    EXPECT_EQ(fanfare->played, 0.0);
+}
+
 TEST_P(EveryLevel, WaitsForASlowChild) {
     for (const int dawdle : {57, 330}) {
         TestGame game(static_cast<std::uint32_t>(dawdle));
