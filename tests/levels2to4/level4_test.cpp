@@ -1,3 +1,4 @@
+#include "activity/play/task_step.h"
 #include "levels/levels2to4/level4/puzzle_board.h"
 #include "tests/support/level_checks.h"
 
@@ -89,6 +90,18 @@ TEST(Level4, SixLinesWinEvenInTheLastFrameAndFiveLose) {
         game.walkUntil(4, [&] { return game.scene().nextAction == "t_Dlamp"; });
         EXPECT_EQ(game.scene()["bag2"].currentLabel(), winner);
     }
+}
+
+TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
+    TestGame game(1, kAfterDinner);
+    walkToBoard(game);
+    const Clip& time = game.scene()["puzzle_solve.puzzle_time"];
+    game.tickUntil([&] { return time.text() == "00 : 56"; });
+    game.tapOn("writingPad");
+    ASSERT_TRUE(dynamic_cast<TaskStep&>(game.scene()).pad.isOpen());
+    game.tick(48);
+    EXPECT_EQ(time.text(), "00 : 54");
+    EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
 }
 
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {

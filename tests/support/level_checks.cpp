@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activity/play/task_step.h"
 #include "tools/player/monkey.h"
 
 namespace pinewood {
@@ -158,6 +159,19 @@ TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
     EXPECT_TRUE(cramped.empty()) << "level " << facts.level << " has cramped targets:" << list;
 }
 
+TEST_P(EveryLevel, StopsItsFanfareAsItLeaves) {
+    const int level = GetParam().level;
+    TestGame game;
+    Walk(game, level).run();
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    // The last sound of all.
+    const std::string fanfareId = level == 1 ? "SOUND_SELECTION" : "SOUND_LEVELUP";
+    const auto fanfare =
+        std::find_if(heard.rbegin(), heard.rend(), [&](const Heard& sound) { return sound.id == fanfareId; });
+    ASSERT_NE(fanfare, heard.rend());
+    EXPECT_EQ(fanfare->played, 0.0);
+}
+
 TEST_P(EveryLevel, WaitsForASlowChild) {
     for (const int dawdle : {57, 330}) {
         TestGame game(static_cast<std::uint32_t>(dawdle));
@@ -175,6 +189,22 @@ TEST_P(EveryLevel, GoesOnAfterAPause) {
 
 TEST_P(EveryLevel, GoesOnAfterLeavingAndComingBack) {
     finishesAfter(GetParam().level, [](TestGame& game) { game.send(Kind::Back); });
+}
+
+TEST_P(EveryLevel, KeepsItsScoreWhenLeftAtTheLastPanel) {
+    const int level = GetParam().level;
+    TestGame game;
+    game.walkUntil(level, [&] {
+        const auto* step = dynamic_cast<const TaskStep*>(game.step());
+        return step && step->panel.isUp() && step->allActsDone();
+    });
+    game.send(Kind::Back);
+    game.tick();
+    const nlohmann::json stored = game.stored();
+    EXPECT_EQ(game.game.shellState(), "selection");
+    EXPECT_GT(stored["levelArray"][level], stored["coins"]);
+    EXPECT_EQ(stored["starArray"][level], actCount(level));
+    EXPECT_EQ(stored["isLevel" + std::to_string(level) + "Played"], true);
 }
 
 TEST_P(EveryLevel, CanBeFinishedFromAnyStoredActs) {
