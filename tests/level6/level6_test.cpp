@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -56,7 +57,7 @@ TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {
         game.walkUntil(kLevel, [&] {
             if (!game.step()) return false;
             for (const std::string piece : {"obj3", "obj4", "obj5"}) {
-                if (game.scene()["objBox.obj3"][piece].visible && std::ranges::count(order, piece) == 0)
+                if (game.scene()["objBox.obj3"][piece].visible && seq::count(order, piece) == 0)
                     order.push_back(piece);
             }
             EXPECT_EQ(game.stored()["L6A2"], order.size() == 3);

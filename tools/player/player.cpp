@@ -1,6 +1,7 @@
 #include "tools/player/player.h"
 
 #include "platform/input_script.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -34,7 +35,7 @@ std::vector<Point> searchOrder() {
                              (1.0F / kGridLines));
         }
     }
-    std::ranges::stable_sort(places, {}, [](Point p) { return p.x * p.x + p.y * p.y; });
+    seq::stableSort(places, [](Point p) { return p.x * p.x + p.y * p.y; });
     return places;
 }
 
