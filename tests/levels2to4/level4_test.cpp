@@ -130,5 +130,24 @@ TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     EXPECT_EQ(game.scene()["tiffin"].currentFrame(), 2);
 }
 
+TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitFliesHomeToBePickedAgain) {
+    TestGame game;
+    game.walkUntil(4, [&] {
+        return game.step() && game.scene().nextAction == "t_Dsanitizer" &&
+               game.scene()["hintH"].isAt("canAct");
+    });
+    game.tapOn("sanitizer");
+    ASSERT_TRUE(game.scene().carry.holding());
+    game.dropOn("jack6");
+    game.tick(7);
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.target("sanitizer").has_value());
+    game.tapOn("sanitizer");
+    game.dropOn("liam6");
+    game.tick();
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.scene()["liam6"].isAt("sanitizer"));
+}
+
 }  // namespace
 }  // namespace pinewood
