@@ -30,7 +30,7 @@ void Requests::opened() {
 
 void Requests::ask(Request request) {
     request_ = std::move(request);
-    open_ = false;
+    open_ = request_->beforeBubble;
     step_.nextAction = request_->action;
     cast_.bubble(request_->asker).request();
 }
@@ -102,7 +102,7 @@ void Requests::pick(Clip& source) {
     if (request_->taking == Taking::People) {
         cast_.settle(request_->asker);
         for (Clip* person : showing(request_->take)) person->hide();
-    } else {
+    } else if (request_->clicks) {
         step_.playEffects("click");
     }
     const auto picked = request_->picked;

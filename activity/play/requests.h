@@ -29,6 +29,8 @@ struct Request {
     bool fliesBack = false;     ///< From a wrong place; otherwise it stays in the hand.
     bool touching = false;      ///< It lands where the carried thing touches the place, not the pointer.
     bool moreToCome = false;    ///< The asker's bubble stays for another like it.
+    bool beforeBubble = false;  ///< It can be answered before the asker's bubble has opened.
+    bool clicks = true;         ///< The pick sounds.
     std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
     std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
     std::function<void()> picked{};

@@ -17,12 +17,13 @@ protected:
           cast_(*this, {camper(Who::Mirel, "hintH", "actHint", mirelsPatience), Role{}, Role{}, Role{},
                         camper(Who::Teacher, "hintT", "actHint", Impatience::kUsualFrames)}) {}
 
-    /// `firstAction` comes in the first frame.
-    void setScreen(std::function<void()> firstAction) {
+    /// `firstAction` comes in that frame, or at once for none.
+    void setScreen(std::function<void()> firstAction, int frames) {
         setLevelTime(state().levelTime6);
         cast_.moveTo(Who::Teacher, "teacher");
         playEffects("river");
-        delays.after(1, "story", std::move(firstAction));
+        if (frames == 0) return firstAction();
+        delays.after(frames, "story", std::move(firstAction));
     }
 
     /// Goes back to the camp, which learns from `done` where the story stands.

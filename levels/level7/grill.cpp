@@ -12,16 +12,23 @@ void Step10_Camping_Zoom::init() {
     on("fishOnSkewer", [this] { fishOnSkewer(); });
     (*this)["bucket1"].gotoAndStop(kFish + 1);
     playEffects("campFire");
-    setScreen([this] {
-        requests_.ask({.action = "t_skewer",
-                       .asker = Who::Teacher,
-                       .take = {"skewer1"},
-                       .carried = "skewer1",
-                       .picked = [this] {
-                           cast_.settle(Who::Teacher);
-                           offerBucket();
-                       }});
-    });
+    // The skewer lies ready from the start. Picked before the teacher's bubble has opened, it leaves her
+    // bubble to come up with the first fish, and her to wait for it.
+    setScreen(
+        [this] {
+            requests_.ask({.action = "t_skewer",
+                           .asker = Who::Teacher,
+                           .take = {"skewer1"},
+                           .carried = "skewer1",
+                           .beforeBubble = true,
+                           .clicks = false,
+                           .picked = [this] {
+                               cast_.bubble(Who::Teacher).close();
+                               cast_.calm(Who::Teacher);
+                               offerBucket();
+                           }});
+        },
+        0);
 }
 
 void Step10_Camping_Zoom::onFrame() {
