@@ -20,10 +20,18 @@ Cast::Cast(PlayStep& step, const Roles& roles) : step_(step) {
     }
 }
 
-void Cast::enter(Who who, std::string_view copy) {
-    step_[copy].show();
-    member(who).live = step_[copy].handle();
+void Cast::setLive(Who who, std::string_view copy) {
+    member(who).live = copy.empty() ? nullptr : step_[copy].handle();
     member(who).copy = copy;
+}
+
+void Cast::setLive(const std::array<std::string_view, kEveryone.size()>& copies) {
+    for (const Who who : kEveryone) setLive(who, copies.at(static_cast<std::size_t>(who)));
+}
+
+void Cast::enter(Who who, std::string_view copy) {
+    setLive(who, copy);
+    step_[copy].show();
 }
 
 void Cast::moveTo(Who who, std::string_view copy) {
@@ -95,7 +103,7 @@ void Cast::disappoint() {
 void Cast::tick() {
     for (Member& person : members_) {
         // Of somebody who is not waiting, a sigh belongs to the story and is left to sound.
-        if (!person.impatience.active()) continue;
+        if (!person.impatience.active() || !person.live->isShowing()) continue;
         person.impatience.tick(*person.live);
         stopMoodSounds(person);
     }

@@ -36,6 +36,11 @@ class Cast {
 public:
     Cast(PlayStep& step, const Roles& roles);
 
+    /// That clip is the person's live clip from now on, whether or not it shows. With none, the person is not
+    /// in the scene.
+    void setLive(Who who, std::string_view copy);
+    /// The same for everyone, in the order of `Who`.
+    void setLive(const std::array<std::string_view, kEveryone.size()>& copies);
     /// That clip shows, and is the person's live clip from now on.
     void enter(Who who, std::string_view copy);
     /// The same, and the clip that was live goes, and the new one stands at rest.
@@ -68,6 +73,7 @@ public:
     void settle(Who who);
     /// A wrong drop: whoever waits grows more impatient at once.
     void disappoint();
+    /// Counts a frame of the wait of those who wait in sight.
     void tick();
 
 private:

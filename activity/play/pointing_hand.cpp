@@ -15,8 +15,9 @@ constexpr Point kLastRoom{720, 404};
 Point spotOf(const Clip& clip) {
     if (const Clip* spot = clip.find("spot")) return spot->toStage()(Point{});
     const Rect box = clip.bounds();
-    return {clip.toStage()(Point{}).x,
-            box.h > kTallestThing ? box.bottom() - box.h * kTummyHeight : box.centre().y};
+    // A place on the ground is marked in its middle.
+    if (box.h <= kTallestThing || clip.name.starts_with("hit")) return box.centre();
+    return {clip.toStage()(Point{}).x, box.bottom() - box.h * kTummyHeight};
 }
 
 void PointingHand::show(std::string_view gesture) {

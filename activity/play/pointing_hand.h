@@ -16,6 +16,8 @@ public:
 
     /// Taps the thing, which glows.
     void tap(Clip& thing) { point(thing, "tap"); }
+    /// The same; with nothing to tap, the hand rests.
+    void tap(Clip* thing) { thing ? tap(*thing) : clear(); }
     /// Marks the place where the held thing is to go. Bare ground does not glow.
     void markPlace(Clip& place) { point(place, "drop"); }
     /// Shows that the area is to be rubbed.

@@ -151,11 +151,11 @@ void Step7_Camping::showHint() {
     for (const int area : kWoodAreas) {
         (*this)["stick" + std::to_string(area)].visible = choosingArea && isFree(area);
     }
-    if (!takesTaps() || choosingArea) return hand_.pointAt(nullptr);
+    if (!takesTaps() || choosingArea) return hand_.tap(nullptr);
     if (carryingChild) return hand_.markPlace((*this)[move_->place]);
-    if (!carry.holding()) return hand_.pointAt(wanted());
+    if (!carry.holding()) return hand_.tap(wanted());
     // What nobody wants yet is to be put back.
-    hand_.pointAt(receiver() ? receiver() : carry.targetObject());
+    hand_.tap(receiver() ? receiver() : carry.targetObject());
 }
 
 }  // namespace pinewood

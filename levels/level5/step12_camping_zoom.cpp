@@ -61,8 +61,8 @@ Clip& Step12_Camping_Zoom::place() {
 void Step12_Camping_Zoom::onFrame() {
     cast_.tick();
     (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
-    if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return hand_.pointAt(nullptr);
-    hand_.pointAt(carry.holding() ? &place() : &item());
+    if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return hand_.tap(nullptr);
+    hand_.tap(carry.holding() ? &place() : &item());
 }
 
 void Step12_Camping_Zoom::onTap(const PointerEvent& event) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activity/play/bubble.h"
+#include "activity/play/pointing_hand.h"
 #include "activity/play/steps.h"
-#include "levels/level5/hint_hand.h"
 #include "levels/zazezuz4/tempers.h"
 
 namespace pinewood {
@@ -39,7 +39,7 @@ private:
                {Role{.bubble = "hintH",
                      .bubbleFrames = kBubbleFrames,
                      .temper = camper(Who::Mirel, "", "", kPatienceFrames).temper}}};
-    HintHand hand_{*this};
+    PointingHand hand_{*this};
     std::size_t treatment_ = 0;
 };
 

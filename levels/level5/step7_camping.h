@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activity/play/bubble.h"
+#include "activity/play/pointing_hand.h"
 #include "activity/play/steps.h"
-#include "levels/level5/hint_hand.h"
 #include "levels/level5/stick_close_up.h"
 #include "levels/zazezuz4/tempers.h"
 
@@ -73,7 +73,7 @@ private:
     Clip* wanted();
     void showHint();
 
-    HintHand hand_{*this};
+    PointingHand hand_{*this};
     StickCloseUp closeUp_{*this};
     int girlsArea_ = 0;  ///< 2 or 3, once they have been sent there.
     int boysArea_ = 0;

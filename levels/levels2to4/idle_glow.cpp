@@ -14,6 +14,10 @@ constexpr std::size_t kChimeFrame = 1;
 
 void IdleGlow::pause(int frames) {
     stop();
+    waitFor(frames);
+}
+
+void IdleGlow::waitFor(int frames) {
     step_.delays.after(
         frames, "idleGlow", [this] { pulse(); }, [this] { return !step_.pad.isOpen(); });
 }
@@ -29,11 +33,18 @@ void IdleGlow::stop() {
 
 void IdleGlow::pulse() {
     pulsing_ = true;
-    step_.delays.after(kPulseFrames, "idleGlow", [this] { pause(); });
+    step_.delays.after(kPulseFrames, "idleGlow", [this] { rest(); });
+    for (const ClipHandle& thing : std::exchange(glowArray, {})) thing->glow = {};
     for (Clip* thing : remind_()) glowArray.push_back(thing->handle());
     if (glowArray.empty()) return;
     step_.pointAt(*glowArray.front());
     beat(0);
+}
+
+void IdleGlow::rest() {
+    step_.delays.cancel("beat");
+    for (const ClipHandle& thing : glowArray) thing->glow = {};
+    waitFor(kPauseFrames);
 }
 
 void IdleGlow::beat(std::size_t frame) {

@@ -5,7 +5,8 @@
 namespace pinewood {
 
 /// The reminder of a child who has stopped: after a pause some things pulse and chime, with the hand on the
-/// first of them, and so on in turn.
+/// first of them, and so on in turn. Between the pulses the hand and whatever was asked stay, until the
+/// child acts.
 class IdleGlow {
 public:
     static constexpr int kPauseFrames = 40;
@@ -20,7 +21,9 @@ public:
     void stop();
 
 private:
+    void waitFor(int frames);
     void pulse();
+    void rest();
     void beat(std::size_t frame);
 
     Step3_Bramblet& step_;

@@ -7,8 +7,6 @@ constexpr int kClockPreset = 180;
 constexpr int kLaughFrames = 20;
 constexpr int kFriendsBubbleFrames = 4;
 constexpr int kFullMoodBar = 100;
-/// How far the pointing hand hangs below its spot; with less room it comes from above.
-constexpr float kHandLength = 85;
 constexpr int kTentAndFood = 3;
 constexpr int kDinnerAndBed = 4;
 
@@ -23,12 +21,11 @@ constexpr std::array kStories{makeLevel2, makeLevel3, makeLevel4};
 Step3_Bramblet::Step3_Bramblet(LevelHost& module)
     : Step_Bramblet(module, "level" + std::to_string(module.state().currentLevel) + "/Step3_Bramblet",
                     effects(), module.state().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
+      cast(*this, {Role{.bubble = "hintH"}, Role{.bubble = "hintJ", .bubbleFrames = kFriendsBubbleFrames},
+                   Role{.bubble = "hintL", .bubbleFrames = kFriendsBubbleFrames},
+                   Role{.bubble = "hintJC", .bubbleFrames = kFriendsBubbleFrames},
+                   Role{.bubble = "hintT", .bubbleFrames = kFriendsBubbleFrames}}),
       impatience(*this, kLadder),
-      bubbles_{{{*this, "hintH"},
-                {*this, "hintJ", kFriendsBubbleFrames},
-                {*this, "hintL", kFriendsBubbleFrames},
-                {*this, "hintJC", kFriendsBubbleFrames},
-                {*this, "hintT", kFriendsBubbleFrames}}},
       story_(kStories.at(static_cast<std::size_t>(level - 2))(*this)) {}
 
 void Step3_Bramblet::init() {
@@ -55,10 +52,8 @@ void Step3_Bramblet::onUp(const PointerEvent&) {
 }
 
 void Step3_Bramblet::onFrame() {
-    if (Clip* mirel = find(current.front())) {
-        if (mirel->isShowing()) impatience.tick(*mirel);
-        stopUnfittingSounds(*mirel, kMoodSounds, sounds());
-    }
+    if (cast.onStage(Who::Mirel)) impatience.tick(cast[Who::Mirel]);
+    if (!cast.copyOf(Who::Mirel).empty()) stopUnfittingSounds(cast[Who::Mirel], kMoodSounds, sounds());
     story_->onFrame();
 }
 
@@ -76,20 +71,8 @@ void Step3_Bramblet::clearLevelState() {
     if (level == kDinnerAndBed) state().bag1Label = state().bag2Label = "";
 }
 
-void Step3_Bramblet::poseAll(std::string_view label) {
-    for (const std::string& path : current) {
-        if (!path.empty()) (*this)[path].gotoAndStop(label);
-    }
-}
-
-void Step3_Bramblet::poseAllBut(Who actor, std::string_view acting, std::string_view others) {
-    for (const Who who : kEveryone) {
-        if (!current.at(static_cast<std::size_t>(who)).empty()) pose(who, who == actor ? acting : others);
-    }
-}
-
 void Step3_Bramblet::laughTogether(std::string_view mirelsPose, std::function<void()> afterwards) {
-    poseAllBut(Who::Baby, mirelsPose, "laugh");
+    cast.poseAllBut(Who::Mirel, mirelsPose, "laugh");
     playEffects("laughAll");
     delays.after(kLaughFrames, "isHappy", std::move(afterwards));
 }
@@ -102,7 +85,7 @@ void Step3_Bramblet::closeWithLaughter(std::string_view mirelsPose) {
 
 void Step3_Bramblet::ask(Who who, std::string action) {
     nextAction = std::move(action);
-    bubble(who).request();
+    cast.bubble(who).request();
 }
 
 void Step3_Bramblet::actHintH() {
@@ -112,8 +95,8 @@ void Step3_Bramblet::actHintH() {
 }
 
 void Step3_Bramblet::accept(Who asker) {
-    bubble(asker).close();
-    if (asker == Who::Baby) impatience.end();
+    cast.bubble(asker).close();
+    if (asker == Who::Mirel) impatience.end();
     accept();
 }
 
@@ -121,13 +104,6 @@ void Step3_Bramblet::accept() {
     carry.removeDragObject();
     clearHand();
     updateScoreBar();
-}
-
-void Step3_Bramblet::pointAt(const Clip& clip) {
-    point("tap");
-    Clip& finger = (*this)["hand.finger"];
-    finger.moveTo(clip.bounds().centre());
-    finger.scaleY = finger.y + kHandLength > kStageRect.bottom() ? -1 : 1;
 }
 
 void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
@@ -145,7 +121,7 @@ void Step3_Bramblet::setTweenValue(std::function<void()> landed, std::optional<P
     clearHand();
     home ? carry.flyBack(*home, std::move(landed)) : carry.flyBack(std::move(landed));
     playEffects("drop");
-    if (impatience.active()) impatience.disappoint(person(Who::Baby), kAfterWrongDrop);
+    if (impatience.active()) impatience.disappoint(cast[Who::Mirel], kAfterWrongDrop);
 }
 
 }  // namespace pinewood

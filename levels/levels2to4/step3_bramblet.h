@@ -1,14 +1,11 @@
 #pragma once
 
-#include "activity/play/bubble.h"
-#include "activity/play/impatience.h"
+#include "activity/play/cast.h"
+#include "activity/play/pointing_hand.h"
 #include "activity/play/steps.h"
 #include "levels/levels2to4/story.h"
 
 namespace pinewood {
-
-enum class Who { Baby, Jas, Liam, Jack, Teacher };
-constexpr std::array kEveryone{Who::Baby, Who::Jas, Who::Liam, Who::Jack, Who::Teacher};
 
 /// The scene of levels 2, 3 and 4: five people with their bubbles, the pointing hand and the carriers.
 /// What happens in it is told by the level's Story.
@@ -20,19 +17,8 @@ public:
     void onMove(const PointerEvent& event) override;
     void onUp(const PointerEvent& event) override;
 
-    // The people. Each has several clips in the scene, of which one is current.
-
-    /// The paths of the current clips, in the order of Who; an empty one is not on stage.
-    std::array<std::string, kEveryone.size()> current;
-    void setCurrent(Who who, std::string path) {
-        current.at(static_cast<std::size_t>(who)) = std::move(path);
-    }
-    Clip& person(Who who) { return (*this)[current.at(static_cast<std::size_t>(who))]; }
-    void pose(Who who, std::string_view label) { person(who).gotoAndStop(label); }
-    /// Sends all who are on stage to the pose.
-    void poseAll(std::string_view label);
-    /// One acts, and the others take the same pose.
-    void poseAllBut(Who actor, std::string_view acting, std::string_view others);
+    /// The people, with their bubbles. Only Mirel grows impatient here, by `impatience`.
+    Cast cast;
     /// Everyone laughs for a while, Mirel in the pose given.
     void laughTogether(std::string_view mirelsPose, std::function<void()> afterwards);
     /// The laugh that ends a level, and its panel.
@@ -40,19 +26,19 @@ public:
 
     // Requests.
 
-    Bubble& bubble(Who who) { return bubbles_.at(static_cast<std::size_t>(who)); }
     /// Makes it the current request, and shows it in that person's bubble.
     void ask(Who who, std::string action);
     /// The request in that bubble has been answered: coins, and the hints go.
     void accept(Who asker);
     /// The same for something that no bubble asked for.
     void accept();
-    /// Shows a gesture of the pointing hand.
-    void point(std::string_view gesture) { (*this)["hand"].gotoAndStop(gesture); }
-    void clearHand() { point("rest"); }
-    bool points(std::string_view gesture) { return (*this)["hand"].isAt(gesture); }
-    /// Puts the free hand on the clip, to be tapped.
-    void pointAt(const Clip& clip);
+    PointingHand hand{*this};
+    /// Shows a gesture of the pointing hand, drawn in place.
+    void point(std::string_view gesture) { hand.show(gesture); }
+    void clearHand() { hand.clear(); }
+    bool points(std::string_view gesture) const { return hand.shows(gesture); }
+    /// Puts the hand on the clip, to be tapped.
+    void pointAt(Clip& clip) { hand.tap(clip); }
 
     /// Mirel's wait for the player; nobody else grows impatient here.
     Impatience impatience;
@@ -81,7 +67,6 @@ private:
 
     static std::span<const EffectRow> effects();
 
-    std::array<Bubble, kEveryone.size()> bubbles_;
     std::unique_ptr<Story> story_;
 };
 

@@ -77,8 +77,8 @@ void BusArrival::drop() {
     if (!step_.pointerOn(step_["hitAll"])) return;
     step_.accept();
     step_["bus"].gotoAndPlay("out_of_screen");
-    step_.current = {"baby", "jas", "liam", "jack", "teacher"};
-    for (const Who who : kEveryone) step_.person(who).show();
+    step_.cast.setLive({"baby", "jas", "liam", "jack", "teacher"});
+    for (const Who who : kEveryone) step_.cast[who].show();
 }
 
 void BusArrival::busGone() {
@@ -89,7 +89,7 @@ void BusArrival::busGone() {
 
 void BusArrival::busGone1() {
     step_["bus"].hide();
-    step_.poseAll("go_to_castle");
+    step_.cast.poseAll("go_to_castle");
     step_.playEffects("appear");
 }
 

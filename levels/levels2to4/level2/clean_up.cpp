@@ -19,7 +19,7 @@ struct CleanUp::Chore {
             {"stick", Who::Jas, "hitStick", "drop_stick", "dustbin2", "well_done", 6, "great_work"},
             {"stone", Who::Jack, "hitStone", "drop_stone", "dustbin3", "awesome", 6, "hurray_jump"},
             {"g", Who::Teacher},
-            {"leaves", Who::Baby, "hitLeaves", "drop_leaves", "dustbin1", "good_work_dustbin", 2,
+            {"leaves", Who::Mirel, "hitLeaves", "drop_leaves", "dustbin1", "good_work_dustbin", 2,
              "thank_you_for_help"},
         }}};
         return kChores[act];
@@ -71,9 +71,9 @@ void CleanUp::layOut() {
         for (Clip* thing : left(act)) thing->visible = !done;
         if (!chore.fullBag) continue;
         step_[chore.fullBag].visible = done;
-        step_.pose(chore.binHolder, done ? "normal" : "normal_dustbin");
+        step_.cast.pose(chore.binHolder, done ? "normal" : "normal_dustbin");
     }
-    step_.pose(Who::Liam, "normal_broom");
+    step_.cast.pose(Who::Liam, "normal_broom");
     step_["broom"].hide();
 }
 
@@ -112,9 +112,9 @@ void CleanUp::drop(const std::string& item) {
     step_.busy = true;
     step_.accept();
     step_.stopSounds();
-    step_.pose(chore.binHolder, "normal_dustbin");
+    step_.cast.pose(chore.binHolder, "normal_dustbin");
     Clip& falling = step_["obj1"];
-    falling.moveTo(step_.person(chore.binHolder).position());
+    falling.moveTo(step_.cast[chore.binHolder].position());
     falling.gotoAndPlay(2);
     falling["obj2"].gotoAndStop(item);
 }
@@ -126,10 +126,10 @@ void CleanUp::droppedInDustbin() {
         finishAct();
         step_[chore.fullBag].show();
         step_.playEffects("garbagePopup");
-        return step_.pose(chore.binHolder, chore.closingLine);
+        return step_.cast.pose(chore.binHolder, chore.closingLine);
     }
     step_.busy = false;
-    if (remaining == chore.praisedWhenLeft) step_.pose(chore.binHolder, chore.praise);
+    if (remaining == chore.praisedWhenLeft) step_.cast.pose(chore.binHolder, chore.praise);
     remindLater();
 }
 
@@ -171,12 +171,12 @@ void CleanUp::expDone2(const std::string& speaker) {
     if (!step_.allActsDone()) return step_.updateData();
     if (sweeping_.liamIsHome()) return praiseAll();
     step_.ask(Who::Liam, "l_liam");
-    step_.pointAt(step_.person(Who::Liam));
+    step_.pointAt(step_.cast[Who::Liam]);
 }
 
 void CleanUp::praiseAll() {
     step_.busy = true;
-    step_.poseAllBut(Who::Teacher, "great_job", "look_teacher1");
+    step_.cast.poseAllBut(Who::Teacher, "great_job", "look_teacher1");
 }
 
 void CleanUp::remindLater() {
@@ -187,26 +187,26 @@ std::vector<Clip*> CleanUp::giveHint() {
     const std::string line = waitingExp.draw(step_.stage().random);
     const int act = currentAct();
     if (act == kLeaves) return hintAtLeaves(line);
-    act == kTufts ? step_.ask(Who::Teacher, "t_grass") : step_.pose(Chore::of(act).binHolder, line);
+    act == kTufts ? step_.ask(Who::Teacher, "t_grass") : step_.cast.pose(Chore::of(act).binHolder, line);
     return left(act);
 }
 
 std::vector<Clip*> CleanUp::hintAtLeaves(const std::string& line) {
     std::vector<Clip*> heaps = sweeping_.heaps();
     if (heaps.size() == left(kLeaves).size()) {
-        step_.pose(Who::Baby, line);
+        step_.cast.pose(Who::Mirel, line);
         return heaps;
     }
     // The rubbing hand is on show already.
     if (sweeping_.isAtWork()) return {};
-    ++cleanCnt % 2 == 0 ? step_.pose(Who::Liam, "please_help_me") : step_.ask(Who::Liam, "l_liam");
-    heaps.insert(heaps.begin(), &step_.person(Who::Liam));
+    ++cleanCnt % 2 == 0 ? step_.cast.pose(Who::Liam, "please_help_me") : step_.ask(Who::Liam, "l_liam");
+    heaps.insert(heaps.begin(), &step_.cast[Who::Liam]);
     return heaps;
 }
 
 void CleanUp::calmDown() {
-    step_.bubble(Who::Teacher).cancel();
-    step_.bubble(Who::Liam).cancel();
+    step_.cast.bubble(Who::Teacher).cancel();
+    step_.cast.bubble(Who::Liam).cancel();
 }
 
 }  // namespace pinewood

@@ -16,11 +16,11 @@ private:
     void init() override {
         step_.on("helpUsToCleanThePlace", [this] { helpUsToCleanThePlace(); });
         step_.on("TSaidPlzHelpUs", [this] {
-            step_.pose(Who::Teacher, "normal");
+            step_.cast.pose(Who::Teacher, "normal");
             // Not by way of `actFinished`, which would take back the coins earned since the bus came.
             cleanUp_.open();
         });
-        step_.on("greatJobKids", [this] { step_.poseAllBut(Who::Teacher, "look_baby1", "thanx"); });
+        step_.on("greatJobKids", [this] { step_.cast.poseAllBut(Who::Teacher, "look_baby1", "thanx"); });
         step_.on("allSaidThanx", [this] { step_.closeWithLaughter("end_laugh1"); });
 
         step_.playEffects("jungle");
@@ -38,31 +38,31 @@ private:
     void showProperScreen() {
         step_.gotoAndStop("ground");
         step_.pad.clip().show();
-        step_.current = {"baby1", "jas1", "liam1", "jack1", "teacher1"};
+        step_.cast.setLive({"baby1", "jas1", "liam1", "jack1", "teacher1"});
         step_.busy = false;
         if (step_.flags().actsDone() == 0) step_.ask(Who::Teacher, "t_teacher6");
     }
 
     void helpUsToCleanThePlace() {
-        step_.poseAll("normal");
+        step_.cast.poseAll("normal");
         step_.ask(Who::Teacher, "t_bagT");
     }
 
     void onArmed() override {
-        if (step_.bubble(Who::Liam).asks("l_Dbroom"))
-            step_.pointAt(step_.carry.item() == "broom" ? step_.person(Who::Liam) : step_["broom"]);
+        if (step_.cast.bubble(Who::Liam).asks("l_Dbroom"))
+            step_.pointAt(step_.carry.item() == "broom" ? step_.cast[Who::Liam] : step_["broom"]);
         if (step_.carry.holding()) return;
-        if (teacherAsks("t_teacher6")) step_.pointAt(step_.person(Who::Teacher));
+        if (teacherAsks("t_teacher6")) step_.pointAt(step_.cast[Who::Teacher]);
         if (teacherAsks("t_bagT") || teacherAsks("t_Ddustbin")) step_.pointAt(step_["bagT"]);
     }
 
-    bool teacherAsks(std::string_view action) { return step_.bubble(Who::Teacher).asks(action); }
+    bool teacherAsks(std::string_view action) { return step_.cast.bubble(Who::Teacher).asks(action); }
 
     void tap(Clip& tapped) override {
         if (atBusStop()) return bus_.tap(tapped);
         if (tapped.name == "teacher1" && teacherAsks("t_teacher6")) {
             step_.accept(Who::Teacher);
-            step_.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
+            step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
             step_.nextAction = "t_Dbroom";
         } else if (tapped.name == "bagT") {
             tapBag(tapped);
@@ -96,7 +96,7 @@ private:
 
     void dropBins() {
         Clip& bag = step_["bagT"];
-        if (!step_.pointerOn(step_.person(Who::Baby))) {
+        if (!step_.pointerOn(step_.cast[Who::Mirel])) {
             const auto putBack = [this] {
                 step_["bagT"].gotoAndStop("open");
                 onArmed();
@@ -105,17 +105,17 @@ private:
         }
         step_.accept(Who::Teacher);
         bag.gotoAndStop("shut");
-        for (const Who who : {Who::Baby, Who::Jas, Who::Jack}) step_.pose(who, "normal_dustbin");
+        for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
         step_.ask(Who::Liam, "l_Dbroom");
     }
 
     void dropBroom() {
-        if (!step_.bubble(Who::Liam).asks("l_Dbroom") || !step_.pointerOn(step_.person(Who::Liam))) {
+        if (!step_.cast.bubble(Who::Liam).asks("l_Dbroom") || !step_.pointerOn(step_.cast[Who::Liam])) {
             return step_.setTweenValue([this] { onArmed(); });
         }
         step_.accept(Who::Liam);
-        step_.pose(Who::Liam, "normal_broom");
-        step_.pose(Who::Teacher, "please_help_us");
+        step_.cast.pose(Who::Liam, "normal_broom");
+        step_.cast.pose(Who::Teacher, "please_help_us");
     }
 
     void onMove(const PointerEvent&) override { cleanUp_.onMove(); }

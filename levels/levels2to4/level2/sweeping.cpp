@@ -32,14 +32,14 @@ std::vector<Clip*> Sweeping::heaps() {
 }
 
 bool Sweeping::pickLiam(Clip& tapped) {
-    if (&tapped != &step_.person(Who::Liam) || isAtWork() || (liamIsHome() && cleanHit1.empty()))
-        return false;
-    step_.bubble(Who::Liam).cancel();
+    if (&tapped != &step_.cast[Who::Liam] || isAtWork() || (liamIsHome() && cleanHit1.empty())) return false;
+    step_.cast.bubble(Who::Liam).cancel();
     step_.carryPeople("Dliam", "broom", &tapped);
     step_.nextAction = cleanHit1.empty() ? "l_liam1" : "l_liam";
     step_.point(cleanHit1.empty() ? "drop_liam1" : "drop_cleanArea");
     for (int place = 1; place <= kPiles && !cleanHit1.empty(); ++place) {
-        step_["hand"][atPlace("clean", place)].visible = seq::count(cleanHit1, place) != 0;
+        // One hand, at the pile that is nearest in the order of the story.
+        step_["hand"][atPlace("clean", place)].visible = place == cleanHit1.front();
     }
     return true;
 }
@@ -48,7 +48,7 @@ bool Sweeping::dropLiam() {
     if (cleanHit1.empty()) {
         if (!step_.pointerOn(step_["hitLiam1"])) return false;
         placeLiam(0);
-        step_.pose(Who::Liam, "normal");
+        step_.cast.pose(Who::Liam, "normal");
         step_["broom"].show();
         step_["broom"].setInput(Input::None);
         return true;
@@ -58,7 +58,7 @@ bool Sweeping::dropLiam() {
     if (spot == cleanHit1.end()) return false;
     placeLiam(*spot);
     cleanHit1.erase(spot);
-    step_.pose(Who::Liam, "normal_broom");
+    step_.cast.pose(Who::Liam, "normal_broom");
     step_["arr" + std::to_string(place_)].show();
     return true;
 }
@@ -67,9 +67,9 @@ void Sweeping::placeLiam(int place) {
     place_ = place;
     step_.accept(Who::Liam);
     step_.nextAction.clear();
-    step_.setCurrent(Who::Liam, atPlace("liam", place));
-    step_.person(Who::Liam).show();
-    step_.bubble(Who::Liam).setHintPosition(kBubblePlaces.at(static_cast<std::size_t>(place)));
+    step_.cast.setLive(Who::Liam, atPlace("liam", place));
+    step_.cast[Who::Liam].show();
+    step_.cast.bubble(Who::Liam).setHintPosition(kBubblePlaces.at(static_cast<std::size_t>(place)));
 }
 
 bool Sweeping::rub() {
@@ -79,13 +79,13 @@ bool Sweeping::rub() {
     step_.updateScoreBar();
     step_["arr" + std::to_string(place_)].hide();
     pile(place_).gotoAndPlay(pile(place_).currentFrame() + 1);
-    step_.pose(Who::Liam, "broom");
+    step_.cast.pose(Who::Liam, "broom");
     return true;
 }
 
 void Sweeping::leavesCleaned() {
     moveCnt = 0;
-    step_.pose(Who::Liam, "normal_broom");
+    step_.cast.pose(Who::Liam, "normal_broom");
     step_["arr" + std::to_string(place_)].visible = isAtWork();
 }
 

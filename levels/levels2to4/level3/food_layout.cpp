@@ -71,7 +71,7 @@ void FoodLayout::drop(const std::string& item) {
     if (!isComplete()) return remindLater();
     step_.busy = true;
     step_.stopSounds();
-    step_.pose(Who::Baby, "superb");
+    step_.cast.pose(Who::Mirel, "superb");
 }
 
 void FoodLayout::remindLater() {

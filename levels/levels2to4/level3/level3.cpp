@@ -21,11 +21,11 @@ private:
         step_.on("minipadGone", [this] { step_.actFinished(); });
         step_.on("expDone", [this] { expDone(); });
         step_.on("allCameIn", [this] { allCameIn(); });
-        step_.on("perfectTent", [this] { step_.poseAllBut(Who::Baby, "thanx_tent", "look_baby5"); });
+        step_.on("perfectTent", [this] { step_.cast.poseAllBut(Who::Mirel, "thanx_tent", "look_baby5"); });
         step_.on("thanxForTent", [this] { step_.closeWithLaughter("end_laugh2"); });
 
         step_.playEffects("jungle");
-        step_.setCurrent(Who::Baby, "baby1");
+        step_.cast.setLive(Who::Mirel, "baby1");
         if (step_.flags().act[kFood]) food_.showDone();
         if (!step_.flags().act[kTent]) return;
         step_["bags1"].hide();
@@ -34,7 +34,7 @@ private:
     }
 
     void decideFirstAction() override {
-        if (step_.flags().actsDone() == 0) return step_.pose(Who::Baby, "teacher_frnds_gone_for_walk");
+        if (step_.flags().actsDone() == 0) return step_.cast.pose(Who::Mirel, "teacher_frnds_gone_for_walk");
         step_.resumeAfter(step_.flags().act[kTent] ? kTent : kFood);
     }
 
@@ -42,7 +42,7 @@ private:
 
     void startNextAct() override {
         step_.canPick = showWaiting = true;
-        step_.pose(Who::Baby, "normal");
+        step_.cast.pose(Who::Mirel, "normal");
         offerActs();
     }
 
@@ -58,15 +58,15 @@ private:
     }
 
     void giveWaitingExp() {
-        if (step_.person(Who::Baby).isAt("normal"))
-            step_.pose(Who::Baby, waitingExp.draw(step_.stage().random));
+        if (step_.cast[Who::Mirel].isAt("normal"))
+            step_.cast.pose(Who::Mirel, waitingExp.draw(step_.stage().random));
     }
 
     void chooseAct() {
         showWaiting = false;
         step_.delays.cancel("urge");
         step_.stopSounds();
-        step_.pose(Who::Baby, "normal");
+        step_.cast.pose(Who::Mirel, "normal");
         step_.accept();
     }
 
@@ -80,7 +80,7 @@ private:
             step_.nextAction = "h_Dcarpet";
             step_.attachDragObject("carpet1", &tapped);
             step_.point("drop_carpet1");
-        } else if (tapped.name == "teacher2" && step_.bubble(Who::Teacher).asks("t_teacher7")) {
+        } else if (tapped.name == "teacher2" && step_.cast.bubble(Who::Teacher).asks("t_teacher7")) {
             hearPraise();
         }
     }
@@ -94,7 +94,7 @@ private:
     }
 
     void expDone() {
-        step_.pose(Who::Baby, "normal");
+        step_.cast.pose(Who::Mirel, "normal");
         if (showWaiting) urgeLater();
         if (tent_.isOpen()) tent_.rightSelection();
         if (!food_.isOpen() || !food_.isComplete()) return;
@@ -112,25 +112,25 @@ private:
     void coinsStarsDone(int act) {
         if (step_.flags().act[act]) return step_.updateData();
         step_.delays.after(kFramesBeforeReturn, "return", [this] {
-            step_.current = {"baby1", "jas5", "liam5", "jack5", "teacher2"};
-            for (const Who who : kEveryone) step_.person(who).show();
-            step_.poseAllBut(Who::Baby, "look_teacher2", "come_in");
+            step_.cast.setLive({"baby1", "jas5", "liam5", "jack5", "teacher2"});
+            for (const Who who : kEveryone) step_.cast[who].show();
+            step_.cast.poseAllBut(Who::Mirel, "look_teacher2", "come_in");
             step_.playEffects("appear");
         });
     }
 
     void allCameIn() {
-        step_.poseAllBut(Who::Baby, "look_teacher2", "look_baby5");
+        step_.cast.poseAllBut(Who::Mirel, "look_teacher2", "look_baby5");
         step_.ask(Who::Teacher, "t_teacher7");
     }
 
     void hearPraise() {
         step_.accept(Who::Teacher);
-        step_.pose(Who::Teacher, "perfect_tent");
+        step_.cast.pose(Who::Teacher, "perfect_tent");
         step_.markAct(step_.flags().act[kTent] ? kFood : kTent);
     }
 
-    void onArmed() override { tent_.isOpen() ? tent_.onArmed() : step_.pointAt(step_.person(Who::Teacher)); }
+    void onArmed() override { tent_.isOpen() ? tent_.onArmed() : step_.pointAt(step_.cast[Who::Teacher]); }
     void onMove(const PointerEvent& event) override { tent_.onMove(event); }
     void onPadOpened() override { food_.onPadOpened(); }
     void onPadClosed() override { food_.remindLater(); }

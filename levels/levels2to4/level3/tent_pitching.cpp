@@ -20,9 +20,9 @@ TentPitching::TentPitching(Step3_Bramblet& step, std::function<void()> chosen, s
     step.on("rightSelection", [this] { rightSelection(); });
     step.on("malletDone", [this] { malletDone(); });
     step.on("tentDone", [this] { tentDone(); });
-    step.on("tentPatternBarAppeared", [this] { step_.pose(Who::Baby, "select_tent_design"); });
+    step.on("tentPatternBarAppeared", [this] { step_.cast.pose(Who::Mirel, "select_tent_design"); });
     step.on("haveALookOnPatternsAndChoose", [this] {
-        step_.pose(Who::Baby, "normal");
+        step_.cast.pose(Who::Mirel, "normal");
         step_.busy = false;
         step_.point("pick_pattern");
     });
@@ -34,14 +34,14 @@ void TentPitching::open() {
     canMakeTent = step_.busy = true;
     step_.state().tentPattern = "tent_Pattern0";
     zoom().gotoAndPlay("play1");
-    step_.setCurrent(Who::Baby, "zoom_tent.baby");
+    step_.cast.setLive(Who::Mirel, "zoom_tent.baby");
     step_.playEffects("screenChange");
 }
 
 void TentPitching::tentZoomIn() {
     step_["bags1"].hide();
     step_["tent"].show();
-    step_.ask(Who::Baby, kRequests.front());
+    step_.ask(Who::Mirel, kRequests.front());
 }
 
 void TentPitching::onArmed() {
@@ -78,9 +78,9 @@ void TentPitching::drop(const std::string& item, Clip& tapped) {
 
 /// The tent's next frame shows the part settling, and calls `rightSelection`.
 void TentPitching::buildOn() {
-    step_.accept(Who::Baby);
+    step_.accept(Who::Mirel);
     step_.busy = true;
-    step_.pose(Who::Baby, "normal");
+    step_.cast.pose(Who::Mirel, "normal");
     step_.nextAction = kRequests.at(++stage_);
     step_.playEffects("right_select");
     zoom()["tent"].step(1);
@@ -93,7 +93,7 @@ void TentPitching::rightSelection() {
 void TentPitching::wrongSelection() {
     step_.busy = true;
     step_.playEffects("wrong_select");
-    step_.pose(Who::Baby, wrongExp.draw(step_.stage().random));
+    step_.cast.pose(Who::Mirel, wrongExp.draw(step_.stage().random));
     hintH().close();
 }
 
@@ -123,7 +123,7 @@ bool TentPitching::strike(Clip& stake) {
     step_.busy = true;
     step_.accept();
     step_.impatience.end();
-    step_.pose(Who::Baby, "normal");
+    step_.cast.pose(Who::Mirel, "normal");
     ++cleanCnt;
     stake.setInput(Input::None);
     stake["m1"].gotoAndPlay(2);
@@ -140,16 +140,16 @@ void TentPitching::malletDone() {
     hintH().close();
     zoom()["hammer"].show();
     zoom()["tent"].gotoAndStop("tent_done");
-    step_.pose(Who::Baby, "tent_is_ready");
+    step_.cast.pose(Who::Mirel, "tent_is_ready");
 }
 
 void TentPitching::tentDone() {
-    step_.pose(Who::Baby, "clap3");
+    step_.cast.pose(Who::Mirel, "clap3");
     step_.playEffects("clap");
     step_.playEffects("laugh");
     step_.delays.after(kClapFrames, "isHappy", [this] {
         for (const char* effect : {"stopClap", "stopLaugh", "tenDesignAppear"}) step_.playEffects(effect);
-        step_.pose(Who::Baby, "normal");
+        step_.cast.pose(Who::Mirel, "normal");
         zoom()["PatternBar"].gotoAndPlay(2);
     });
 }
@@ -170,7 +170,7 @@ void TentPitching::choosePattern() {
 }
 
 void TentPitching::tentPatternBarDisappeared() {
-    step_.setCurrent(Who::Baby, "baby1");
+    step_.cast.setLive(Who::Mirel, "baby1");
     zoom().gotoAndPlay("play2");
     step_.playEffects("screenChange");
 }

@@ -36,7 +36,7 @@ private:
     void tentZoomOut();
 
     Clip& zoom() { return step_["zoom_tent"]; }
-    Bubble& hintH() { return step_.bubble(Who::Baby); }
+    Bubble& hintH() { return step_.cast.bubble(Who::Mirel); }
 
     Step3_Bramblet& step_;
     std::function<void()> chosen_;

@@ -35,23 +35,23 @@ Bedtime::Bedtime(Step3_Bramblet& step) : step_(step) {
     });
     step.on("showInTent", [this] { showInTent(); });
     step.on("actionDoneT1", [this] {
-        step_.poseAll("normal");
+        step_.cast.poseAll("normal");
         step_.ask(Who::Teacher, "t_Dmusic");
     });
     step.on("musicStarted", [this] {
         step_["musicSystem"].step(1);
         step_.playEffects("poem");
     });
-    step.on("musicSystemOn", [this] { step_.poseAllBut(Who::Teacher, "singing", "move_hand"); });
+    step.on("musicSystemOn", [this] { step_.cast.poseAllBut(Who::Teacher, "singing", "move_hand"); });
     step.on("songDone", [this] { songDone(); });
     step.on("boysYawnDone", [this] {
-        step_.poseAll("normal");
+        step_.cast.poseAll("normal");
         step_.ask(Who::Teacher, "t_DLiam");
     });
     listenToQuarrel();
     step.on("hurrayIWonDone", [this] {
         pose("normal", "normal", "normal");
-        step_.ask(toBed_, toBed_ == Who::Baby ? "h_baby" : "j_jas");
+        step_.ask(toBed_, toBed_ == Who::Mirel ? "h_baby" : "j_jas");
     });
     step.on("teacherSaidGN", [this] { pose("good_night", "good_night", "look_baby7"); });
     step.on("kidsSaidGN", [this] {
@@ -64,13 +64,13 @@ void Bedtime::open() {
     canGotoBed = step_.busy = true;
     step_.gotoAndStop("puzzle_screen");
     step_.nextAction = "h_baby4";
-    step_.poseAllBut(Who::Teacher, "lets_go_to_beds", "look_teacher3");
+    step_.cast.poseAllBut(Who::Teacher, "lets_go_to_beds", "look_teacher3");
 }
 
 void Bedtime::pose(std::string_view mirel, std::string_view jas, std::string_view teacher) {
-    step_.pose(Who::Baby, mirel);
-    step_.pose(Who::Jas, jas);
-    step_.pose(Who::Teacher, teacher);
+    step_.cast.pose(Who::Mirel, mirel);
+    step_.cast.pose(Who::Jas, jas);
+    step_.cast.pose(Who::Teacher, teacher);
 }
 
 void Bedtime::setNightSound(int volume) {
@@ -83,19 +83,19 @@ void Bedtime::setNightSound(int volume) {
 
 const Bedtime::Errand* Bedtime::errand() {
     static constexpr Errand kErrands[]{
-        {"h_baby4", Who::Baby, "baby6", &Bedtime::walkIntoTent, "Dbaby", "everyone", "hitTent"},
+        {"h_baby4", Who::Mirel, "baby6", &Bedtime::walkIntoTent, "Dbaby", "everyone", "hitTent"},
         {"t_Dmusic", Who::Teacher, "musicSystem", &Bedtime::startMusic},
         {"t_DLiam", Who::Teacher, "liam7", &Bedtime::bedBoys, "Dliam", "boys", "hitBoys"},
         {"t_DpuzzleH", Who::Teacher, "puzzle", &Bedtime::placeCard, "dragObj", "puzzle", "hitpuzzleH"},
         {"t_DpuzzleJ", Who::Teacher, "puzzle", &Bedtime::placeCard, "dragObj", "puzzle", "hitpuzzleJ"},
-        {"h_baby", Who::Baby, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitsBag"},
-        {"h_baby5", Who::Baby, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitBag1"},
+        {"h_baby", Who::Mirel, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitsBag"},
+        {"h_baby5", Who::Mirel, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitBag1"},
         {"j_jas", Who::Jas, "jas7", &Bedtime::bedGirl, "Djas", "jas", "hitsBag"},
         {"j_jas1", Who::Jas, "jas7", &Bedtime::bedGirl, "Djas", "jas", "hitBag1"},
         {"t_Dlamp", Who::Teacher, "lamp.lamp1", &Bedtime::lampOff},
     };
     const auto* found =
-        seq::findIf(kErrands, [this](const Errand& e) { return step_.bubble(e.asker).asks(e.request); });
+        seq::findIf(kErrands, [this](const Errand& e) { return step_.cast.bubble(e.asker).asks(e.request); });
     return found == std::end(kErrands) ? nullptr : found;
 }
 
@@ -106,7 +106,7 @@ void Bedtime::onArmed() {
 void Bedtime::tap(Clip& tapped) {
     if (duel_.isOpen()) return duel_.tap(tapped);
     if (step_.points("pick_girl") && (tapped.name == "baby7" || tapped.name == "jas7"))
-        return pickGirl(tapped.name == "baby7" ? Who::Baby : Who::Jas);
+        return pickGirl(tapped.name == "baby7" ? Who::Mirel : Who::Jas);
 
     const Errand* asked = errand();
     // Either boy stands for both.
@@ -124,7 +124,7 @@ void Bedtime::pickUp(const Errand& asked, Clip& tapped) {
         step_.carryPeople(asked.carrier, asked.carried, &tapped);
         for (const Who who : kEveryone) {
             const bool isBoy = who == Who::Liam || who == Who::Jack;
-            if (asked.carried == "everyone" || (asked.carried == "boys" && isBoy)) step_.person(who).hide();
+            if (asked.carried == "everyone" || (asked.carried == "boys" && isBoy)) step_.cast[who].hide();
         }
     }
     step_.pointAt(step_[asked.place]);
@@ -151,7 +151,7 @@ void Bedtime::drop() {
 
 void Bedtime::walkIntoTent() {
     step_.busy = true;
-    step_.current = {};
+    step_.cast.setLive({});
     step_.nextAction = "t_Dmusic";
     step_["baby10"].show();
     step_.delays.after(kFramesBeforeWalk, "walk", [this] {
@@ -167,15 +167,15 @@ void Bedtime::showInTent() {
     step_.state().isNight = true;
     step_.busy = false;
     if (step_.nextAction != "t_Dmusic") return;
-    step_.current = {"baby7", "jas7", "liam7", "jack7", "teacher4"};
-    step_.bubble(Who::Baby).setHintPosition({188, 221});
-    step_.bubble(Who::Jas).setHintPosition({529, 212}, -1);
-    step_.bubble(Who::Teacher).setHintPosition({650, 196}, -1);
-    step_.poseAllBut(Who::Teacher, "lets_have_fun", "look_teacher4");
+    step_.cast.setLive({"baby7", "jas7", "liam7", "jack7", "teacher4"});
+    step_.cast.bubble(Who::Mirel).setHintPosition({188, 221});
+    step_.cast.bubble(Who::Jas).setHintPosition({529, 212}, -1);
+    step_.cast.bubble(Who::Teacher).setHintPosition({650, 196}, -1);
+    step_.cast.poseAllBut(Who::Teacher, "lets_have_fun", "look_teacher4");
 }
 
 void Bedtime::startMusic() {
-    step_.poseAllBut(Who::Teacher, "start_music", "look_teacher4");
+    step_.cast.poseAllBut(Who::Teacher, "start_music", "look_teacher4");
     step_.nextAction = "t_DLiam";
 }
 
@@ -183,9 +183,9 @@ void Bedtime::songDone() {
     step_["musicSystem"].step(-1);
     step_.sounds().stopSound(S::SOUND_POEM);
     setNightSound(kQuietNight);
-    step_.poseAll("normal");
+    step_.cast.poseAll("normal");
     step_.delays.after(kFramesBeforeYawn, "yawn", [this] {
-        for (const Who boy : {Who::Liam, Who::Jack}) step_.pose(boy, "yawn2");
+        for (const Who boy : {Who::Liam, Who::Jack}) step_.cast.pose(boy, "yawn2");
     });
 }
 
@@ -205,10 +205,10 @@ void Bedtime::listenToQuarrel() {
     step_.on("girlsAngryDone", [this] { pose("look_teacher4", "look_teacher4", "why_dnt_u_decide"); });
     step_.on("uDecideWhoWillGetSBag", [this] {
         pose("normal", "normal", "normal");
-        step_.bubble(Who::Teacher).request();
+        step_.cast.bubble(Who::Teacher).request();
     });
     step_.on("pickAnyPuzzle", [this] {
-        step_.pose(Who::Teacher, "normal");
+        step_.cast.pose(Who::Teacher, "normal");
         step_.point("pick_girl");
     });
 }
@@ -218,7 +218,7 @@ void Bedtime::placeCard() {
     step_[isMirels ? "puzzleH" : "puzzleJ"].show();
     if (isMirels) return step_.ask(Who::Teacher, "t_DpuzzleJ");
     step_.nextAction = "pick_any_girl";
-    step_.pose(Who::Teacher, "pick_any_girl_for_puzzle");
+    step_.cast.pose(Who::Teacher, "pick_any_girl_for_puzzle");
 }
 
 void Bedtime::pickGirl(Who girl) {
@@ -233,23 +233,23 @@ void Bedtime::afterDuel(Who winner) {
     toBed_ = winner;
     step_.playEffects("sleep");
     setNightSound(kQuietNight);
-    step_.pose(winner == Who::Baby ? Who::Jas : Who::Baby, "sad");
+    step_.cast.pose(winner == Who::Mirel ? Who::Jas : Who::Mirel, "sad");
     step_.delays.after(kFramesBeforeCheer, "cheer", [this] {
-        toBed_ == Who::Baby ? pose("hurray_i_won", "look_baby7", "look_baby7")
-                            : pose("look_jas7", "hurray_i_won", "look_jas7");
+        toBed_ == Who::Mirel ? pose("hurray_i_won", "look_baby7", "look_baby7")
+                             : pose("look_jas7", "hurray_i_won", "look_jas7");
     });
 }
 
 void Bedtime::bedGirl() {
     const bool isWinner = step_.nextAction == "h_baby" || step_.nextAction == "j_jas";
-    const bool isMirel = toBed_ == Who::Baby;
+    const bool isMirel = toBed_ == Who::Mirel;
     const std::string bag = isWinner ? "bag2" : "bag1";
     const std::string girl = isMirel ? "baby" : "jas";
     (isWinner ? step_.state().bag2Label : step_.state().bag1Label) = girl;
     step_[bag].gotoAndStop(girl);
-    step_.setCurrent(toBed_, bag + "." + girl);
+    step_.cast.setLive(toBed_, bag + "." + girl);
     if (isWinner) {
-        toBed_ = isMirel ? Who::Jas : Who::Baby;
+        toBed_ = isMirel ? Who::Jas : Who::Mirel;
         return step_.ask(toBed_, isMirel ? "j_jas1" : "h_baby5");
     }
     step_.nextAction = "t_Dlamp";

@@ -43,7 +43,7 @@ private:
     Step3_Bramblet& step_;
     Duel duel_{step_, [this](Who winner) { afterDuel(winner); }};
     bool canGotoBed = false;
-    Who toBed_ = Who::Baby;  ///< The girl whose turn it is to lie down.
+    Who toBed_ = Who::Mirel;  ///< The girl whose turn it is to lie down.
 };
 
 }  // namespace pinewood

@@ -26,7 +26,7 @@ std::string nameOf(std::string_view thing, Who owner) {
 }
 
 std::vector<Who> theChildren() {
-    return {Who::Baby, Who::Jas, Who::Liam, Who::Jack};
+    return {Who::Mirel, Who::Jas, Who::Liam, Who::Jack};
 }
 
 }  // namespace
@@ -35,17 +35,17 @@ Dinner::Dinner(Step3_Bramblet& step) : step_(step) {
     step.on("teacherWelcomedKidsForDinner", [this] { step_.actFinished(); });
     step.on("sanitizerDropped", [this] { sanitizerDropped(); });
     step.on("sanitizerDone", [this] { sanitizerDone(); });
-    step.on("jackWait", [this] { step_.poseAllBut(Who::Teacher, "yes_mirel", "look_teacher3"); });
-    step.on("yesMirel", [this] { step_.poseAllBut(Who::Jack, "sorry", "look_jack6"); });
+    step.on("jackWait", [this] { step_.cast.poseAllBut(Who::Teacher, "yes_mirel", "look_teacher3"); });
+    step.on("yesMirel", [this] { step_.cast.poseAllBut(Who::Jack, "sorry", "look_jack6"); });
     step.on("prayerDone", [this] {
-        step_.poseAll("normal");
+        step_.cast.poseAll("normal");
         beginCourse(Course::Plates, theChildren(), {Who::Teacher});
         randomHint();
     });
     for (const Who who : kEveryone) step.on(nameOf("waterDone", who), [this, who] { waterDone(who); });
-    step.on("niceSweet", [this] { step_.poseAllBut(Who::Baby, "thanx", "look_baby6"); });
+    step.on("niceSweet", [this] { step_.cast.poseAllBut(Who::Mirel, "thanx", "look_baby6"); });
     step.on("thanxLiam", [this] {
-        step_.poseAll("normal");
+        step_.cast.poseAll("normal");
         step_.updateData();
     });
 }
@@ -55,8 +55,8 @@ void Dinner::showDone() {
 }
 
 void Dinner::open() {
-    step_.poseAll("normal");
-    toServe_ = {Who::Baby, Who::Liam};
+    step_.cast.poseAll("normal");
+    toServe_ = {Who::Mirel, Who::Liam};
     for (const Who who : toServe_) step_.ask(who, "t_Dsanitizer");
 }
 
@@ -64,7 +64,7 @@ void Dinner::open() {
 
 Who Dinner::asker() const {
     if (course_ == Course::Plates || step_.nextAction == "t_Dsanitizer1") return Who::Teacher;
-    return course_ == Course::Bottles && !toServe_.empty() ? toServe_.front() : Who::Baby;
+    return course_ == Course::Bottles && !toServe_.empty() ? toServe_.front() : Who::Mirel;
 }
 
 std::string Dinner::wanted() const {
@@ -84,22 +84,22 @@ std::string Dinner::wanted() const {
 }
 
 void Dinner::onArmed() {
-    if (step_.bubble(asker()).canAct()) step_.pointAt(step_[wanted()]);
+    if (step_.cast.bubble(asker()).canAct()) step_.pointAt(step_[wanted()]);
 }
 
 void Dinner::tap(Clip& tapped) {
-    if (!step_.bubble(asker()).canAct()) return;
+    if (!step_.cast.bubble(asker()).canAct()) return;
     const bool isWanted = tapped.name == wanted();
     if (!isWanted && !(course_ == Course::Bottles && tapped.name.starts_with("bottle"))) return;
 
     if (course_ == Course::Sanitizer) return takeSanitizer();
     if (course_ == Course::Prayer) {
-        step_.accept(Who::Baby);
-        step_.poseAll("prayer");
+        step_.accept(Who::Mirel);
+        step_.cast.poseAll("prayer");
         return step_.playEffects("prayer");
     }
     if (step_.nextAction == "click_tiffin") {
-        step_.bubble(Who::Baby).close();
+        step_.cast.bubble(Who::Mirel).close();
         step_.clearHand();
         step_.playEffects("click");
         tapped.step(1);
@@ -109,12 +109,12 @@ void Dinner::tap(Clip& tapped) {
     const bool isBottle = course_ == Course::Bottles;
     step_.attachDragObject(course_ == Course::Apples ? "apple" : tapped.name, isBottle ? &tapped : nullptr);
     if (!isBottle) tapped.step(1);
-    if (isWanted) step_.pointAt(step_.person(toServe_.front()));
+    if (isWanted) step_.pointAt(step_.cast[toServe_.front()]);
 }
 
 void Dinner::drop(const std::string& item) {
     if (course_ == Course::Sanitizer) return passSanitizer();
-    if ((item == wanted() || item == "apple") && step_.pointerOn(step_.person(toServe_.front())))
+    if ((item == wanted() || item == "apple") && step_.pointerOn(step_.cast[toServe_.front()]))
         return serve(item);
     putBack(item);
 }
@@ -123,11 +123,11 @@ void Dinner::drop(const std::string& item) {
 
 void Dinner::takeSanitizer() {
     step_.attachDragObject("sanitizer", &step_["sanitizer"]);
-    step_.pointAt(step_.person(toServe_.front()));
+    step_.pointAt(step_.cast[toServe_.front()]);
 }
 
 void Dinner::passSanitizer() {
-    const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.person(who)); });
+    const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.cast[who]); });
     // Given to nobody who waits for it, it flies home, where it can be picked up again.
     if (found == toServe_.end())
         return step_.setTweenValue([this] { onArmed(); }, step_["sanitizer"].position());
@@ -136,9 +136,9 @@ void Dinner::passSanitizer() {
     ++cleanCnt;
     step_.busy = true;
     step_.accept(receiver);
-    if (toServe_.empty()) step_.bubble(Who::Baby).close();
+    if (toServe_.empty()) step_.cast.bubble(Who::Mirel).close();
     step_.impatience.end();
-    step_.poseAllBut(receiver, "sanitizer", "normal");
+    step_.cast.poseAllBut(receiver, "sanitizer", "normal");
 }
 
 void Dinner::sanitizerDropped() {
@@ -146,13 +146,13 @@ void Dinner::sanitizerDropped() {
 }
 
 void Dinner::sanitizerDone() {
-    step_.poseAll("normal");
+    step_.cast.poseAll("normal");
     if (!toServe_.empty()) {
         step_.busy = false;
         step_.impatience.begin();
     } else if (cleanCnt == 2) {
         toServe_ = {Who::Jas, Who::Jack};
-        step_.ask(Who::Baby, "h_Dsanitizer");
+        step_.ask(Who::Mirel, "h_Dsanitizer");
     } else if (cleanCnt == 4) {
         toServe_ = {Who::Teacher};
         step_.ask(Who::Teacher, "t_Dsanitizer1");
@@ -161,8 +161,9 @@ void Dinner::sanitizerDone() {
         step_.busy = false;
         step_.nextAction = "h_baby3";
         step_.laughTogether("laugh6", [this] {
-            step_.poseAll("normal");
-            step_.delays.after(kFramesBeforeJackTries, "jack", [this] { step_.pose(Who::Jack, "try_food"); });
+            step_.cast.poseAll("normal");
+            step_.delays.after(kFramesBeforeJackTries, "jack",
+                               [this] { step_.cast.pose(Who::Jack, "try_food"); });
         });
     }
 }
@@ -186,8 +187,8 @@ void Dinner::randomHint() {
 void Dinner::serve(const std::string& item) {
     const Who receiver = toServe_.front();
     step_.accept(asker());
-    if (step_.person(Who::Baby).isAt("tense")) step_.pose(Who::Baby, "normal");
-    step_.pose(receiver, course_ == Course::Plates ? "eat" : item);
+    if (step_.cast[Who::Mirel].isAt("tense")) step_.cast.pose(Who::Mirel, "normal");
+    step_.cast.pose(receiver, course_ == Course::Plates ? "eat" : item);
     toServe_.erase(toServe_.begin());
     if (!toServe_.empty()) return randomHint();
     if (course_ != Course::Apples) return;
@@ -206,8 +207,8 @@ void Dinner::putBack(const std::string& item) {
 }
 
 void Dinner::waterDone(Who who) {
-    if (who == Who::Baby && step_.person(who).isAt("eat")) return step_.pose(who, "so_yummy");
-    step_.pose(who, "normal");
+    if (who == Who::Mirel && step_.cast[who].isAt("eat")) return step_.cast.pose(who, "so_yummy");
+    step_.cast.pose(who, "normal");
     if (course_ == Course::Bottles) step_[nameOf("bottle", who)].show();
     if (--unfinished_ == 0) step_.delays.after(kFramesBetweenCourses, "course", [this] { endCourse(); });
 }
@@ -217,11 +218,11 @@ void Dinner::endCourse() {
         beginCourse(Course::Bottles, theChildren());
         randomHint();
     } else if (course_ == Course::Bottles) {
-        beginCourse(Course::Apples, {Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, {Who::Baby});
+        beginCourse(Course::Apples, {Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, {Who::Mirel});
         step_.nextAction = "click_tiffin";
-        step_.poseAllBut(Who::Baby, "i_have_swt", "look_baby6");
+        step_.cast.poseAllBut(Who::Mirel, "i_have_swt", "look_baby6");
     } else {
-        step_.poseAllBut(Who::Liam, "nice_sweet", "look_jack6");
+        step_.cast.poseAllBut(Who::Liam, "nice_sweet", "look_jack6");
     }
 }
 

@@ -66,7 +66,7 @@ std::string labelOf(std::size_t theme, int symbol) {
 }
 
 std::string_view labelOf(Who girl) {
-    return girl == Who::Baby ? "baby7" : "jas7";
+    return girl == Who::Mirel ? "baby7" : "jas7";
 }
 
 std::string cardName(std::size_t card) {
@@ -91,7 +91,7 @@ Duel::Duel(Step3_Bramblet& step, std::function<void(Who)> over) : step_(step), o
     });
     step.on("sayName", [this] {
         const Theme& theme = kThemes.at(selectedPuzzle);
-        const auto& names = selectedChar == Who::Baby ? theme.saidByMirel : theme.saidByJas;
+        const auto& names = selectedChar == Who::Mirel ? theme.saidByMirel : theme.saidByJas;
         step_.sounds().playSound(names.at(static_cast<std::size_t>(symbol_ - 1)));
     });
     step.on("expDone", [this] { expDone(); });

@@ -44,12 +44,12 @@ private:
 
     Clip& zoom() { return step_["puzzle_solve"]; }
     bool isRunning();
-    Who otherChar() const { return selectedChar == Who::Baby ? Who::Jas : Who::Baby; }
+    Who otherChar() const { return selectedChar == Who::Mirel ? Who::Jas : Who::Mirel; }
 
     Step3_Bramblet& step_;
     std::function<void(Who)> over_;
     bool open_ = false;
-    Who selectedChar = Who::Baby;
+    Who selectedChar = Who::Mirel;
     std::vector<std::size_t> cards_{0, 1, 2, 3};  ///< The theme on each card.
     std::size_t selectedPuzzle = 0;
     std::size_t otherPuzzle = 0;

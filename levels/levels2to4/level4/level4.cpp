@@ -16,18 +16,18 @@ private:
     void init() override {
         step_.on("actionDone", [this] {
             step_.busy = false;
-            step_.poseAll("normal");
-            step_.bubble(Who::Baby).request();
+            step_.cast.poseAll("normal");
+            step_.cast.bubble(Who::Mirel).request();
         });
         step_.playEffects("evening");
-        step_.current = {"baby6", "jas6", "liam6", "jack6", "teacher3"};
+        step_.cast.setLive({"baby6", "jas6", "liam6", "jack6", "teacher3"});
         step_["tent.tent0"].gotoAndStop(step_.state().tentPattern);
         if (hasEaten()) dinner_.showDone();
     }
 
     void decideFirstAction() override {
         if (hasEaten()) return step_.resumeAfter(kDinner);
-        step_.poseAllBut(Who::Teacher, "welcome_kids_for_dinner", "look_teacher3");
+        step_.cast.poseAllBut(Who::Teacher, "welcome_kids_for_dinner", "look_teacher3");
     }
 
     void startNextAct() override {
