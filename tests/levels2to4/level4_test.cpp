@@ -102,6 +102,20 @@ TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
     EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
 }
 
+TEST(Level4, BothBoysYawnAloudTogether) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] {
+        const Clip* liam = game.step() ? game.scene().find("liam7") : nullptr;
+        return liam && liam->isAt("yawn2");
+    });
+    game.heardIds();
+    game.tickUntil([&] { return !game.scene()["jack7"].isAt("yawn2"); });
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    ASSERT_EQ(heard.size(), 2U);
+    for (const Heard& yawn : heard) EXPECT_EQ(yawn.id, "SOUND_YAWNL");
+    EXPECT_EQ(heard[0].frame, heard[1].frame);
+}
+
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     TestGame game;
     game.walkUntil(4, [&] {
