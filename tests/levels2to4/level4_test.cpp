@@ -116,6 +116,18 @@ TEST(Level4, BothBoysYawnAloudTogether) {
     EXPECT_EQ(heard[0].frame, heard[1].frame);
 }
 
+TEST(Level4, MirelKeepsHerCapOnInTheSleepingBag) {
+    TestGame game(1, kAfterDinner);
+    const auto inBag = [&] {
+        const Clip* mirel = game.step() ? game.scene().find("baby7") : nullptr;
+        return mirel && !mirel->visible &&
+               (game.scene()["bag1"].isAt("baby") || game.scene()["bag2"].isAt("baby"));
+    };
+    game.walkUntil(4, inBag);
+    const Picture* cap = &game.stage().library.drawing("cast/mirel_hat_cap")->picture;
+    EXPECT_EQ(std::ranges::count(game.stage().draw(0), cap, &DrawCommand::picture), 1);
+}
+
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     TestGame game;
     game.walkUntil(4, [&] {
