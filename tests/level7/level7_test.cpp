@@ -65,6 +65,40 @@ TEST(Strokes, CountTheSameAtAnyEventRateAndOnlyWithinTheArea) {
     }
 }
 
+TEST(Level7, TheTeachersLinesVoiceOnceAndMoveTheLipsAsOftenAsTheySay) {
+    // Her voice frame, and the frames to her line's end: to the end frame, and the lip stretch once more
+    // where it moves twice.
+    const struct {
+        const char* line;
+        nlohmann::json store;
+        const char* sound;
+        long voiceFrame;
+        int frames;
+    } lines[]{{"calculate_fish", nlohmann::json::object(), "SOUND_T_LETS_CALCULATE_FISH", 5, 22 + (18 - 6)},
+              {"mirel_won", nlohmann::json::object(), "SOUND_T_MIREL_COLLECTED_MAX_FISH", 5, 16 + (12 - 6)},
+              {"thanx_mirel", afterActs(2), "SOUND_THANXT", 4, 25}};
+    for (const auto& [line, store, sound, voiceFrame, frames] : lines) {
+        SCOPED_TRACE(line);
+        TestGame game(1, store);
+        const Clip* teacher = nullptr;
+        game.walkUntil(kLevel, [&, line = line] {
+            for (const char* name : {"teacher1", "teacher2", "teacher3", "teacher"}) {
+                teacher = game.step() ? game.scene().find(name) : nullptr;
+                if (teacher && teacher->isShowing() && teacher->isAt(line)) return true;
+            }
+            return false;
+        });
+        game.headless.sound.takeHeard();
+        const long start = game.stage().frame();
+        EXPECT_EQ(game.tickUntil([&, line = line] { return !teacher->isAt(line); }) + 1, frames);
+        const std::vector<Heard> heard = game.headless.sound.takeHeard();
+        const auto voice = std::ranges::find(heard, std::string(sound), &Heard::id);
+        ASSERT_NE(voice, heard.end());
+        EXPECT_EQ(voice->frame - start + 1, voiceFrame);
+        EXPECT_EQ(std::ranges::count(heard, std::string(sound), &Heard::id), 1);
+    }
+}
+
 TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {
     TestGame game;
     walkToRequest(game, "t_Dpole");

@@ -15,6 +15,16 @@ void walkToRequest(TestGame& game, const std::string& request) {
     });
 }
 
+TEST(Level3, MirelsThrowOfTheListCallsTheSceneAtItsEnd) {
+    TestGame game;
+    game.walkUntil(3, [&] { return game.step() && game.scene()["baby1"].isAt("throw_list3"); });
+    int calls = 0;
+    game.scene().on("mirelSaidLetsArrangeTentFood", [&] { ++calls; });
+    game.tickUntil([&] { return calls == 1; }, 20);
+    game.tick(20);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Level3, TheCloseUpSwallowsTapsOnTheCarpetBehindIt) {
     TestGame game(kTentFirst);
     walkToRequest(game, "h_DtentFly");

@@ -104,6 +104,32 @@ TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
     EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
 }
 
+TEST(Level4, BothBoysYawnAloudTogether) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] {
+        const Clip* liam = game.step() ? game.scene().find("liam7") : nullptr;
+        return liam && liam->isAt("yawn2");
+    });
+    game.heardIds();
+    game.tickUntil([&] { return !game.scene()["jack7"].isAt("yawn2"); });
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    ASSERT_EQ(heard.size(), 2U);
+    for (const Heard& yawn : heard) EXPECT_EQ(yawn.id, "SOUND_YAWNL");
+    EXPECT_EQ(heard[0].frame, heard[1].frame);
+}
+
+TEST(Level4, MirelKeepsHerCapOnInTheSleepingBag) {
+    TestGame game(1, kAfterDinner);
+    const auto inBag = [&] {
+        const Clip* mirel = game.step() ? game.scene().find("baby7") : nullptr;
+        return mirel && !mirel->visible &&
+               (game.scene()["bag1"].isAt("baby") || game.scene()["bag2"].isAt("baby"));
+    };
+    game.walkUntil(4, inBag);
+    const Picture* cap = &game.stage().library.drawing("cast/mirel_hat_cap")->picture;
+    EXPECT_EQ(std::ranges::count(game.stage().draw(0), cap, &DrawCommand::picture), 1);
+}
+
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     TestGame game;
     game.walkUntil(4, [&] {
