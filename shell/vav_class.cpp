@@ -47,20 +47,23 @@ void VAVClass::switchTo(const std::string& classname, const std::string& state) 
     removeGame();
     if (reqAction != "credit" && reqAction != "instruction") soundController.stopMusic();
     soundSettings = pack_;
+    // Whatever goes wrong with a module's files, the child is back in the menu.
     try {
         loadedObject = loader_.load(classname).instantiate(*this);
-    } catch (const std::runtime_error& error) {
+        GameState = state;
+        addChild(loadedObject);
+        btn_Games->removeFromParent();
+        loadedObject->setPortal(kPortal);
+        loadedObject->Main();
+    } catch (const std::exception& error) {
+        if (loadedObject) loadedObject->removeFromParent();
+        loadedObject = nullptr;
         reportFailedLoad(error);
-        return createWelcome();
+        createWelcome();
     }
-    GameState = state;
-    addChild(loadedObject);
-    btn_Games->removeFromParent();
-    loadedObject->setPortal(kPortal);
-    loadedObject->Main();
 }
 
-void VAVClass::reportFailedLoad(const std::runtime_error& error) {
+void VAVClass::reportFailedLoad(const std::exception& error) {
     const auto* refusal = dynamic_cast<const std::system_error*>(&error);
     const bool refused = refusal && refusal->code() == std::errc::permission_denied;
     (*this)["gtext"].setText(refused ? "secrity load failed" : "load failed");
