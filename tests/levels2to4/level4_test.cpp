@@ -7,14 +7,23 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+/// The duel's tiles are traced on a slant, so each takes only its disc, a little narrower than the pitch.
+std::set<std::string> crampedTargets() {
+    std::set<std::string> cramped{"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"};
+    for (int row = 0; row < PuzzleBoard::kSide; ++row) {
+        for (int column = 0; column < PuzzleBoard::kSide; ++column)
+            cramped.insert("p" + std::to_string(row) + std::to_string(column));
+    }
+    return cramped;
+}
+
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = 4,
-                             .fewestActions = 36,
-                             .prices = 280,
-                             .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                             .mayBeCut = {"SOUND_POEM"},
-                             .cramped = {"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"}}));
+                         testing::Values(LevelFacts{.level = 4,
+                                                    .fewestActions = 36,
+                                                    .prices = 280,
+                                                    .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
+                                                    .mayBeCut = {"SOUND_POEM"},
+                                                    .cramped = crampedTargets()}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
