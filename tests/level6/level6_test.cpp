@@ -12,12 +12,15 @@ constexpr int kLevel = 6;
 constexpr Point kBareLawn{200, 470};
 
 // The two girls ask as one, and the laughs and claps are ended.
-INSTANTIATE_TEST_SUITE_P(Level6, EveryLevel,
-                         testing::Values(LevelFacts{.level = kLevel,
-                                                    .fewestActions = 30,
-                                                    .prices = 260,
-                                                    .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND",
-                                                                   "SOUND_LAUGH", "SOUND_LAUGHT"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level6, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 30,
+        .prices = 260,
+        .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
+                        "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts, int hints = 3) {

@@ -10,7 +10,8 @@ INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
                                                     .fewestActions = 51,
                                                     .prices = 540,
                                                     .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
-                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"}}));
+                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"},
+                                                    .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {

@@ -11,7 +11,9 @@ INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                                                     .fewestActions = 36,
                                                     .prices = 280,
                                                     .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                                                    .mayBeCut = {"SOUND_POEM"}}));
+                                                    .mayBeCut = {"SOUND_POEM"},
+                                                    .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
+                                                                    "Djas.jas", "Dliam.boys", "sanitizer"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
