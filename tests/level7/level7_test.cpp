@@ -24,7 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
                     "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
                     "jack1+liam1",       "liam1+teacher1",    "pole1+rack",        "pole2+rack",
-                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"}}));
+                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"},
+        .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1", "baby_and_teacher", "fish11",
+                        "friends", "jack1", "jas1", "kids", "liam1", "shovel", "skewer1", "skewer_fish",
+                        "stick2", "teacher", "with_fish"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {

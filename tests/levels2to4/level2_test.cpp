@@ -18,7 +18,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "liam4+dustbin2",  "liam4+dustbin3", "liam4+leaves3",  "stick10+leaves2",
                     "stick11+leaves3", "stick2+leaves1", "stick4+leaves3", "stick5+leaves1",
                     "stone2+leaves1",  "stone4+leaves3", "stone6+leaves1", "stone7+leaves2",
-                    "stone8+leaves3"}}));
+                    "stone8+leaves3"},
+        .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {

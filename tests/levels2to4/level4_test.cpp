@@ -23,7 +23,9 @@ INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                                                     .prices = 280,
                                                     .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
                                                     .mayBeCut = {"SOUND_POEM"},
-                                                    .cramped = crampedTargets()}));
+                                                    .cramped = crampedTargets(),
+                                                    .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
+                                                                    "Djas.jas", "Dliam.boys", "sanitizer"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
