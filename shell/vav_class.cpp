@@ -2,6 +2,8 @@
 
 #include "shell/vav_class.h"
 
+#include <utility>
+
 namespace pinewood {
 
 VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader, LinkSettings links)
@@ -38,17 +40,27 @@ void VAVClass::createWelcome() {
     addChild(btn_Games);
 }
 
-void VAVClass::switchTo(const std::string& classname, const std::string& state) {
+void VAVClass::switchTo(const std::string& name, const std::string& state) {
     removeGame();
     if (reqAction != "credit" && reqAction != "instruction") soundController.stopMusic();
     soundSettings = pack_;
+    // A load under way ends with the module it was begun for.
+    if (!classname.empty()) return;
+    classname = name;
+    classState_ = state;
+    completeHandler();
+}
+
+void VAVClass::completeHandler() {
+    if (classname.empty() || !loader_.isAtHand(classname)) return;
+    const std::string name = std::exchange(classname, {});
     try {
-        loadedObject = loader_.load(classname).instantiate(*this);
+        loadedObject = loader_.load(name).instantiate(*this);
     } catch (const std::runtime_error& error) {
         reportFailedLoad(error);
         return createWelcome();
     }
-    GameState = state;
+    GameState = classState_;
     addChild(loadedObject);
     btn_Games->removeFromParent();
     loadedObject->setPortal(kPortal);
