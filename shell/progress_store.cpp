@@ -132,6 +132,16 @@ HandList levelsToSuggest(const Progress& progress) {
 }
 
 Progress ProgressStore::load() {
+    bool held = true;
+    try {
+        held = store_.hold();
+    } catch (const std::system_error&) {
+        // Then saving fails too, and says why.
+    }
+    if (!held) {
+        notice_ = "Progress is kept by the copy of the game that was opened first. Nothing is saved here.";
+        device_.report("another copy of the game keeps the progress; this one saves nothing");
+    }
     json all;
     try {
         const std::optional<std::string> text = store_.read(kStoreName);
@@ -154,6 +164,7 @@ Progress ProgressStore::load() {
 }
 
 void ProgressStore::save(const Progress& progress) {
+    if (!notice_.empty()) return;
     json all;
     eachKey(progress, [&](const std::string& key, const auto& field, auto) { all[key] = stored(field); });
     try {

@@ -21,6 +21,10 @@ VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader,
     applyVolumes();
     progress = store_.load();
     store_.save(progress);
+    if (!store_.notice().empty()) {
+        (*this)["notice"].setText(store_.notice());
+        (*this)["notice"].show();
+    }
 }
 
 void VAVClass::setHandArray() {
@@ -38,6 +42,7 @@ void VAVClass::createWelcome() {
     reqAction.clear();
     soundController.playMusic(SoundController_VAVClass::MUSIC_WELCOME);
     addChild(btn_Games);
+    (*this)["notice"].raise();
 }
 
 void VAVClass::switchTo(const std::string& name, const std::string& state) {

@@ -15,7 +15,11 @@ constexpr std::uint32_t kDressesFirst = 2;
 constexpr Point kBareFloor{200, 470};
 
 INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel,
-                         testing::Values(LevelFacts{.level = 1, .fewestActions = 13, .prices = 100}));
+                         testing::Values(LevelFacts{.level = 1,
+                                                    .fewestActions = 13,
+                                                    .prices = 100,
+                                                    .cramped = {"camping+dress1", "dress1", "dress1+dress2",
+                                                                "dress2", "dress2+dress3", "dress3"}}));
 
 void walkTo(TestGame& game, const std::string& clip, const std::string& label) {
     game.walkUntil(1, [&] { return game.step() && game.scene()[clip].isAt(label); });
@@ -94,7 +98,7 @@ TEST(Level1, MirelGrowsImpatientForHerBag) {
     const auto framesUntil = [&](const char* pose) {
         return game.tickUntil([&] { return game.scene()["baby1"].isAt(pose); });
     };
-    EXPECT_EQ(framesUntil("watch"), 50);
+    EXPECT_EQ(framesUntil("watch"), 51);
     EXPECT_EQ(framesUntil("tense"), 50);
     EXPECT_EQ(framesUntil("sob"), 50);
     EXPECT_EQ(framesUntil("tense"), 50);

@@ -13,12 +13,17 @@ constexpr int kLevel = 6;
 constexpr Point kBareLawn{200, 470};
 
 // The two girls ask as one, and the laughs and claps are ended.
-INSTANTIATE_TEST_SUITE_P(Level6, EveryLevel,
-                         testing::Values(LevelFacts{.level = kLevel,
-                                                    .fewestActions = 30,
-                                                    .prices = 260,
-                                                    .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND",
-                                                                   "SOUND_LAUGH", "SOUND_LAUGHT"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level6, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 30,
+        .prices = 260,
+        .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"jack1+obj3", "jack1+wrong7", "jack2+obj3", "jack2+obj4", "jack2+wrong7", "liam1+wrong3",
+                    "liam2+obj4", "obj211+key", "obj3+wrong7", "obj4+wrong2", "obj5+wrong5", "obj51+obj5",
+                    "p5+p1", "teacher1+obj5", "teacher1+wrong5", "teacher1+wrong7", "teacher2+obj5",
+                    "teacher2+wrong5", "teacher2+wrong7"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts, int hints = 3) {

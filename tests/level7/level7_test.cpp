@@ -14,7 +14,17 @@ using Kind = InputEvent::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Level7, EveryLevel,
     testing::Values(LevelFacts{
-        .level = kLevel, .fewestActions = 58, .prices = 560, .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"}}));
+        .level = kLevel,
+        .fewestActions = 58,
+        .prices = 560,
+        .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"baby1+jas1",        "fish+hitFish1",     "fish+hitFish2",     "fish+hitFish3",
+                    "fish+hitFish4",     "fish+hitFish5",     "fish+hitFish6",     "fish11+baby",
+                    "hitFish2+hitFish1", "hitFish3+hitFish1", "hitFish3+hitFish2", "hitFish4+hitFish3",
+                    "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
+                    "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
+                    "jack1+liam1",       "liam1+teacher1",    "pole1+rack",        "pole2+rack",
+                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {
@@ -84,8 +94,10 @@ TEST(Level7, MissingAgainAndAgainEarnsNothingAndAlwaysBringsAnotherFish) {
          {std::pair{8, "hitFish1"}, {34, "hitFish6"}, {14, "hitFish3"}, {34, "hitFish6"}}) {
         game.tickUntil([&] { return fish.currentFrame() == frame && game.scene()["hintH"].isAt("canAct"); },
                        150);
+        game.heardIds();
         game.tap({game.scene()["fishing_zoom"][zone].x, frame < 20 ? 470.0F : 262.0F});
         EXPECT_TRUE(game.scene()["fishing_zoom.baby"].isAt("throw_wrong_pole")) << zone;
+        EXPECT_THAT(game.heardIds(), testing::ElementsAre("SOUND_FISHMISSED", "SOUND_THROWPOLE")) << zone;
     }
     EXPECT_EQ(game.actions(), actions);
     EXPECT_TRUE(Walk(game, kLevel).run());
@@ -128,6 +140,30 @@ TEST(Level7, TheFiresStarIsCountedOnceWhetherOrNotTheChildStaysForIt) {
         EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + 280);
         Walk(game, kLevel).run();
         EXPECT_EQ(game.stored()["stars"], 3);
+    }
+}
+
+TEST(Level7, TheSkewerIsTakenSilentlyFromTheGrillsFirstMoment) {
+    // Frames after the hand-over: before the first, before the teacher's bubble, and with it open.
+    for (const int frames : {0, 1, 3, 12}) {
+        SCOPED_TRACE(frames);
+        TestGame game(1, afterActs(2));
+        walkToRequest(game, "t_teacher5");
+        tapAtHand(game);
+        ASSERT_EQ(game.level(), kGrillCloseUp);
+        game.tick(frames);
+        game.heardIds();
+        game.tapOn("skewer1");
+        EXPECT_TRUE(game.scene().carry.holding());
+        EXPECT_THAT(game.heardIds(), testing::Not(testing::Contains("SOUND_CLICK")));
+        EXPECT_EQ(game.scene().nextAction, "t_Dfish1");
+        // A bubble that had not opened yet opens with the first fish, and the teacher waits for it.
+        if (frames < 5) {
+            game.tickUntil([&] { return game.scene()["hintT"].isAt("canAct"); }, 10);
+            EXPECT_TRUE(game.scene()["hintT.hint"].isAt("t_Dfish1"));
+            game.tickUntil([&] { return game.scene()["teacher"].isAt("tense"); }, 60);
+        }
+        EXPECT_TRUE(Walk(game, kLevel).run());
     }
 }
 

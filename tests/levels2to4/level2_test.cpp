@@ -5,12 +5,19 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
-                         testing::Values(LevelFacts{.level = 2,
-                                                    .fewestActions = 51,
-                                                    .prices = 540,
-                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
-                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level2, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = 2,
+        .fewestActions = 51,
+        .prices = 540,
+        .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS", "SOUND_THANXLIAM", "SOUND_THANXJACK"},
+        .cramped = {"bagT+teacher1",   "g1+leaves1",     "g10+leaves2",    "g6+leaves2",
+                    "g7+leaves3",      "liam2+bagT",     "liam2+leaves1",  "liam3+leaves2",
+                    "liam4+dustbin2",  "liam4+dustbin3", "liam4+leaves3",  "stick10+leaves2",
+                    "stick11+leaves3", "stick2+leaves1", "stick4+leaves3", "stick5+leaves1",
+                    "stone2+leaves1",  "stone4+leaves3", "stone6+leaves1", "stone7+leaves2",
+                    "stone8+leaves3"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {
@@ -89,22 +96,32 @@ TEST(Level2, TheReminderSwellsAndFadesThreeTimes) {
     }
 }
 
-TEST(Level2, LeavesAreSweptOneStrokeAtATimeByAFloodOfMovesOrByTaps) {
+TEST(Level2, EveryFifthMoveOverTheLeavesSweepsThemButTapsDoNot) {
     TestGame game(1, before(4));
     game.walkUntil(2, [&] { return game.actions() == 1; });
-    const Point pile = game.scene()["leaves1"].position();
-    const auto rubToAndFro = [&](int width) {
-        for (int move = 0; move < 300; ++move)
-            game.send(Kind::Move, pile + Point{static_cast<float>(move % width), 0});
+    const Clip& leaves = game.scene()["leaves1"];
+    const Point pile = leaves.position();
+    const auto moves = [&](int count) {
+        for (int move = 0; move < count; ++move) game.send(Kind::Move, pile + Point{move % 2 * 1.0F, 0});
     };
-    rubToAndFro(3);
-    EXPECT_EQ(game.actions(), 1) << "a trembling mouse is no rub";
-    rubToAndFro(40);
-    EXPECT_EQ(game.actions(), 2);
-    game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop1"); });
+    for (int tap = 0; tap < 8; ++tap) game.tap(pile);
+    EXPECT_EQ(game.actions(), 1) << "taps are no sweep";
 
-    for (int tap = 0; tap < 5; ++tap) game.tap(pile);
-    game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop2"); }, 12);
+    // Moves a unit long, four with the pointer up and, after a press and a release, a fifth.
+    moves(4);
+    EXPECT_EQ(game.actions(), 1);
+    game.send(Kind::Down, pile);
+    game.send(Kind::Up, pile);
+    moves(1);
+    EXPECT_EQ(game.actions(), 2);
+    moves(20);
+    EXPECT_EQ(game.actions(), 2) << "a sweep under way counts no moves";
+    game.tickUntil([&] { return leaves.isAt("stop1") && !leaves.isPlaying(); });
+    game.send(Kind::Down, pile);
+    moves(4);
+    game.send(Kind::Up, pile);
+    EXPECT_EQ(game.actions(), 2);
+    moves(1);
     EXPECT_EQ(game.actions(), 3);
 }
 

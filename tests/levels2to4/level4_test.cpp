@@ -1,3 +1,4 @@
+#include "activity/play/task_step.h"
 #include "levels/levels2to4/level4/puzzle_board.h"
 #include "tests/support/level_checks.h"
 
@@ -7,11 +8,13 @@ namespace {
 using Kind = InputEvent::Kind;
 
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
-                         testing::Values(LevelFacts{.level = 4,
-                                                    .fewestActions = 36,
-                                                    .prices = 280,
-                                                    .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                                                    .mayBeCut = {"SOUND_POEM"}}));
+                         testing::Values(LevelFacts{
+                             .level = 4,
+                             .fewestActions = 36,
+                             .prices = 280,
+                             .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
+                             .mayBeCut = {"SOUND_POEM"},
+                             .cramped = {"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
@@ -89,6 +92,18 @@ TEST(Level4, SixLinesWinEvenInTheLastFrameAndFiveLose) {
     }
 }
 
+TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
+    TestGame game(1, kAfterDinner);
+    walkToBoard(game);
+    const Clip& time = game.scene()["puzzle_solve.puzzle_time"];
+    game.tickUntil([&] { return time.text() == "00 : 56"; });
+    game.tapOn("writingPad");
+    ASSERT_TRUE(dynamic_cast<TaskStep&>(game.scene()).pad.isOpen());
+    game.tick(48);
+    EXPECT_EQ(time.text(), "00 : 54");
+    EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
+}
+
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     TestGame game;
     game.walkUntil(4, [&] {
@@ -113,6 +128,25 @@ TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     }
     EXPECT_EQ(game.actions(), before);
     EXPECT_EQ(game.scene()["tiffin"].currentFrame(), 2);
+}
+
+TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitFliesHomeToBePickedAgain) {
+    TestGame game;
+    game.walkUntil(4, [&] {
+        return game.step() && game.scene().nextAction == "t_Dsanitizer" &&
+               game.scene()["hintH"].isAt("canAct");
+    });
+    game.tapOn("sanitizer");
+    ASSERT_TRUE(game.scene().carry.holding());
+    game.dropOn("jack6");
+    game.tick(7);
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.target("sanitizer").has_value());
+    game.tapOn("sanitizer");
+    game.dropOn("liam6");
+    game.tick();
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.scene()["liam6"].isAt("sanitizer"));
 }
 
 }  // namespace

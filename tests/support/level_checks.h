@@ -22,6 +22,9 @@ struct LevelFacts {
     std::set<std::string> mayOverlap{};
     /// The sounds that the story wants to cut short, such as laughter that is ended.
     std::set<std::string> mayBeCut{};
+    /// The targets known to be too small or crowded, where fixed places force it or it is yet to be mended:
+    /// "name" for its size, "name+other" for an overlap, in the order in which the stage finds them.
+    std::set<std::string> cramped{};
 };
 
 class EveryLevel : public testing::TestWithParam<LevelFacts> {};

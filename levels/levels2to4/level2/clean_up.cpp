@@ -94,9 +94,6 @@ void CleanUp::tap(Clip& tapped) {
         if (currentAct() == kTufts) pullTuft(tapped);
     } else if (act != kLeaves || tapped.isAt("stop2")) {
         pickLitter(tapped, act);
-    } else {
-        // A child who only ever taps gets the leaves swept, too.
-        rubLeaves();
     }
 }
 
@@ -153,12 +150,8 @@ void CleanUp::grassRemoved() {
     step_.updateData();
 }
 
-void CleanUp::onMove(Point at) {
-    if (canCollect && !step_.carry.holding() && sweeping_.hasTravelled(at)) rubLeaves();
-}
-
-void CleanUp::rubLeaves() {
-    if (sweeping_.rub()) glow_.stop();
+void CleanUp::onMove() {
+    if (canCollect && !step_.carry.holding() && sweeping_.rub()) glow_.stop();
 }
 
 void CleanUp::dropLiam() {

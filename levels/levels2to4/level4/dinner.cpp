@@ -128,7 +128,9 @@ void Dinner::takeSanitizer() {
 
 void Dinner::passSanitizer() {
     const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.person(who)); });
-    if (found == toServe_.end()) return;
+    // Given to nobody who waits for it, it flies home, where it can be picked up again.
+    if (found == toServe_.end())
+        return step_.setTweenValue([this] { onArmed(); }, step_["sanitizer"].position());
     const Who receiver = *found;
     toServe_.erase(found);
     ++cleanCnt;
