@@ -50,8 +50,8 @@ CleanUp::CleanUp(Step3_Bramblet& step) : step_(step) {
     step.on("expDone2", [this](const std::string& speaker) { expDone2(speaker); });
     // Only Liam's own waiting line calls back; the others go back to their bins by themselves.
     step.on("waitingDone", [this](const std::string&) {
-        step_.pose(Who::Liam, "normal_broom");
-        step_.bubble(Who::Liam).close();
+        step_.cast.pose(Who::Liam, "normal_broom");
+        step_.cast.bubble(Who::Liam).close();
     });
     step.on("leavesCleaned", [this] {
         sweeping_.leavesCleaned();

@@ -19,7 +19,7 @@ private:
     void init() override {
         step_.on("throwList", [this] { step_["writingPad1"].gotoAndPlay(2); });
         step_.on("mirelSaidLetsArrangeTentFood", [this] {
-            step_.pose(Who::Baby, "normal");
+            step_.cast.pose(Who::Mirel, "normal");
             step_.impatience.restart();
         });
         step_.on("minipadGone", [this] { step_.actFinished(); });
