@@ -37,7 +37,7 @@ void Step1_Bramblet::pack(const std::string& item) {
 
 void Step1_Bramblet::tapCupboard() {
     if (dressing_.left().empty() && !canCollectStuff) return;
-    if (!hand().isAt("startAct1")) hand().gotoAndStop(1);
+    if (!hand_.shows("startAct1")) hand_.clear();
     if (cupboard().isAt("open")) return shutCupboard();
 
     cupboard().gotoAndStop("open");
@@ -57,7 +57,7 @@ void Step1_Bramblet::shutCupboard() {
 /// Until the first thing is packed, the open wardrobe comes with a suggestion.
 void Step1_Bramblet::pointAtSleepingBag() {
     if (canCollectStuff && packing_.left().size() == kThingsToPack && cupboard().isAt("open"))
-        hand().gotoAndStop("pick_sBag0");
+        hand_.show("pick_sBag0");
 }
 
 void Step1_Bramblet::startDressing() {

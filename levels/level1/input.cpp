@@ -44,15 +44,15 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
 /// Shows where the thing in the hand goes.
 void Step1_Bramblet::actProp(const std::string& item) {
     if (item == "bag1") {
-        hand().gotoAndStop("drop_bag2");
+        hand_.show("drop_bag2");
     } else if (item == "bag2") {
         (*this)["sBag1"].hide();
-        hand().gotoAndStop("drop_baby");
+        hand_.show("drop_baby");
     } else if (canCollectStuff && packing_.wants(item)) {
         bag_.offerPlaceFor(item);
-        hand().gotoAndStop(item);
+        hand_.show(item);
     } else if (canCollectStuff1 && dressing_.wants(item)) {
-        hand().gotoAndStop("drop_baby");
+        hand_.show("drop_baby");
     }
 }
 
@@ -65,7 +65,7 @@ bool Step1_Bramblet::dropAccepted(const std::string& item) {
 
     carry.removeDragObject();
     updateScoreBar();
-    hand().gotoAndStop(1);
+    hand_.clear();
     idleFrames_ = 0;
     if (putsBagDown) startPacking();
     if (packs) pack(item);
@@ -75,7 +75,7 @@ bool Step1_Bramblet::dropAccepted(const std::string& item) {
 }
 
 void Step1_Bramblet::setTweenValue(const std::string& item) {
-    if (actIsOpen() || item.starts_with("bag")) hand().gotoAndStop(1);
+    if (actIsOpen() || item.starts_with("bag")) hand_.clear();
     if (canCollectStuff) bag_.settle();
     carry.flyBack([this, item] { onMotionFinish(item); });
     playEffects("drop");
@@ -87,7 +87,7 @@ void Step1_Bramblet::onMotionFinish(const std::string& item) {
     if (item == "bag1") offerActs();
     if (item == "bag2") {
         bag_.settle();
-        hand().gotoAndStop("give_bag2");
+        hand_.show("give_bag2");
     }
     pointAtSleepingBag();
 }

@@ -3,6 +3,7 @@
 #include "activity/play/bubble.h"
 #include "activity/play/impatience.h"
 #include "activity/play/line_pool.h"
+#include "activity/play/pointing_hand.h"
 #include "activity/play/steps.h"
 #include "levels/level1/camping_bag.h"
 #include "levels/level1/outfit.h"
@@ -68,7 +69,7 @@ private:
     static Ladder ladder();
 
     Clip& mirel() { return (*this)["baby1"]; }
-    Clip& hand() { return (*this)["hand"]; }
+    PointingHand hand_{*this};
     Clip& cupboard() { return (*this)["cupboard"]; }
     bool actIsOpen() const { return canCollectStuff || canCollectStuff1; }
 

@@ -67,9 +67,7 @@ void Step1_Bramblet::offerActsAfterAMoment() {
 void Step1_Bramblet::offerActs() {
     canPick = showWaiting = true;
     if (carry.item() == "bag1") return;
-    hand().gotoAndStop(flags().act[kPacking]    ? "startAct2"
-                       : flags().act[kDressing] ? "startAct1"
-                                                : "startAct");
+    hand_.show(flags().act[kPacking] ? "startAct2" : flags().act[kDressing] ? "startAct1" : "startAct");
 }
 
 /// The act that ends first has its star at once; the other has it when Mirel gets her bag.
@@ -104,7 +102,7 @@ void Step1_Bramblet::beforeNextTaskCard() {
 void Step1_Bramblet::actHintH() {
     busy = false;
     impatience_.begin();
-    hand().gotoAndStop("give_bag2");
+    hand_.show("give_bag2");
 }
 
 void Step1_Bramblet::handOverBag() {

@@ -147,7 +147,7 @@ TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
         return game.step() && game.scene().nextAction.starts_with("t_Dplate") &&
                game.scene()["hintT"].isAt("canAct");
     });
-    const Rect hand = game.scene()["hand.finger"].bounds();
+    const Rect hand = game.scene()["hand"].bounds();
     EXPECT_LE(hand.bottom(), kStageRect.bottom());
 }
 
