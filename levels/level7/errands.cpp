@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sequences.h"
+
 namespace pinewood::level7 {
 namespace {
 
@@ -129,8 +131,7 @@ std::vector<Clip*> Errands::showing(const std::vector<std::string>& paths) const
 
 Clip* Errands::underPointer(const std::vector<std::string>& paths) const {
     const std::vector<Clip*> clips = showing(paths);
-    const auto found =
-        std::ranges::find_if(clips, [this](const Clip* clip) { return step_.pointerOn(*clip); });
+    const auto found = seq::findIf(clips, [this](const Clip* clip) { return step_.pointerOn(*clip); });
     return found == clips.end() ? nullptr : *found;
 }
 

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "levels/level7/numbers.h"
+#include "platform/sequences.h"
 #include "stage/stage.h"
 
 namespace pinewood::level7 {
@@ -107,7 +108,7 @@ void FishingGame::onTap() {
 
 bool FishingGame::isMiss() const {
     const int frame = (*this)["fish"].currentFrame();
-    return std::ranges::any_of(kWindows, [&](const HitWindow& window) {
+    return seq::anyOf(kWindows, [&](const HitWindow& window) {
         return frame >= window.first && frame <= window.last && step_.pointerOn((*this)[window.zone]);
     });
 }

@@ -30,9 +30,13 @@ void FileStore::write(std::string_view name, std::string_view text) {
     };
     const fs::path draftPath = fileOf(name).concat(".new");
     fs::create_directories(directory_);
-    const OpenFile directory(directory_, O_RDONLY | O_DIRECTORY);
-    // A second copy of the game must not write into the same draft.
-    flock(directory.descriptor(), LOCK_EX);
+    std::optional<OpenFile> unheld;
+    if (!held_) {
+        // A second copy of the game must not write into the same draft.
+        unheld.emplace(directory_, O_RDONLY | O_DIRECTORY);
+        flock(unheld->descriptor(), LOCK_EX);
+    }
+    const OpenFile& directory = held_ ? *held_ : *unheld;
 
     step();
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
@@ -45,6 +49,18 @@ void FileStore::write(std::string_view name, std::string_view text) {
     fs::rename(draftPath, fileOf(name));
     step();
     directory.check(fsync(directory.descriptor()));
+}
+
+bool FileStore::hold() {
+    if (held_) return true;
+    fs::create_directories(directory_);
+    auto directory = std::make_unique<OpenFile>(directory_, O_RDONLY | O_DIRECTORY);
+    if (flock(directory->descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return false;
+        directory->check(-1);
+    }
+    held_ = std::move(directory);
+    return true;
 }
 
 std::string FileStore::setAside(std::string_view name) {

@@ -14,13 +14,16 @@ const std::string kView = "stick_zoom.s1.";
 const nlohmann::json kFirewoodPaid{{"L5A1", true}, {"L5A1Redeem", true}};
 
 // Three gasp as one, and two laugh together.
-INSTANTIATE_TEST_SUITE_P(Level5, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = kLevel,
-                             .fewestActions = 26,
-                             .prices = 200,
-                             .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH",
-                                            "SOUND_LAUGHT"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level5, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 26,
+        .prices = 200,
+        .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "hitLeg+jack"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
+                        "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"}}));
 
 /// Plays on until the hand points at what that request wants.
 void walkTo(TestGame& game, const std::string& request) {

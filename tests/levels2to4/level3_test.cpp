@@ -6,7 +6,12 @@ namespace {
 constexpr std::uint32_t kTentFirst = 1;
 
 INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
-                         testing::Values(LevelFacts{.level = 3, .fewestActions = 15, .prices = 100}));
+                         testing::Values(LevelFacts{.level = 3,
+                                                    .fewestActions = 15,
+                                                    .prices = 100,
+                                                    .cramped = {"baby1+bags"},
+                                                    .keptOnAMiss = {"hammer"},
+                                                    .withinOtherPlaces = {"mallet1"}}));
 
 void walkToRequest(TestGame& game, const std::string& request) {
     game.walkUntil(3, [&] {

@@ -7,12 +7,25 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+/// The duel's tiles are traced on a slant, so each takes only its disc, a little narrower than the pitch.
+std::set<std::string> crampedTargets() {
+    std::set<std::string> cramped{"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"};
+    for (int row = 0; row < PuzzleBoard::kSide; ++row) {
+        for (int column = 0; column < PuzzleBoard::kSide; ++column)
+            cramped.insert("p" + std::to_string(row) + std::to_string(column));
+    }
+    return cramped;
+}
+
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                          testing::Values(LevelFacts{.level = 4,
                                                     .fewestActions = 36,
                                                     .prices = 280,
                                                     .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                                                    .mayBeCut = {"SOUND_POEM"}}));
+                                                    .mayBeCut = {"SOUND_POEM"},
+                                                    .cramped = crampedTargets(),
+                                                    .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
+                                                                    "Djas.jas", "Dliam.boys", "sanitizer"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
@@ -157,6 +170,25 @@ TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     }
     EXPECT_EQ(game.actions(), before);
     EXPECT_EQ(game.scene()["tiffin"].currentFrame(), 2);
+}
+
+TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitFliesHomeToBePickedAgain) {
+    TestGame game;
+    game.walkUntil(4, [&] {
+        return game.step() && game.scene().nextAction == "t_Dsanitizer" &&
+               game.scene()["hintH"].isAt("canAct");
+    });
+    game.tapOn("sanitizer");
+    ASSERT_TRUE(game.scene().carry.holding());
+    game.dropOn("jack6");
+    game.tick(7);
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.target("sanitizer").has_value());
+    game.tapOn("sanitizer");
+    game.dropOn("liam6");
+    game.tick();
+    EXPECT_FALSE(game.scene().carry.holding());
+    EXPECT_TRUE(game.scene()["liam6"].isAt("sanitizer"));
 }
 
 }  // namespace

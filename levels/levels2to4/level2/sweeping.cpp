@@ -1,5 +1,9 @@
 #include "levels/levels2to4/level2/sweeping.h"
 
+#include <cmath>
+
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -35,7 +39,7 @@ bool Sweeping::pickLiam(Clip& tapped) {
     step_.nextAction = cleanHit1.empty() ? "l_liam1" : "l_liam";
     step_.point(cleanHit1.empty() ? "drop_liam1" : "drop_cleanArea");
     for (int place = 1; place <= kPiles && !cleanHit1.empty(); ++place) {
-        step_["hand"][atPlace("clean", place)].visible = std::ranges::count(cleanHit1, place) != 0;
+        step_["hand"][atPlace("clean", place)].visible = seq::count(cleanHit1, place) != 0;
     }
     return true;
 }
@@ -49,7 +53,7 @@ bool Sweeping::dropLiam() {
         step_["broom"].setInput(Input::None);
         return true;
     }
-    const auto spot = std::ranges::find_if(
+    const auto spot = seq::findIf(
         cleanHit1, [this](int place) { return step_.pointerOn(step_[atPlace("hitClean", place)]); });
     if (spot == cleanHit1.end()) return false;
     placeLiam(*spot);

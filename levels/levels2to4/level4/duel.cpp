@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -254,7 +256,7 @@ void Duel::puzzleTimer() {
     timeCounter3 = 0;
     zoom()["puzzle_time"].setText(getGameTime(timeCounter2, " : "));
     if (timeCounter2 <= kCountdownSeconds) step_.playEffects("countDown");
-    if (std::ranges::count(kOpponentMovesAt, --timeCounter2) != 0) moveOpponent();
+    if (seq::count(kOpponentMovesAt, --timeCounter2) != 0) moveOpponent();
 }
 
 void Duel::moveOpponent() {
