@@ -2,33 +2,38 @@
 
 #include <sys/file.h>
 
-#include <array>
-
 #include "platform/files/open_file.h"
 
 namespace pinewood {
 
 namespace fs = std::filesystem;
 
+/// Far more than a text of the game ever holds.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20U;
+/// As many links as the system follows.
+constexpr int kMostLinks = 40;
+
 fs::path FileStore::fileOf(std::string_view name) const {
-    return directory_ / (std::string(name) + ".json");
+    fs::path file = directory_ / (std::string(name) + ".json");
+    for (int links = 0; links < kMostLinks && fs::is_symlink(file); ++links) {
+        const fs::path target = fs::read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) {
     if (!fs::exists(fileOf(name))) return std::nullopt;
-    const OpenFile file(fileOf(name), O_RDONLY);
-    std::string text;
-    std::array<char, 4096> block{};
-    while (const std::size_t count = file.check(::read(file.descriptor(), block.data(), block.size())))
-        text.append(block.data(), count);
-    return text;
+    const std::vector<std::uint8_t> bytes = readPlainFile(fileOf(name), kMostBytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void FileStore::write(std::string_view name, std::string_view text) {
     const auto step = [this] {
         if (beforeStep) beforeStep();
     };
-    const fs::path draftPath = fileOf(name).concat(".new");
+    const fs::path file = fileOf(name);
+    const fs::path draftPath = fs::path(file).concat(".new");
     fs::create_directories(directory_);
     std::optional<OpenFile> unheld;
     if (!held_) {
@@ -36,7 +41,7 @@ void FileStore::write(std::string_view name, std::string_view text) {
         unheld.emplace(directory_, O_RDONLY | O_DIRECTORY);
         flock(unheld->descriptor(), LOCK_EX);
     }
-    const OpenFile& directory = held_ ? *held_ : *unheld;
+    const OpenFile home(file.parent_path(), O_RDONLY | O_DIRECTORY);
 
     step();
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
@@ -46,9 +51,9 @@ void FileStore::write(std::string_view name, std::string_view text) {
     step();
     draft.check(fsync(draft.descriptor()));
     step();
-    fs::rename(draftPath, fileOf(name));
+    fs::rename(draftPath, file);
     step();
-    directory.check(fsync(directory.descriptor()));
+    home.check(fsync(home.descriptor()));
 }
 
 bool FileStore::hold() {

@@ -9,7 +9,8 @@
 
 namespace pinewood {
 
-/// Keeps each text as DIRECTORY/NAME.json.
+/// Keeps each text as DIRECTORY/NAME.json, or in the file to which that is a link. Only a plain file of
+/// sensible size is read: anything else counts as unreadable.
 ///
 /// A text is written to a draft, which is synced and then renamed over the old file, and the directory is
 /// synced. Wherever that is broken off, the file holds either the old text or the new.
