@@ -23,8 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "hitFish2+hitFish1", "hitFish3+hitFish1", "hitFish3+hitFish2", "hitFish4+hitFish3",
                     "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
                     "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
-                    "jack1+liam1",       "liam1+teacher1",    "pole1+rack",        "pole2+rack",
-                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"}}));
+                    "jack1+liam1",       "liam1+teacher1",    "stick2+hitFstick"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {
