@@ -27,6 +27,8 @@ bool climb(PlayStep& step, Clip& character, Ladder ladder) {
 void Impatience::begin() {
     active_ = true;
     restart();
+    // A bubble opens in the step's own frame work, before the frame's count.
+    begunIn_ = step_.stage().frame();
 }
 
 void Impatience::end() {
@@ -35,7 +37,7 @@ void Impatience::end() {
 }
 
 void Impatience::tick(Clip& character) {
-    if (!active_) return;
+    if (!active_ || begunIn_ == step_.stage().frame()) return;
     if (responseTime_ >= frames_) {
         climb(step_, character, ladder_);
         restart();

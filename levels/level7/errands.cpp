@@ -28,7 +28,7 @@ Errands::Errands(PlayStep& step) : step_(step) {
 void Errands::ask(Asker& asker, Errand errand) {
     asker_ = &asker;
     errand_ = std::move(errand);
-    open_ = false;
+    open_ = errand_->beforeBubble;
     step_.nextAction = errand_->action;
     asker.bubble.request();
 }
@@ -69,7 +69,7 @@ void Errands::pick(Clip& source) {
     if (errand_->taking == Taking::People) {
         asker_->settle();
         for (Clip* person : showing(errand_->take)) person->hide();
-    } else {
+    } else if (errand_->clicks) {
         step_.playEffects("click");
     }
     const auto picked = errand_->picked;

@@ -98,7 +98,7 @@ TEST(Level1, MirelGrowsImpatientForHerBag) {
     const auto framesUntil = [&](const char* pose) {
         return game.tickUntil([&] { return game.scene()["baby1"].isAt(pose); });
     };
-    EXPECT_EQ(framesUntil("watch"), 50);
+    EXPECT_EQ(framesUntil("watch"), 51);
     EXPECT_EQ(framesUntil("tense"), 50);
     EXPECT_EQ(framesUntil("sob"), 50);
     EXPECT_EQ(framesUntil("tense"), 50);

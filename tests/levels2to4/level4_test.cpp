@@ -1,3 +1,4 @@
+#include "activity/play/task_step.h"
 #include "levels/levels2to4/level4/puzzle_board.h"
 #include "tests/support/level_checks.h"
 
@@ -22,7 +23,9 @@ INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                                                     .prices = 280,
                                                     .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
                                                     .mayBeCut = {"SOUND_POEM"},
-                                                    .cramped = crampedTargets()}));
+                                                    .cramped = crampedTargets(),
+                                                    .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
+                                                                    "Djas.jas", "Dliam.boys", "sanitizer"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
@@ -98,6 +101,44 @@ TEST(Level4, SixLinesWinEvenInTheLastFrameAndFiveLose) {
         game.walkUntil(4, [&] { return game.scene().nextAction == "t_Dlamp"; });
         EXPECT_EQ(game.scene()["bag2"].currentLabel(), winner);
     }
+}
+
+TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
+    TestGame game(1, kAfterDinner);
+    walkToBoard(game);
+    const Clip& time = game.scene()["puzzle_solve.puzzle_time"];
+    game.tickUntil([&] { return time.text() == "00 : 56"; });
+    game.tapOn("writingPad");
+    ASSERT_TRUE(dynamic_cast<TaskStep&>(game.scene()).pad.isOpen());
+    game.tick(48);
+    EXPECT_EQ(time.text(), "00 : 54");
+    EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
+}
+
+TEST(Level4, BothBoysYawnAloudTogether) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] {
+        const Clip* liam = game.step() ? game.scene().find("liam7") : nullptr;
+        return liam && liam->isAt("yawn2");
+    });
+    game.heardIds();
+    game.tickUntil([&] { return !game.scene()["jack7"].isAt("yawn2"); });
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    ASSERT_EQ(heard.size(), 2U);
+    for (const Heard& yawn : heard) EXPECT_EQ(yawn.id, "SOUND_YAWNL");
+    EXPECT_EQ(heard[0].frame, heard[1].frame);
+}
+
+TEST(Level4, MirelKeepsHerCapOnInTheSleepingBag) {
+    TestGame game(1, kAfterDinner);
+    const auto inBag = [&] {
+        const Clip* mirel = game.step() ? game.scene().find("baby7") : nullptr;
+        return mirel && !mirel->visible &&
+               (game.scene()["bag1"].isAt("baby") || game.scene()["bag2"].isAt("baby"));
+    };
+    game.walkUntil(4, inBag);
+    const Picture* cap = &game.stage().library.drawing("cast/mirel_hat_cap")->picture;
+    EXPECT_EQ(std::ranges::count(game.stage().draw(0), cap, &DrawCommand::picture), 1);
 }
 
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {

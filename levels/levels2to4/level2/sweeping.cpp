@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPiles = 3;
 constexpr int kMovesPerStroke = 5;
-constexpr float kLeastMove = 8;
 /// Of Liam's bubble, by his place.
 constexpr std::array<Point, kPiles + 1> kBubblePlaces{{{266, 157}, {207, 199}, {438, 325}, {654, 235}}};
 
@@ -71,12 +70,6 @@ void Sweeping::placeLiam(int place) {
     step_.setCurrent(Who::Liam, atPlace("liam", place));
     step_.person(Who::Liam).show();
     step_.bubble(Who::Liam).setHintPosition(kBubblePlaces.at(static_cast<std::size_t>(place)));
-}
-
-bool Sweeping::hasTravelled(Point at) {
-    if (std::hypot(at.x - lastMove_.x, at.y - lastMove_.y) < kLeastMove) return false;
-    lastMove_ = at;
-    return true;
 }
 
 bool Sweeping::rub() {

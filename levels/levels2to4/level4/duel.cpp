@@ -244,8 +244,9 @@ void Duel::closeBoard() {
 // The clock and the opponent.
 
 void Duel::onFrame() {
-    if (!isRunning() || step_.pad.isOpen()) return;
-    pulseHint();
+    if (!isRunning()) return;
+    // The clock and the opponent do not wait for the pad; the hints do, for they are not to be seen.
+    if (!step_.pad.isOpen()) pulseHint();
     puzzleTimer();
 }
 
