@@ -1,11 +1,5 @@
 #include "platform/files/file_store.h"
 
-#include <sys/file.h>
-
-#include <array>
-
-#include "platform/files/open_file.h"
-
 namespace pinewood {
 
 namespace fs = std::filesystem;
@@ -15,44 +9,33 @@ fs::path FileStore::fileOf(std::string_view name) const {
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) {
-    if (!fs::exists(fileOf(name))) return std::nullopt;
-    const OpenFile file(fileOf(name), O_RDONLY);
-    std::string text;
-    std::array<char, 4096> block{};
-    while (const std::size_t count = file.check(::read(file.descriptor(), block.data(), block.size())))
-        text.append(block.data(), count);
-    return text;
+    return disk_.read(fileOf(name));
 }
 
 void FileStore::write(std::string_view name, std::string_view text) {
     const auto step = [this] {
         if (beforeStep) beforeStep();
     };
-    const fs::path draftPath = fileOf(name).concat(".new");
-    fs::create_directories(directory_);
-    const OpenFile directory(directory_, O_RDONLY | O_DIRECTORY);
+    const fs::path draft = fileOf(name).concat(".new");
     // A second copy of the game must not write into the same draft.
-    flock(directory.descriptor(), LOCK_EX);
+    const std::shared_ptr<void> held = disk_.hold(directory_);
 
     step();
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    disk_.create(draft, text);
     step();
-    while (!text.empty())
-        text.remove_prefix(draft.check(::write(draft.descriptor(), text.data(), text.size())));
+    disk_.sync(draft);
     step();
-    draft.check(fsync(draft.descriptor()));
+    disk_.rename(draft, fileOf(name));
     step();
-    fs::rename(draftPath, fileOf(name));
-    step();
-    directory.check(fsync(directory.descriptor()));
+    disk_.syncDirectory(directory_);
 }
 
 std::string FileStore::setAside(std::string_view name) {
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || disk_.exists(aside); ++number) {
         aside = fileOf(name).concat(".unreadable-" + std::to_string(number));
     }
-    fs::rename(fileOf(name), aside);
+    disk_.rename(fileOf(name), aside);
     return aside;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/files/disk.h"
 #include "platform/platform.h"
 
 namespace pinewood {
@@ -13,7 +14,8 @@ namespace pinewood {
 /// synced. Wherever that is broken off, the file holds either the old text or the new.
 class FileStore : public Store {
 public:
-    explicit FileStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+    explicit FileStore(std::filesystem::path directory, Disk& disk = systemDisk())
+        : directory_(std::move(directory)), disk_(disk) {}
 
     /// Called before each step of a write, so that a test can break it off there.
     std::function<void()> beforeStep;
@@ -26,6 +28,7 @@ private:
     std::filesystem::path fileOf(std::string_view name) const;
 
     std::filesystem::path directory_;
+    Disk& disk_;
 };
 
 }  // namespace pinewood
