@@ -7,8 +7,8 @@ constexpr Colour kGlow{255, 240, 60, 255};
 /// Whatever is taller is a person, and is tapped that share of its height above its feet.
 constexpr float kTallestThing = 100;
 constexpr float kTummyHeight = 0.3F;
-/// Beyond this corner the hand, which comes from below on the right, would leave the stage.
-constexpr Point kLastRoom{720, 404};
+/// Beyond this corner the hand, which hangs below and to the right of its spot, would leave the stage.
+constexpr Point kLastRoom{720, 384};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void PointingHand::show(std::string_view gesture) {
     Clip& hand = step_["hand"];
     hand.gotoAndStop(gesture);
     hand.moveTo({});
-    hand.scaleX = 1;
+    hand.scaleX = hand.scaleY = 1;
 }
 
 bool PointingHand::shows(std::string_view gesture) const {
@@ -35,7 +35,7 @@ bool PointingHand::shows(std::string_view gesture) const {
 
 void PointingHand::point(Clip& at, std::string_view gesture) {
     const Point spot = spotOf(at);
-    show(gesture == "tap" && spot.y > kLastRoom.y ? "tap_low" : gesture);
+    show(gesture);
     // Only bare ground is marked without a glow; things and people glow.
     if (!at.name.starts_with("hit")) {
         glowing_ = at.handle();
@@ -43,7 +43,9 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     }
     Clip& hand = step_["hand"];
     hand.moveTo(spot);
+    // With too little room it comes from the left, or from above.
     hand.scaleX = spot.x > kLastRoom.x ? -1 : 1;
+    hand.scaleY = spot.y > kLastRoom.y ? -1 : 1;
 }
 
 }  // namespace pinewood

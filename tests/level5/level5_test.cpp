@@ -25,7 +25,9 @@ INSTANTIATE_TEST_SUITE_P(
         .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "hitLeg+jack",
                     "baby+s2", "l1+s2", "l4+s5", "p1", "p2+s3", "s6+p2", "sticks+l3"},
         .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
-                        "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"}}));
+                        "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"},
+        // Either pair of children may go to either wood.
+        .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
 
 /// Plays on until the hand points at what that request wants.
 void walkTo(TestGame& game, const std::string& request) {

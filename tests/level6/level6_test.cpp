@@ -111,9 +111,7 @@ TEST(Level6, AChildWithoutHintsIsShownThePlaceInTheEnd) {
     walkToSearch(game);
     game.tapOn("btnHint");
     EXPECT_EQ(game.stored()["L6HintCnt"], 0);
-    const auto pointing = [&] {
-        return game.scene()["hand"].isAt("tap") || game.scene()["hand"].isAt("tap_low");
-    };
+    const auto pointing = [&] { return game.scene()["hand"].isAt("tap"); };
     EXPECT_FALSE(pointing());
     game.tickUntil(pointing);
     game.tap(game.scene()["hand"].position());

@@ -312,7 +312,9 @@ TEST_P(EveryLevel, SendsBackTheRightThingPutInTheWrongPlace) {
                                        !facts.withinOtherPlaces.contains(other.aim);
                 return elsewhere ? std::hypot(other.at.x - right->at.x, other.at.y - right->at.y) : 0.0F;
             };
-            const auto wrong = std::ranges::max_element(drops, {}, distance);
+            const auto wrong =
+                std::max_element(drops.begin(), drops.end(),
+                                 [&](const Drop& a, const Drop& b) { return distance(a) < distance(b); });
             if (wrong == drops.end() || distance(*wrong) < kApart) continue;
             SCOPED_TRACE("seed " + std::to_string(seed) + ": " + right->held + " on " + wrong->aim +
                          " in place of " + right->aim);

@@ -39,7 +39,7 @@ void walkLevel6(Walk& walk) {
     const auto gesture = kShownBy.find(walk.labelOf("hand"));
     // The hand that is moved to a thing, rather than drawn in place.
     const std::string pose = walk.labelOf("hand");
-    const Clip* pointer = pose == "tap" || pose == "tap_low" || pose == "drop" ? walk.shown("hand") : nullptr;
+    const Clip* pointer = pose == "tap" || pose == "drop" ? walk.shown("hand") : nullptr;
     if (gesture != kShownBy.end()) {
         if (walk.holding()) {
             walk.dropOn(gesture->second);
