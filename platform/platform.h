@@ -34,6 +34,9 @@ class ModuleFiles {
 public:
     virtual ~ModuleFiles() = default;
 
+    /// Whether the module's files can be read now. Where they come from afar, the first call sends for them,
+    /// and it is false until they have come or failed to come.
+    virtual bool isAtHand(std::string_view /*module*/) { return true; }
     virtual Bytes package(std::string_view module) = 0;
     virtual void* function(std::string_view module, const char* name) = 0;
 };

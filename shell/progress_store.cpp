@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -37,8 +39,7 @@ bool isText(const json& value) {
 }
 
 bool isSleeper(const json& value) {
-    return std::ranges::any_of(std::array{"", "baby", "jas"},
-                               [&](const char* label) { return value == label; });
+    return seq::anyOf(std::array{"", "baby", "jas"}, [&](const char* label) { return value == label; });
 }
 
 auto isNumbered(const std::string& prefix, int first, int last) {

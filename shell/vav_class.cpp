@@ -2,6 +2,8 @@
 
 #include "shell/vav_class.h"
 
+#include <utility>
+
 namespace pinewood {
 
 VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader, LinkSettings links)
@@ -43,14 +45,24 @@ void VAVClass::createWelcome() {
     (*this)["notice"].raise();
 }
 
-void VAVClass::switchTo(const std::string& classname, const std::string& state) {
+void VAVClass::switchTo(const std::string& name, const std::string& state) {
     removeGame();
     if (reqAction != "credit" && reqAction != "instruction") soundController.stopMusic();
     soundSettings = pack_;
+    // A load under way ends with the module it was begun for.
+    if (!classname.empty()) return;
+    classname = name;
+    classState_ = state;
+    completeHandler();
+}
+
+void VAVClass::completeHandler() {
+    if (classname.empty() || !loader_.isAtHand(classname)) return;
+    const std::string name = std::exchange(classname, {});
     // Whatever goes wrong with a module's files, the child is back in the menu.
     try {
-        loadedObject = loader_.load(classname).instantiate(*this);
-        GameState = state;
+        loadedObject = loader_.load(name).instantiate(*this);
+        GameState = classState_;
         addChild(loadedObject);
         btn_Games->removeFromParent();
         loadedObject->setPortal(kPortal);

@@ -36,7 +36,8 @@ bool Drawing::covers(Point point) const {
 }
 
 void Library::addPackage(Bytes package) {
-    if (!std::ranges::equal(part(package, 0, kPackageMagic.size()), kPackageMagic))
+    const Bytes magic = part(package, 0, kPackageMagic.size());
+    if (!std::equal(magic.begin(), magic.end(), kPackageMagic.begin(), kPackageMagic.end()))
         throw std::runtime_error(kDamaged);
     PackageIndexSize indexSize = 0;
     PackageChecksum checksum = 0;

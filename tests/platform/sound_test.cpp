@@ -36,7 +36,9 @@ protected:
             const Channel channel = sound.play(clap, "", Mode::Once, volume);
             while (sound.isPlaying(channel)) SDL_Delay(1);
         }
-        return std::abs(std::ranges::max(played(), {}, [](float sample) { return std::abs(sample); }));
+        const std::vector<float> samples = played();
+        return std::abs(*std::max_element(samples.begin(), samples.end(),
+                                          [](float a, float b) { return std::abs(a) < std::abs(b); }));
     }
 
     const std::vector<std::uint8_t> opus =
