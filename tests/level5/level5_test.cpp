@@ -14,13 +14,16 @@ const std::string kView = "stick_zoom.s1.";
 const nlohmann::json kFirewoodPaid{{"L5A1", true}, {"L5A1Redeem", true}};
 
 // Three gasp as one, and two laugh together.
-INSTANTIATE_TEST_SUITE_P(Level5, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = kLevel,
-                             .fewestActions = 26,
-                             .prices = 200,
-                             .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH",
-                                            "SOUND_LAUGHT"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level5, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 26,
+        .prices = 200,
+        .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "hitLeg+jack"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
+                        "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"}}));
 
 /// Plays on until the hand points at what that request wants.
 void walkTo(TestGame& game, const std::string& request) {
@@ -34,8 +37,15 @@ void waitForTaps(TestGame& game) {
     game.tickUntil([&] { return game.scene().takesTaps(); });
 }
 
+/// Picks the thing where a tap reaches it, for the pile is close.
+void pick(TestGame& game, const std::string& thing) {
+    const std::optional<Point> at = game.pointOn(game.scene()[kView + thing]);
+    ASSERT_TRUE(at) << thing;
+    game.tap(*at);
+}
+
 void handMirel(TestGame& game, const std::string& thing) {
-    game.dropOn(kView + thing);
+    pick(game, thing);
     ASSERT_TRUE(game.scene().carry.holding()) << thing;
     game.dropOn(kView + "baby11");
     waitForTaps(game);
@@ -126,6 +136,39 @@ TEST(Level5, TheSecondPairCannotTakeTheFirstPairsWoodArea) {
     EXPECT_TRUE(game.scene()["liam4"].visible);
 }
 
+TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
+    const struct {
+        int mirels;
+        int boys;
+        std::string thing;
+        Point home;
+    } cases[]{{2, 3, "s1", {110, 356}},
+              {3, 2, "s1", {121, 353}},
+              {2, 3, "p2", {305, 417}},
+              {3, 2, "p2", {280, 419}}};
+    for (const auto& [mirels, boys, thing, home] : cases) {
+        SCOPED_TRACE(std::to_string(mirels) + thing);
+        TestGame game(1, kFirewoodPaid);
+        walkTo(game, "select_stick_area");
+        game.tapOn("jas1");
+        game.dropOn("hitStick" + std::to_string(mirels));
+        game.tapOn("jack1");
+        game.dropOn("hitStick" + std::to_string(boys));
+        walkTo(game, "h_Dstick");
+        const Clip& picked = game.scene()[kView + "bg.stick." + thing];
+        pick(game, "bg.stick." + thing);
+        ASSERT_TRUE(game.scene().carry.holding());
+        game.tap(kTreetops);
+        EXPECT_TRUE(game.scene().carry.flying());
+        game.tickUntil([&] { return !game.scene().carry.holding(); });
+        // The flight ends where the thing lies.
+        EXPECT_TRUE(picked.visible);
+        const Point landed = picked.toStage()(Point{});
+        EXPECT_NEAR(landed.x, home.x, 0.01);
+        EXPECT_NEAR(landed.y, home.y, 0.01);
+    }
+}
+
 TEST(Level5, TheSeventhStickFinishesTheBundleWithOrWithoutDecoysLeft) {
     using Things = std::vector<std::string>;
     for (const Things& decoys : {Things{}, Things{"l1", "l2", "l3", "l4", "p1", "p2"}}) {
@@ -154,6 +197,19 @@ TEST(Level5, WhoeverWaitsGrowsImpatientWithoutLosingWhatSheHolds) {
         walkTo(game, request);
         const Clip& character = game.scene()[who];
         EXPECT_GT(game.tickUntil([&, pose = pose] { return character.isAt(pose); }, 160), 45) << request;
+    }
+}
+
+TEST(Level5, AWaitingCharactersFirstMoodComesOnItsFrame) {
+    // In the camp and the wood Mirel waits 55 frames and the others 50; in the first-aid close-up she
+    // waits 50.
+    for (const auto& [request, bubble, who, mood, frames] :
+         {std::tuple{"h_baby1", "hintH", "stick_zoom.s1.baby", "watch", 56},
+          {"j_jas1", "hintJ", "stick_zoom.s1.jas", "watch", 51},
+          {"t_DfirstAid1", "hintT", "teacher1", "tense_firstAid", 51},
+          {"h_Dlotion", "hintH", "baby", "watch", 51}}) {
+        TestGame game;
+        EXPECT_EQ(framesToMood(game, kLevel, request, bubble, who, mood), frames) << request;
     }
 }
 

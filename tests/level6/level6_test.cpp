@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -12,12 +13,19 @@ constexpr int kLevel = 6;
 constexpr Point kBareLawn{200, 470};
 
 // The two girls ask as one, and the laughs and claps are ended.
-INSTANTIATE_TEST_SUITE_P(Level6, EveryLevel,
-                         testing::Values(LevelFacts{.level = kLevel,
-                                                    .fewestActions = 30,
-                                                    .prices = 260,
-                                                    .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND",
-                                                                   "SOUND_LAUGH", "SOUND_LAUGHT"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level6, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 30,
+        .prices = 260,
+        .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"jack1+obj3", "jack1+wrong7", "jack2+obj3", "jack2+obj4", "jack2+wrong7", "liam1+wrong3",
+                    "liam2+obj4", "obj211+key", "obj3+wrong7", "obj4+wrong2", "obj5+wrong5", "obj51+obj5",
+                    "p5+p1", "teacher1+obj5", "teacher1+wrong5", "teacher1+wrong7", "teacher2+obj5",
+                    "teacher2+wrong5", "teacher2+wrong7"},
+        .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
+                        "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts, int hints = 3) {
@@ -43,6 +51,11 @@ void waitForTaps(TestGame& game) {
     game.tickUntil([&] { return game.scene().takesTaps(); });
 }
 
+TEST(Level6, AWaitingMirelsFirstMoodComesOnItsFrame) {
+    TestGame game;
+    EXPECT_EQ(framesToMood(game, 6, "h_baby5", "hintH", "baby1", "watch"), 56);
+}
+
 TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {
     std::set<std::vector<std::string>> orders;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
@@ -51,7 +64,7 @@ TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {
         game.walkUntil(kLevel, [&] {
             if (!game.step()) return false;
             for (const std::string piece : {"obj3", "obj4", "obj5"}) {
-                if (game.scene()["objBox.obj3"][piece].visible && std::ranges::count(order, piece) == 0)
+                if (game.scene()["objBox.obj3"][piece].visible && seq::count(order, piece) == 0)
                     order.push_back(piece);
             }
             EXPECT_EQ(game.stored()["L6A2"], order.size() == 3);

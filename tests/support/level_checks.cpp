@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activity/play/task_step.h"
 #include "tools/player/monkey.h"
 
 namespace pinewood {
@@ -57,7 +58,100 @@ void finishesAfter(int level, const std::function<void(TestGame&)>& interrupt) {
     }
 }
 
+/// A tap lands within a finger's width of where it was meant, so whatever may be tapped needs this much room.
+constexpr float kFingerUnits = 64;
+
+/// Two targets crowd each other when they share this much of the smaller one: a sliver's overlap costs only
+/// taps at the very edge.
+constexpr float kCrowdedShare = 0.25F;
+/// A target as large as this is the ground that things lie on, and may lie under any of them.
+constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
+
+bool isWithin(const Clip& inner, const Clip& outer) {
+    for (const Clip* above = inner.parent(); above; above = above->parent()) {
+        if (above == &outer) return true;
+    }
+    return false;
+}
+
+/// The targets before a move that are smaller than a finger, and the pairs that crowd each other, as
+/// "name WxH" and "name+other".
+std::set<std::string> crampedTargets(Player& player) {
+    std::set<std::string> found;
+    std::vector<Target> targets = player.targets();
+    std::erase_if(targets, [](const Target& target) {
+        const Rect box = target.clip->bounds().intersected(kStageRect);
+        return box.w * box.h >= kGroundArea;
+    });
+    for (auto one = targets.begin(); one != targets.end(); ++one) {
+        const Rect box = one->clip->bounds().intersected(kStageRect);
+        if (std::lround(box.w) < kFingerUnits || std::lround(box.h) < kFingerUnits) {
+            found.insert(one->clip->name + " " + std::to_string(std::lround(box.w)) + "x" +
+                         std::to_string(std::lround(box.h)));
+        }
+        for (auto other = std::next(one); other != targets.end(); ++other) {
+            if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip)) continue;
+            const Rect otherBox = other->clip->bounds().intersected(kStageRect);
+            const Rect shared = box.intersected(otherBox);
+            const float smaller = std::min(box.w * box.h, otherBox.w * otherBox.h);
+            if (!shared.empty() && shared.w * shared.h >= kCrowdedShare * smaller)
+                found.insert(one->clip->name + "+" + other->clip->name);
+        }
+    }
+    return found;
+}
+
+/// A move of the walk while something was held: where it was put down.
+struct Drop {
+    int scene;
+    std::string held;
+    std::string aim;
+    Point at;
+};
+
+/// The thing held, by its label; with the carrier's name before it if that is not the carrier of things.
+std::string heldThing(const Carry& carry) {
+    const std::string& carrier = carry.dragObject()->name;
+    return carrier == "dragObj" ? carry.item() : carrier + "." + carry.item();
+}
+
+/// Stops a walk before a move.
+struct Interrupted {
+    Drop drop;
+};
+
+/// Walks on until the walker is about to put down what it holds, after it has done so `skip` times. Nothing
+/// if the level ended first; every drop until then is added to `seen`, if given.
+std::optional<Drop> walkToDrop(TestGame& game, int level, int skip, std::vector<Drop>* seen = nullptr) {
+    try {
+        std::unique_ptr<Walk> walk;
+        walk = std::make_unique<Walk>(
+            game, level, WalkOptions{.beforeMove = [&](const std::string& aim) {
+                if (!game.step() || !game.step()->carry.holding()) return;
+                const Drop drop{game.level(), heldThing(game.step()->carry), aim, walk->aimedAt()};
+                if (seen) seen->push_back(drop);
+                if (skip-- <= 0) throw Interrupted{drop};
+            }});
+        walk->run();
+    } catch (const Interrupted& interrupted) {
+        return interrupted.drop;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+int framesToMood(TestGame& game, int level, const std::string& request, const std::string& bubble,
+                 const std::string& clip, const std::string& mood) {
+    game.walkUntil(level, [&] {
+        const Clip* opened = game.step() ? game.scene().find(bubble) : nullptr;
+        return opened && game.scene().nextAction == request && opened->isAt("canAct");
+    });
+    return game.tickUntil([&] {
+        const Clip* who = game.scene().find(clip);
+        return who && who->isAt(mood);
+    });
+}
 
 std::uint32_t seedsToTry(std::uint32_t usual) {
     const char* rounds = std::getenv("PINEWOOD_ROUNDS");
@@ -97,6 +191,37 @@ TEST_P(EveryLevel, LetsEveryLineBeHeardToItsEnd) {
     }
 }
 
+TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
+    const LevelFacts& facts = GetParam();
+    TestGame game;
+    std::set<std::string> cramped;
+    Walk(game, facts.level,
+         {.beforeMove =
+              [&](const std::string&) {
+                  for (const std::string& fault : crampedTargets(game)) {
+                      const std::string name = fault.substr(0, fault.find(' '));
+                      if (!facts.cramped.contains(name)) cramped.insert(fault);
+                  }
+              }})
+        .run();
+    std::string list;
+    for (const std::string& fault : cramped) list += "\n  " + fault;
+    EXPECT_TRUE(cramped.empty()) << "level " << facts.level << " has cramped targets:" << list;
+}
+
+TEST_P(EveryLevel, StopsItsFanfareAsItLeaves) {
+    const int level = GetParam().level;
+    TestGame game;
+    Walk(game, level).run();
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    // The last sound of all.
+    const std::string fanfareId = level == 1 ? "SOUND_SELECTION" : "SOUND_LEVELUP";
+    const auto fanfare =
+        std::find_if(heard.rbegin(), heard.rend(), [&](const Heard& sound) { return sound.id == fanfareId; });
+    ASSERT_NE(fanfare, heard.rend());
+    EXPECT_EQ(fanfare->played, 0.0);
+}
+
 TEST_P(EveryLevel, WaitsForASlowChild) {
     for (const int dawdle : {57, 330}) {
         TestGame game(static_cast<std::uint32_t>(dawdle));
@@ -114,6 +239,22 @@ TEST_P(EveryLevel, GoesOnAfterAPause) {
 
 TEST_P(EveryLevel, GoesOnAfterLeavingAndComingBack) {
     finishesAfter(GetParam().level, [](TestGame& game) { game.send(Kind::Back); });
+}
+
+TEST_P(EveryLevel, KeepsItsScoreWhenLeftAtTheLastPanel) {
+    const int level = GetParam().level;
+    TestGame game;
+    game.walkUntil(level, [&] {
+        const auto* step = dynamic_cast<const TaskStep*>(game.step());
+        return step && step->panel.isUp() && step->allActsDone();
+    });
+    game.send(Kind::Back);
+    game.tick();
+    const nlohmann::json stored = game.stored();
+    EXPECT_EQ(game.game.shellState(), "selection");
+    EXPECT_GT(stored["levelArray"][level], stored["coins"]);
+    EXPECT_EQ(stored["starArray"][level], actCount(level));
+    EXPECT_EQ(stored["isLevel" + std::to_string(level) + "Played"], true);
 }
 
 TEST_P(EveryLevel, CanBeFinishedFromAnyStoredActs) {
@@ -147,6 +288,51 @@ TEST_P(EveryLevel, CanBeFinishedAfterAMonkey) {
             monkey.play(random.between(4, 120));
         }
         if (game.timesFinished(level) == 0) Walk(game, level).run();
+    }
+}
+
+TEST_P(EveryLevel, SendsBackTheRightThingPutInTheWrongPlace) {
+    constexpr int kFlightFrames = 12;
+    constexpr float kApart = 90;
+    const LevelFacts& facts = GetParam();
+    for (std::uint32_t seed = 1; seed <= seedsToTry(2); ++seed) {
+        std::vector<Drop> drops;
+        {
+            TestGame plain(seed);
+            walkToDrop(plain, facts.level, INT_MAX, &drops);
+        }
+        TestGame game(seed);
+        int probes = 0;
+        // After each probe the walker puts the thing where it belongs, and the next drop is probed.
+        for (int skip = 0; const auto right = walkToDrop(game, facts.level, skip); skip = 1) {
+            // Of the places where the walker puts other things in this scene, the one farthest from this
+            // one's.
+            const auto distance = [&](const Drop& other) {
+                const bool elsewhere = other.scene == right->scene && other.held != right->held &&
+                                       !facts.withinOtherPlaces.contains(other.aim);
+                return elsewhere ? std::hypot(other.at.x - right->at.x, other.at.y - right->at.y) : 0.0F;
+            };
+            const auto wrong = std::ranges::max_element(drops, {}, distance);
+            if (wrong == drops.end() || distance(*wrong) < kApart) continue;
+            SCOPED_TRACE("seed " + std::to_string(seed) + ": " + right->held + " on " + wrong->aim +
+                         " in place of " + right->aim);
+            PlayStep& step = game.scene();
+            const std::string request = step.nextAction;
+            const int coins = step.gameScore;
+            const int rewarded = step.rewardedActions;
+            const nlohmann::json stored = game.stored();
+            game.send(Kind::Move, wrong->at);
+            game.tap(wrong->at);
+            game.tick(kFlightFrames);
+            EXPECT_EQ(step.carry.holding(), facts.keptOnAMiss.contains(right->held));
+            EXPECT_EQ(step.nextAction, request);
+            EXPECT_EQ(step.gameScore, coins);
+            EXPECT_EQ(step.rewardedActions, rewarded);
+            EXPECT_EQ(game.stored(), stored);
+            ++probes;
+        }
+        EXPECT_GT(probes, 0) << "nothing was put down in a wrong place";
+        EXPECT_EQ(game.timesFinished(facts.level), 1);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "app/game_loop.h"
+#include "platform/sequences.h"
 #include "shell/module.h"
 #include "tools/player/scratch_directory.h"
 #include "tools/walkers/walk.h"
@@ -55,7 +56,7 @@ void report(const char* figure, double value, double target, const char* unit) {
 }
 
 double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
+    seq::sort(values);
     return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
@@ -69,7 +70,8 @@ rusage usage() {
 double timeOf(std::vector<std::string> command, const fs::path& input = "/dev/null") {
     const fs::path program = executableDirectory() / command.front();
     std::vector<char*> arguments(command.size() + 1);
-    std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
+    std::transform(command.begin(), command.end(), arguments.begin(),
+                   [](std::string& word) { return word.data(); });
     const double start = steadySeconds();
     const pid_t child = fork();
     if (child == 0) {
@@ -101,7 +103,7 @@ struct Sitting {
 void measureStart() {
     const ScratchDirectory store;
     std::vector<double> starts(kStarts);
-    std::ranges::generate(starts, [&] {
+    std::generate(starts.begin(), starts.end(), [&] {
         return timeOf({"pinewood-bench", std::string(kFirstPictureOnly), store.directory});
     });
     report("start to first picture, median", percentile(starts, 0.5), 0.1, "s");

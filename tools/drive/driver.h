@@ -14,10 +14,11 @@ public:
 
     /// The answer has the key "error" if the command is bad, a walk got stuck or content was missing.
     nlohmann::json answer(const std::string& line);
+    /// What the command `state` tells: where the game stands and what the level asks for.
+    nlohmann::json state();
 
 private:
     nlohmann::json run(const std::string& line);
-    nlohmann::json state();
     nlohmann::json targets();
     nlohmann::json heard();
     nlohmann::json walk(const std::string& level);
