@@ -89,7 +89,7 @@ TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
         options.beforeMove = [&](const std::string& aim) {
             constexpr int kEvery = 6;
             const DrawList list = player.stage().draw(0);
-            const bool masked = std::ranges::any_of(list, [](const DrawCommand& command) {
+            const bool masked = std::any_of(list.begin(), list.end(), [](const DrawCommand& command) {
                 return command.kind == DrawCommand::Kind::BeginMask;
             });
             if (moves++ % kEvery != 0 && !masked) return;
