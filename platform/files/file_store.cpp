@@ -2,14 +2,10 @@
 
 #include <sys/file.h>
 
-#include "platform/files/open_file.h"
-
 namespace pinewood {
 
 namespace fs = std::filesystem;
 
-/// Far more than a text of the game ever holds.
-constexpr std::size_t kMostBytes = std::size_t{1} << 20U;
 /// As many links as the system follows.
 constexpr int kMostLinks = 40;
 
@@ -23,9 +19,7 @@ fs::path FileStore::fileOf(std::string_view name) const {
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) {
-    if (!fs::exists(fileOf(name))) return std::nullopt;
-    const std::vector<std::uint8_t> bytes = readPlainFile(fileOf(name), kMostBytes);
-    return std::string(bytes.begin(), bytes.end());
+    return disk_.read(fileOf(name));
 }
 
 void FileStore::write(std::string_view name, std::string_view text) {
@@ -33,27 +27,18 @@ void FileStore::write(std::string_view name, std::string_view text) {
         if (beforeStep) beforeStep();
     };
     const fs::path file = fileOf(name);
-    const fs::path draftPath = fs::path(file).concat(".new");
-    fs::create_directories(directory_);
-    std::optional<OpenFile> unheld;
-    if (!held_) {
-        // A second copy of the game must not write into the same draft.
-        unheld.emplace(directory_, O_RDONLY | O_DIRECTORY);
-        flock(unheld->descriptor(), LOCK_EX);
-    }
-    const OpenFile home(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    const fs::path draft = fs::path(file).concat(".new");
+    // A second copy of the game must not write into the same draft; a copy that holds the store has the lock.
+    const std::shared_ptr<void> held = held_ ? nullptr : disk_.hold(directory_);
 
     step();
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    disk_.create(draft, text);
     step();
-    while (!text.empty())
-        text.remove_prefix(draft.check(::write(draft.descriptor(), text.data(), text.size())));
+    disk_.sync(draft);
     step();
-    draft.check(fsync(draft.descriptor()));
+    disk_.rename(draft, file);
     step();
-    fs::rename(draftPath, file);
-    step();
-    home.check(fsync(home.descriptor()));
+    disk_.syncDirectory(file.parent_path());
 }
 
 bool FileStore::hold() {
@@ -70,10 +55,10 @@ bool FileStore::hold() {
 
 std::string FileStore::setAside(std::string_view name) {
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || disk_.exists(aside); ++number) {
         aside = fileOf(name).concat(".unreadable-" + std::to_string(number));
     }
-    fs::rename(fileOf(name), aside);
+    disk_.rename(fileOf(name), aside);
     return aside;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/files/file_store.h"
 #include "platform/files/module_folder.h"
+#include "tests/platform/forgetful_disk.h"
 #include "tests/platform/scratch.h"
 
 namespace pinewood {
@@ -19,7 +20,7 @@ TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
     EXPECT_EQ(store.read("record"), std::nullopt);
 
     std::vector<std::string> found;
-    for (int fatalStep = 1; fatalStep <= 5; ++fatalStep) {
+    for (int fatalStep = 1; fatalStep <= 4; ++fatalStep) {
         store.write("record", "old");  // Over whatever the last death left behind.
         const auto die = [&] {
             store.beforeStep = [step = 0, fatalStep]() mutable {
@@ -30,7 +31,39 @@ TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
         EXPECT_EXIT(die(), testing::ExitedWithCode(3), "");
         found.push_back(store.read("record").value_or("nothing"));
     }
-    EXPECT_THAT(found, testing::ElementsAre("old", "old", "old", "old", longer));
+    EXPECT_THAT(found, testing::ElementsAre("old", "old", "old", longer));
+}
+
+TEST_F(Files, TheLastCompletedSaveOutlivesAPowerCutThatLosesWhatWasNotSynced) {
+    struct PowerCut {};
+    for (const bool keepUnsyncedNames : {false, true}) {
+        // The cut comes before one of the steps of the third save, or after it.
+        for (int cutStep = 1; cutStep <= 5; ++cutStep) {
+            SCOPED_TRACE(testing::Message()
+                         << "cut before step " << cutStep << ", unsynced names kept " << keepUnsyncedNames);
+            ForgetfulDisk disk;
+            FileStore store(directory, disk);
+            store.write("record", "first");
+            store.write("record", "second");
+            store.beforeStep = [step = 0, cutStep]() mutable {
+                if (++step == cutStep) throw PowerCut{};
+            };
+            bool completed = true;
+            try {
+                store.write("record", "third");
+            } catch (const PowerCut&) {
+                completed = false;
+            }
+            disk.failPower(keepUnsyncedNames);
+
+            const std::optional<std::string> found = FileStore(directory, disk).read("record");
+            if (completed) {
+                EXPECT_EQ(found, "third");
+            } else {
+                EXPECT_THAT(found, testing::AnyOf(std::string("second"), std::string("third")));
+            }
+        }
+    }
 }
 
 TEST_F(Files, AFullDiskIsNoticedAndKeepsTheOldText) {

@@ -88,6 +88,9 @@ void Dinner::onArmed() {
 }
 
 void Dinner::tap(Clip& tapped) {
+    // A sanitizer that has flown home is taken up again, whoever has had it already.
+    if (course_ == Course::Sanitizer && tapped.name == "sanitizer" && !toServe_.empty())
+        return takeSanitizer();
     if (!step_.bubble(asker()).canAct()) return;
     const bool isWanted = tapped.name == wanted();
     if (!isWanted && !(course_ == Course::Bottles && tapped.name.starts_with("bottle"))) return;
@@ -130,7 +133,8 @@ void Dinner::passSanitizer() {
     const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.person(who)); });
     // Given to nobody who waits for it, it flies home, where it can be picked up again.
     if (found == toServe_.end())
-        return step_.setTweenValue([this] { onArmed(); }, step_["sanitizer"].position());
+        return step_.setTweenValue([this] { step_.pointAt(step_["sanitizer"]); },
+                                   step_["sanitizer"].position());
     const Who receiver = *found;
     toServe_.erase(found);
     ++cleanCnt;
