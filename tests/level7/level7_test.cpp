@@ -101,6 +101,12 @@ TEST(Level7, TheTeachersLinesVoiceOnceAndMoveTheLipsAsOftenAsTheySay) {
     }
 }
 
+TEST(Level7, AWaitingTeachersFirstMoodComesOnItsFrame) {
+    TestGame game;
+    // Everybody in level 7 waits 70 frames.
+    EXPECT_EQ(framesToMood(game, kLevel, "t_DpoleH", "hintT", "teacher1", "tense"), 71);
+}
+
 TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {
     TestGame game;
     walkToRequest(game, "t_Dpole");

@@ -141,6 +141,11 @@ TEST(Level4, MirelKeepsHerCapOnInTheSleepingBag) {
     EXPECT_EQ(std::ranges::count(game.stage().draw(0), cap, &DrawCommand::picture), 1);
 }
 
+TEST(Level4, AWaitingMirelTurnsTenseOnTheFrameAfterHerWait) {
+    TestGame game;
+    EXPECT_EQ(framesToMood(game, 4, "t_Dsanitizer", "hintH", "baby6", "tense"), 51);
+}
+
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     TestGame game;
     game.walkUntil(4, [&] {
