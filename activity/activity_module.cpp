@@ -1,5 +1,7 @@
 #include "activity/activity_module.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -73,7 +75,7 @@ void ActivityModule::createTutorial() {
 }
 
 void ActivityModule::startLevel() {
-    const auto row = std::ranges::find(levels_, state_.currentLevel, &LevelRow::number);
+    const auto row = seq::find(levels_, state_.currentLevel, &LevelRow::number);
     if (row == levels_.end()) return leaveForMap();
     // The level's music goes on, also into a close-up and back.
     if (container) soundController().stopAllSoundEffects();

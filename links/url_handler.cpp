@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -34,7 +36,7 @@ URLHandler::URLHandler(Device& device, LinkSettings settings)
 
 void URLHandler::setPortal(std::string_view portalName) {
     PORTAL = portalName;
-    const auto* portal = std::ranges::find(kPortals, portalName, &Portal::code);
+    const auto* portal = seq::find(kPortals, portalName, &Portal::code);
     if (portal == kPortals.end()) return;
     const auto select = [this](std::string& page, const char* setting) {
         if (setting) page = settings_.pages(setting);
@@ -52,7 +54,7 @@ bool URLHandler::getGameLink(std::string_view gamename) const {
 bool URLHandler::openPlayMoreGames(std::string_view categoryName) const {
     std::string page = PORTAL == "PWA" && categoryName == "mirel" ? settings_.pages("PWAMore") : "";
     if (PORTAL == "PWC" && !mainsiteURL.empty() &&
-        std::ranges::find(kCategories, categoryName) != kCategories.end()) {
+        seq::find(kCategories, categoryName) != kCategories.end()) {
         page = mainsiteURL + "/" + std::string(categoryName) + "-games";
     }
     return openEither(page, mainsiteURL);

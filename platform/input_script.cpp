@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -29,7 +31,7 @@ std::optional<ScriptLine> parseScriptLine(std::string_view line) {
     std::string word;
     words >> word;
     const bool tap = word == "tap";
-    const auto* command = std::ranges::find(kCommands, tap ? "down" : std::string_view(word), &Command::word);
+    const auto* command = seq::find(kCommands, tap ? "down" : std::string_view(word), &Command::word);
 
     ScriptLine parsed;
     if (word == "tick") {
@@ -47,7 +49,7 @@ std::optional<ScriptLine> parseScriptLine(std::string_view line) {
 }
 
 std::string scriptLine(const InputEvent& event) {
-    const Command& command = *std::ranges::find(kCommands, event.kind, &Command::kind);
+    const Command& command = *seq::find(kCommands, event.kind, &Command::kind);
     std::ostringstream line;
     line.precision(std::numeric_limits<float>::max_digits10);
     line << command.word;

@@ -22,6 +22,10 @@ public:
 
     /// Moves the text to a name that is not in use, and tells where it now is. Throws std::system_error.
     virtual std::string setAside(std::string_view name) = 0;
+
+    /// Keeps the texts for this copy of the game alone, for as long as this object lives. False if another
+    /// copy keeps them: then this one must write nothing. Throws std::system_error.
+    virtual bool hold() { return true; }
 };
 
 /// The files of the separately packaged modules. What is handed out stays valid as long as this object.
@@ -30,6 +34,9 @@ class ModuleFiles {
 public:
     virtual ~ModuleFiles() = default;
 
+    /// Whether the module's files can be read now. Where they come from afar, the first call sends for them,
+    /// and it is false until they have come or failed to come.
+    virtual bool isAtHand(std::string_view /*module*/) { return true; }
     virtual Bytes package(std::string_view module) = 0;
     virtual void* function(std::string_view module, const char* name) = 0;
 };

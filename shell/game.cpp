@@ -22,6 +22,7 @@ Game::~Game() {
 }
 
 void Game::tick() {
+    shell_->completeHandler();
     stage_.tick();
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -37,8 +39,7 @@ bool isText(const json& value) {
 }
 
 bool isSleeper(const json& value) {
-    return std::ranges::any_of(std::array{"", "baby", "jas"},
-                               [&](const char* label) { return value == label; });
+    return seq::anyOf(std::array{"", "baby", "jas"}, [&](const char* label) { return value == label; });
 }
 
 auto isNumbered(const std::string& prefix, int first, int last) {
@@ -131,6 +132,16 @@ HandList levelsToSuggest(const Progress& progress) {
 }
 
 Progress ProgressStore::load() {
+    bool held = true;
+    try {
+        held = store_.hold();
+    } catch (const std::system_error&) {
+        // Then saving fails too, and says why.
+    }
+    if (!held) {
+        notice_ = "Progress is kept by the copy of the game that was opened first. Nothing is saved here.";
+        device_.report("another copy of the game keeps the progress; this one saves nothing");
+    }
     json all;
     try {
         const std::optional<std::string> text = store_.read(kStoreName);
@@ -153,6 +164,7 @@ Progress ProgressStore::load() {
 }
 
 void ProgressStore::save(const Progress& progress) {
+    if (!notice_.empty()) return;
     json all;
     eachKey(progress, [&](const std::string& key, const auto& field, auto) { all[key] = stored(field); });
     try {

@@ -12,11 +12,15 @@ public:
     ProgressStore(Store& store, Device& device) : store_(store), device_(device) {}
 
     /// The stored record, or that of a first run. A key that is missing or unfit has its start value, and a
-    /// store that cannot be read at all is set aside.
+    /// store that cannot be read at all is set aside. If another copy of the game keeps the store, its record
+    /// is read, and this copy saves nothing.
     Progress load();
 
     /// A failure is reported and leaves the old record whole.
     void save(const Progress& progress);
+
+    /// Why nothing is saved in this run, for the player; empty while saving works.
+    const std::string& notice() const { return notice_; }
 
 private:
     void setAside();
@@ -24,6 +28,7 @@ private:
     Store& store_;
     Device& device_;
     bool inTheWay_ = false;  ///< An unreadable store still has the name, and must not be overwritten.
+    std::string notice_;
 };
 
 /// The levels that the map's hand should suggest: those not yet played or, if all are, one half of them.

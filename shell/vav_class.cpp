@@ -2,6 +2,8 @@
 
 #include "shell/vav_class.h"
 
+#include <utility>
+
 namespace pinewood {
 
 VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader, LinkSettings links)
@@ -19,6 +21,10 @@ VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader,
     applyVolumes();
     progress = store_.load();
     store_.save(progress);
+    if (!store_.notice().empty()) {
+        (*this)["notice"].setText(store_.notice());
+        (*this)["notice"].show();
+    }
 }
 
 void VAVClass::setHandArray() {
@@ -36,26 +42,40 @@ void VAVClass::createWelcome() {
     reqAction.clear();
     soundController.playMusic(SoundController_VAVClass::MUSIC_WELCOME);
     addChild(btn_Games);
+    (*this)["notice"].raise();
 }
 
-void VAVClass::switchTo(const std::string& classname, const std::string& state) {
+void VAVClass::switchTo(const std::string& name, const std::string& state) {
     removeGame();
     if (reqAction != "credit" && reqAction != "instruction") soundController.stopMusic();
     soundSettings = pack_;
-    try {
-        loadedObject = loader_.load(classname).instantiate(*this);
-    } catch (const std::runtime_error& error) {
-        reportFailedLoad(error);
-        return createWelcome();
-    }
-    GameState = state;
-    addChild(loadedObject);
-    btn_Games->removeFromParent();
-    loadedObject->setPortal(kPortal);
-    loadedObject->Main();
+    // A load under way ends with the module it was begun for.
+    if (!classname.empty()) return;
+    classname = name;
+    classState_ = state;
+    completeHandler();
 }
 
-void VAVClass::reportFailedLoad(const std::runtime_error& error) {
+void VAVClass::completeHandler() {
+    if (classname.empty() || !loader_.isAtHand(classname)) return;
+    const std::string name = std::exchange(classname, {});
+    // Whatever goes wrong with a module's files, the child is back in the menu.
+    try {
+        loadedObject = loader_.load(name).instantiate(*this);
+        GameState = classState_;
+        addChild(loadedObject);
+        btn_Games->removeFromParent();
+        loadedObject->setPortal(kPortal);
+        loadedObject->Main();
+    } catch (const std::exception& error) {
+        if (loadedObject) loadedObject->removeFromParent();
+        loadedObject = nullptr;
+        reportFailedLoad(error);
+        createWelcome();
+    }
+}
+
+void VAVClass::reportFailedLoad(const std::exception& error) {
     const auto* refusal = dynamic_cast<const std::system_error*>(&error);
     const bool refused = refusal && refusal->code() == std::errc::permission_denied;
     (*this)["gtext"].setText(refused ? "secrity load failed" : "load failed");

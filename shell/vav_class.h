@@ -18,6 +18,8 @@ public:
     std::string GameState = "menu1";
     std::shared_ptr<Module> loadedObject;
 
+    /// Ends the load under way, once the module's files have come. Files at hand are loaded at once.
+    void completeHandler();
     void onBackPressed();
     void handleActive();
     void handleDeactive();
@@ -36,9 +38,9 @@ public:
 
 private:
     // vav_class.cpp
-    void switchTo(const std::string& classname, const std::string& state);
+    void switchTo(const std::string& name, const std::string& state);
     void removeGame();
-    void reportFailedLoad(const std::runtime_error& error);
+    void reportFailedLoad(const std::exception& error);
     void applyVolumes();
     void closeGame(bool force = false);
 
@@ -70,6 +72,8 @@ private:
     /// The switches and volumes as the main menu knows them; `soundSettings` are those of the running module.
     SoundSettings pack_;
     ClipHandle btn_Games;
+    std::string classname;    ///< Of the module whose load is under way; empty when none is.
+    std::string classState_;  ///< The `GameState` once it has loaded.
     ClipHandle rateScreen;
     ClipHandle exitScreen;
     bool canClick = false;  ///< The exit popup has slid in.

@@ -2,6 +2,7 @@
 
 #include "stage/clip.h"
 
+#include "platform/sequences.h"
 #include "stage/stage.h"
 
 namespace pinewood {
@@ -100,7 +101,7 @@ void Clip::insert(const ClipHandle& child, int depth) {
     child->removed_ = false;
     child->depth_ = depth;
     const auto depthOf = [](const ClipHandle& clip) { return clip->depth_; };
-    children_.insert(std::ranges::upper_bound(children_, depth, {}, depthOf), child);
+    children_.insert(seq::upperBound(children_, depth, depthOf), child);
 }
 
 void Clip::addChild(const ClipHandle& child) {

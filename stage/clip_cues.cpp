@@ -1,5 +1,6 @@
 // What a clip does when it shows a frame.
 
+#include "platform/sequences.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -113,8 +114,8 @@ private:
 
 void Clip::runCues() {
     const std::vector<Cue>& all = description().cues;
-    const std::span cues(std::ranges::lower_bound(all, frame_, {}, &Cue::frame),
-                         std::ranges::upper_bound(all, frame_, {}, &Cue::frame));
+    const std::span cues(seq::lowerBound(all, frame_, &Cue::frame),
+                         seq::upperBound(all, frame_, &Cue::frame));
     if (cues.empty() || isDiscarded()) return;
     if (stage_.cueDepth_ == kDeepestCue) return reportMissing("end to its", "cues");
 

@@ -1,5 +1,6 @@
 // Where a clip is, and what a tap reaches.
 
+#include "platform/sequences.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -75,7 +76,7 @@ bool Clip::coversItself(Point point, const Transform& placed) const {
 }
 
 bool Clip::covers(Point point, const Transform& placed) const {
-    return coversItself(point, placed) || std::ranges::any_of(children_, [&](const ClipHandle& child) {
+    return coversItself(point, placed) || seq::anyOf(children_, [&](const ClipHandle& child) {
                return child->isReachable(point) && child->covers(point, placed * child->toParent());
            });
 }

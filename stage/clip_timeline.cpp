@@ -1,5 +1,6 @@
 // A clip's frames, and the children that they show.
 
+#include "platform/sequences.h"
 #include "stage/clip.h"
 #include "stage/puppet.h"
 #include "stage/stage.h"
@@ -9,7 +10,7 @@ namespace pinewood {
 const std::string& Clip::currentLabel() const {
     static const std::string kNone;
     const auto& labels = description().labels;
-    const auto after = std::ranges::upper_bound(labels, frame_, {}, &Label::frame);
+    const auto after = seq::upperBound(labels, frame_, &Label::frame);
     return after == labels.begin() ? kNone : std::prev(after)->name;
 }
 
@@ -100,7 +101,7 @@ void Clip::arrangeChildren(int formerFrame) {
 
 ClipHandle Clip::childThatBecomes(const Placement& placement) const {
     if (placement.name.empty()) return nullptr;
-    const auto found = std::ranges::find_if(children_, [&](const ClipHandle& child) {
+    const auto found = seq::findIf(children_, [&](const ClipHandle& child) {
         const Placement* old = child->placement_;
         return old && old->name == placement.name && old->symbol == placement.symbol && !old->showsIn(frame_);
     });

@@ -1,6 +1,7 @@
 #include "stage/description.h"
 
 #include "platform/numbers.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 
@@ -12,14 +13,14 @@ Pose mix(const Pose& from, const Pose& to, float amount) {
 
 bool Placement::showsIn(int frame) const {
     if (frames.empty()) return frame >= 1;
-    return std::ranges::any_of(
-        frames, [frame](FrameRange range) { return range.first <= frame && frame <= range.last; });
+    return seq::anyOf(frames,
+                      [frame](FrameRange range) { return range.first <= frame && frame <= range.last; });
 }
 
 Pose Placement::poseAt(float frame) const {
     if (keys.empty()) return pose;
-    const auto next = std::ranges::find_if(
-        keys, [frame](const Keyframe& key) { return static_cast<float>(key.frame) > frame; });
+    const auto next =
+        seq::findIf(keys, [frame](const Keyframe& key) { return static_cast<float>(key.frame) > frame; });
     if (next == keys.begin()) return next->pose;
     const Keyframe& last = *std::prev(next);
     if (next == keys.end()) return last.pose;
@@ -29,7 +30,7 @@ Pose Placement::poseAt(float frame) const {
 }
 
 std::optional<int> ClipDescription::frameOf(std::string_view label) const {
-    const auto found = std::ranges::find(labels, label, &Label::name);
+    const auto found = seq::find(labels, label, &Label::name);
     if (found != labels.end()) return found->frame;
     return readNumber<int>(label);
 }

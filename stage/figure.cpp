@@ -1,5 +1,7 @@
 #include "stage/figure.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -27,7 +29,7 @@ float slopeAt(Point before, Point key, Point after) {
 
 float valueAt(const Figure& figure, const Track& track, float frame) {
     if (track.size() == 1) return track.front().y;
-    const auto next = static_cast<int>(std::ranges::upper_bound(track, frame, {}, &Point::x) - track.begin());
+    const auto next = static_cast<int>(seq::upperBound(track, frame, &Point::x) - track.begin());
     const Point from = keyAt(figure, track, next - 1);
     const Point to = keyAt(figure, track, next);
     const float span = to.x - from.x;
@@ -42,14 +44,13 @@ float valueAt(const Figure& figure, const Track& track, float frame) {
 Posture Figure::postureAt(float age) const {
     const float frame = frameAt(*this, age);
     Posture posture;
-    std::ranges::transform(tracks, posture.begin(),
-                           [&](const Track& track) { return valueAt(*this, track, frame); });
+    std::transform(tracks.begin(), tracks.end(), posture.begin(),
+                   [&](const Track& track) { return valueAt(*this, track, frame); });
     return posture;
 }
 
 const Face& Figure::faceAt(float age) const {
-    const auto after =
-        std::ranges::upper_bound(faces, static_cast<int>(frameAt(*this, age)), {}, &Face::frame);
+    const auto after = seq::upperBound(faces, static_cast<int>(frameAt(*this, age)), &Face::frame);
     return after == faces.begin() ? faces.front() : *std::prev(after);
 }
 

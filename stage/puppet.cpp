@@ -1,5 +1,6 @@
 #include "stage/puppet.h"
 
+#include "platform/sequences.h"
 #include "stage/stage.h"
 
 namespace pinewood {
@@ -116,7 +117,7 @@ private:
 
     void carried(std::initializer_list<std::string_view> joints) const {
         for (const ClipHandle& child : puppet_.children()) {
-            if (std::ranges::count(joints, child->joint()) != 0) child->draw(list_, context_);
+            if (seq::count(joints, child->joint()) != 0) child->draw(list_, context_);
         }
     }
 
@@ -224,7 +225,7 @@ private:
 };
 
 void dress(Clip& character, std::string_view slot, std::string_view piece) {
-    if (!character.description().isCharacter || std::ranges::count(kSlots, slot) == 0) {
+    if (!character.description().isCharacter || seq::count(kSlots, slot) == 0) {
         return character.stage().reportMissing("no slot " + std::string(slot) + " to dress in " +
                                                character.path());
     }
@@ -261,8 +262,8 @@ Posture Puppet::postureAt(float fraction) const {
     if (former_.figure && age < kBlendFrames) {
         const Posture old = former_.figure->postureAt(ageOf(former_, fraction));
         const float share = eased(Ease::InOut, std::max(0.0F, age) / kBlendFrames);
-        std::ranges::transform(old, posture, posture.begin(),
-                               [=](float from, float to) { return std::lerp(from, to, share); });
+        std::transform(old.begin(), old.end(), posture.begin(), posture.begin(),
+                       [=](float from, float to) { return std::lerp(from, to, share); });
     }
     const float breath = phaseOf(stage(), fraction, figure().rig.beat / kBreathsPerBlink);
     posture[Axis::Squash] += kBreathDepth * std::sin(2 * std::numbers::pi_v<float> * breath);
@@ -297,7 +298,7 @@ Rect Puppet::contentBounds() const {
 }
 
 bool Puppet::contentCovers(Point point) const {
-    return std::ranges::any_of(hitBoxes(), [point](const Rect& box) { return box.contains(point); });
+    return seq::anyOf(hitBoxes(), [point](const Rect& box) { return box.contains(point); });
 }
 
 }  // namespace pinewood

@@ -1,5 +1,7 @@
 #include "stage/speech.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -40,13 +42,13 @@ float Speech::mouthOpening(std::string_view person, double now) const {
 }
 
 bool Speech::isSpeaking(std::string_view person, double now) const {
-    return std::ranges::any_of(lines_, [&](const Line& line) {
+    return seq::anyOf(lines_, [&](const Line& line) {
         return line.soundsAt(now) && isMember(person, line.recording->speaker);
     });
 }
 
 bool Speech::anyLineSounds(double now) const {
-    return std::ranges::any_of(lines_, [now](const Line& line) { return !line.loops && line.soundsAt(now); });
+    return seq::anyOf(lines_, [now](const Line& line) { return !line.loops && line.soundsAt(now); });
 }
 
 }  // namespace pinewood

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 
 Stage::Stage(Library& library, std::uint32_t seed, double framesPerSecond)
@@ -98,7 +100,7 @@ void Stage::follow(Clip& clip) const {
 }
 
 void Stage::reportMissing(const std::string& what) {
-    if (std::ranges::find(missing_, what) == missing_.end()) missing_.push_back(what);
+    if (seq::find(missing_, what) == missing_.end()) missing_.push_back(what);
 }
 
 std::vector<std::string> Stage::takeMissing() {

@@ -1,5 +1,7 @@
 #include "stage/tweens.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 
 void Tweens::Running::place(Clip& moved, double time) const {
@@ -22,7 +24,7 @@ void Tweens::start(Clip& clip, Tween tween) {
 }
 
 bool Tweens::isMoving(const Clip& clip) const {
-    return std::ranges::any_of(running_, [&](const Running& run) { return run.clip.lock().get() == &clip; });
+    return seq::anyOf(running_, [&](const Running& run) { return run.clip.lock().get() == &clip; });
 }
 
 void Tweens::kill(const Clip& clip) {

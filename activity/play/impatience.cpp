@@ -1,5 +1,7 @@
 #include "activity/play/impatience.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -11,7 +13,7 @@ bool fits(std::string_view from, std::string_view pose) {
 
 bool climb(PlayStep& step, Clip& character, Ladder ladder) {
     const auto rung =
-        std::ranges::find_if(ladder, [&](const Rung& r) { return fits(r.from, character.currentLabel()); });
+        seq::findIf(ladder, [&](const Rung& r) { return fits(r.from, character.currentLabel()); });
     if (rung == ladder.end()) return false;
     if (rung->to.starts_with('+') || rung->to.starts_with('-')) {
         character.step(std::stoi(std::string(rung->to)));
@@ -25,6 +27,8 @@ bool climb(PlayStep& step, Clip& character, Ladder ladder) {
 void Impatience::begin() {
     active_ = true;
     restart();
+    // A bubble opens in the step's own frame work, before the frame's count.
+    begunIn_ = step_.stage().frame();
 }
 
 void Impatience::end() {
@@ -33,7 +37,7 @@ void Impatience::end() {
 }
 
 void Impatience::tick(Clip& character) {
-    if (!active_) return;
+    if (!active_ || begunIn_ == step_.stage().frame()) return;
     if (responseTime_ >= frames_) {
         climb(step_, character, ladder_);
         restart();

@@ -34,7 +34,7 @@ public:
     bool active() const { return active_; }
 
     /// Counts a frame, if the request is out. The first rung comes one frame after `frames`, the others every
-    /// `frames`.
+    /// `frames`. A request that has gone out in this frame counts from the next.
     void tick(Clip& character);
 
     /// A wrong drop while the request is out: the mood bar sinks and the character moves by `ladder` at once.
@@ -46,6 +46,7 @@ private:
     int frames_;
     int responseTime_ = 0;
     bool active_ = false;
+    long begunIn_ = -1;  ///< The stage's frame.
 };
 
 }  // namespace pinewood

@@ -69,7 +69,14 @@ void TaskStep::recordAct(int act, int stars) {
     state.taskUpStar = state.star[level] = stars;
     state.coinsCnt = gameScore;
     ++state.starsCnt;
+    // A level left before its end starts afresh, so its score must be kept now.
+    if (allActsDone()) scoreLevel();
     module().updateSharedObject();
+}
+
+void TaskStep::scoreLevel() {
+    module().state().totalScore[level] =
+        gameScore + timeBonus(clock.levelTime, kBonusFactor[level], gameScore);
 }
 
 void TaskStep::markPlayed() {
@@ -80,6 +87,8 @@ void TaskStep::markPlayed() {
 
 void TaskStep::updateData() {
     module().state().coinsCnt = gameScore;
+    // The clock stops here for good after the last act, so this is the score that the level ends with.
+    if (allActsDone()) scoreLevel();
     module().updateSharedObject();
     clock.canTimeRun = false;
     pad.shutAtOnce();
@@ -100,16 +109,16 @@ void TaskStep::checkCompletion() {
 void TaskStep::finishLevel() {
     ActivityState& state = module().state();
     endGame = true;
-    state.totalScore[level] = gameScore + timeBonus(clock.levelTime, kBonusFactor[level], gameScore);
+    scoreLevel();
     state.coinsCnt = gameScore;
     flags().isPlayed = true;
     flags().clearActs();
     clearLevelState();
     module().updateSharedObject();
 
-    // Leaving silences the module, so the fanfare comes after it and rings on over the map.
-    module().endLevel();
+    // The fanfare is cut short at once, when leaving silences the module.
     sounds().playSound(level == 1 ? module().commonSounds().selection : module().commonSounds().levelUp);
+    module().endLevel();
 }
 
 }  // namespace pinewood

@@ -56,6 +56,8 @@ protected:
     virtual void onPadClosed() {}
 
 private:
+    /// The level's score as it would be if it ended now: the coins and the time bonus.
+    void scoreLevel();
     void checkCompletion();
     void finishLevel();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr NextTask kTasks[]{
 }  // namespace
 
 const NextTask* nextTaskOf(int level, const LevelFlags& flags) {
-    const auto* found = std::ranges::find_if(
+    const auto* found = seq::findIf(
         kTasks, [&](const NextTask& task) { return task.level == level && !flags.act[task.act]; });
     return found == std::end(kTasks) ? nullptr : found;
 }

@@ -1,6 +1,7 @@
 // Level 1's two acts, and the wardrobe that both need.
 
 #include "levels/level1/step1_bramblet.h"
+#include "platform/sequences.h"
 #include "stage/puppet.h"
 
 namespace pinewood {
@@ -92,7 +93,7 @@ void Step1_Bramblet::glowWhatIsWanted() {
     for (const char* item : kInCupboard) {
         if (open) shine(cupboard()[item], wanted(item));
     }
-    shine(cupboard(), !open && std::ranges::any_of(kInCupboard, wanted));
+    shine(cupboard(), !open && seq::anyOf(kInCupboard, wanted));
 }
 
 }  // namespace pinewood

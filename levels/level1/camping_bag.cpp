@@ -1,5 +1,7 @@
 #include "levels/level1/camping_bag.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -26,7 +28,7 @@ constexpr std::array<Place, 6> kPlaces{{
 }};
 
 const Place& placeOf(const std::string& item) {
-    return *std::ranges::find(kPlaces, item, &Place::item);
+    return *seq::find(kPlaces, item, &Place::item);
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void CampingBag::settle() {
     const auto stillToGoIn = [&](const Place& place) {
         return place.pocket == bag.currentFrame() && list_.wants(place.item);
     };
-    if (std::ranges::none_of(kPlaces, stillToGoIn)) bag.gotoAndStop(kShut);
+    if (seq::noneOf(kPlaces, stillToGoIn)) bag.gotoAndStop(kShut);
     showSlots("");
 }
 

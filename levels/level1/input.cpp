@@ -1,6 +1,7 @@
 // Level 1's taps: one picks a thing up, the next puts it down.
 
 #include "levels/level1/step1_bramblet.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -29,7 +30,7 @@ bool Step1_Bramblet::mayPick(const std::string& item) const {
     if (item == "bag1") return packing_.isUnseen() && !dressing_.isOut();
     if (item == "bag2") return hintH.asks("h_Dbag2");
     if (item == "sBag" || item == "firstAid") return canCollectStuff;
-    return std::ranges::find(kLooseThings, item) != kLooseThings.end();
+    return seq::find(kLooseThings, item) != kLooseThings.end();
 }
 
 void Step1_Bramblet::attachDragObject(Clip& item) {

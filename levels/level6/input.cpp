@@ -1,6 +1,7 @@
 // Level 6's taps: one picks a child or thing up, the next puts it down.
 
 #include "levels/level6/step2_bramblet_zoom.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 
@@ -26,7 +27,7 @@ const Step2_Bramblet_Zoom::Move* Step2_Bramblet_Zoom::requestedMove() const {
         {"h_baby3", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::mirelAtGateWithKey},
         {"h_baby4", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::endLastAct},
     };
-    const auto move = std::ranges::find(kMoves, nextAction, &Move::request);
+    const auto move = seq::find(kMoves, nextAction, &Move::request);
     return move == std::end(kMoves) ? nullptr : move;
 }
 

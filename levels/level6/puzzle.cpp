@@ -1,6 +1,7 @@
 #include "levels/level6/puzzle.h"
 
 #include "levels/level6/step2_bramblet_zoom.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 
@@ -19,8 +20,7 @@ void Puzzle::open() {
 }
 
 bool Puzzle::pick(Clip& tapped) {
-    if (!open_ || std::ranges::count(left_, tapped.name) == 0 || tapped.parent() != step_.find(loose_))
-        return false;
+    if (!open_ || seq::count(left_, tapped.name) == 0 || tapped.parent() != step_.find(loose_)) return false;
     step_.attachDragObject(tapped);
     step_.pointAt(step_[tapped.name + "1"]);
     return true;

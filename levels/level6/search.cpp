@@ -1,6 +1,7 @@
 #include "levels/level6/search.h"
 
 #include "levels/level6/step2_bramblet_zoom.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -83,7 +84,7 @@ void Search::open() {
 void Search::answer(Clip& tapped) {
     if (!canCollect) return;
     const std::string& name = tapped.name;
-    const auto place = std::ranges::find(kPlaces, name, &HidingPlace::name);
+    const auto place = seq::find(kPlaces, name, &HidingPlace::name);
     if (place != kPlaces.end()) {
         tapPlace(*place);
     } else if (takeable_ && &tapped == step_.find(cObj->find)) {

@@ -59,7 +59,7 @@ constexpr EffectRow kOtherEffects[]{
 
 constexpr auto kEffects = [] {
     std::array<EffectRow, std::size(kOtherEffects) + 2 * std::size(kRemarks)> rows{};
-    auto row = std::ranges::copy(kOtherEffects, rows.begin()).out;
+    auto row = std::copy(std::begin(kOtherEffects), std::end(kOtherEffects), rows.begin());
     for (const EffectRow& remark : kRemarks) {
         *row++ = remark;
         *row++ = {"stopRemarks", remark.sound, kStop};

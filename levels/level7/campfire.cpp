@@ -23,7 +23,7 @@ void Step9_Camping_Zoom::init() {
         laid_ == kOfEach ? errands_.ask(mirel_, layingInPit()) : askToLayFireStick();
     });
     on("wowDone", [this] { wowDone(); });
-    setScreen([this] { askForFireStick(); });
+    setScreen([this] { askForFireStick(); }, 1);
 }
 
 void Step9_Camping_Zoom::onFrame() {

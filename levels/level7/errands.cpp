@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sequences.h"
+
 namespace pinewood::level7 {
 namespace {
 
@@ -26,7 +28,7 @@ Errands::Errands(PlayStep& step) : step_(step) {
 void Errands::ask(Asker& asker, Errand errand) {
     asker_ = &asker;
     errand_ = std::move(errand);
-    open_ = false;
+    open_ = errand_->beforeBubble;
     step_.nextAction = errand_->action;
     asker.bubble.request();
 }
@@ -67,7 +69,7 @@ void Errands::pick(Clip& source) {
     if (errand_->taking == Taking::People) {
         asker_->settle();
         for (Clip* person : showing(errand_->take)) person->hide();
-    } else {
+    } else if (errand_->clicks) {
         step_.playEffects("click");
     }
     const auto picked = errand_->picked;
@@ -129,8 +131,7 @@ std::vector<Clip*> Errands::showing(const std::vector<std::string>& paths) const
 
 Clip* Errands::underPointer(const std::vector<std::string>& paths) const {
     const std::vector<Clip*> clips = showing(paths);
-    const auto found =
-        std::ranges::find_if(clips, [this](const Clip* clip) { return step_.pointerOn(*clip); });
+    const auto found = seq::findIf(clips, [this](const Clip* clip) { return step_.pointerOn(*clip); });
     return found == clips.end() ? nullptr : *found;
 }
 

@@ -22,8 +22,10 @@ struct Errand {
     std::string carried{};            ///< The carrier's label. None: the tap is all.
     std::vector<std::string> to{};    ///< None: the errand ends, unrewarded, with the thing in the hand.
     Taking taking = Taking::One;
-    bool fliesBack = false;   ///< From a wrong place; otherwise it stays in the hand.
-    bool moreToCome = false;  ///< The asker's bubble stays for another like it.
+    bool fliesBack = false;     ///< From a wrong place; otherwise it stays in the hand.
+    bool moreToCome = false;    ///< The asker's bubble stays for another like it.
+    bool beforeBubble = false;  ///< It can be done before the asker's bubble has opened.
+    bool clicks = true;         ///< The pick sounds.
     std::function<void()> picked{};
     std::function<void(Clip& where)> done{};
 };

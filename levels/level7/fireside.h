@@ -15,12 +15,13 @@ protected:
           teacher_(*this, Who::Teacher, Impatience::kUsualFrames),
           errands_(*this) {}
 
-    /// `firstAction` comes in the first frame.
-    void setScreen(std::function<void()> firstAction) {
+    /// `firstAction` comes in that frame, or at once for none.
+    void setScreen(std::function<void()> firstAction, int frames) {
         setLevelTime(state().levelTime6);
         teacher_.enter("teacher");
         playEffects("river");
-        delays.after(1, "story", std::move(firstAction));
+        if (frames == 0) return firstAction();
+        delays.after(frames, "story", std::move(firstAction));
     }
 
     /// Goes back to the camp, which learns from `done` where the story stands.

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "levels/level7/numbers.h"
+#include "platform/sequences.h"
 #include "stage/stage.h"
 
 namespace pinewood::level7 {
@@ -25,6 +26,10 @@ struct HitWindow {
 
 constexpr HitWindow kWindows[]{{"hitFish1", 8, 9},   {"hitFish2", 10, 12}, {"hitFish3", 13, 15},
                                {"hitFish4", 25, 27}, {"hitFish5", 28, 30}, {"hitFish6", 31, 34}};
+
+/// The effects of a throw, in the order that they start.
+constexpr std::array<std::string_view, 2> kHitSounds{"throwPole", "fishFound"};
+constexpr std::array<std::string_view, 2> kMissSounds{"fishMissed", "throwPole"};
 
 }  // namespace
 
@@ -103,7 +108,7 @@ void FishingGame::onTap() {
 
 bool FishingGame::isMiss() const {
     const int frame = (*this)["fish"].currentFrame();
-    return std::ranges::any_of(kWindows, [&](const HitWindow& window) {
+    return seq::anyOf(kWindows, [&](const HitWindow& window) {
         return frame >= window.first && frame <= window.last && step_.pointerOn((*this)[window.zone]);
     });
 }
@@ -113,8 +118,8 @@ void FishingGame::throwPole(bool hit) {
     wrongShot = !hit;
     mirel_.settle();
     mirel_.pose(hit ? "throw_pole" : "throw_wrong_pole");
-    step_.playEffects("throwPole");
-    step_.playEffects(hit ? "fishFound" : "fishMissed");
+    // A miss is regretted first, and the line is thrown after it.
+    for (const std::string_view effect : hit ? kHitSounds : kMissSounds) step_.playEffects(effect);
     (*this)["splash"].moveTo(hit ? (*this)["fish.f1"].position() : step_.stage().pointer());
     if (!hit) return;
     (*this)["fish"].stop();

@@ -12,13 +12,22 @@ void Step10_Camping_Zoom::init() {
     on("fishOnSkewer", [this] { fishOnSkewer(); });
     (*this)["bucket1"].gotoAndStop(kFish + 1);
     playEffects("campFire");
-    setScreen([this] {
-        errands_.ask(teacher_,
-                     {.action = "t_skewer", .take = {"skewer1"}, .carried = "skewer1", .picked = [this] {
-                          teacher_.settle();
-                          offerBucket();
-                      }});
-    });
+    // The skewer lies ready from the start. Picked before the teacher's bubble has opened, it leaves her
+    // bubble to come up with the first fish, and her to wait for it.
+    setScreen(
+        [this] {
+            errands_.ask(teacher_, {.action = "t_skewer",
+                                    .take = {"skewer1"},
+                                    .carried = "skewer1",
+                                    .beforeBubble = true,
+                                    .clicks = false,
+                                    .picked = [this] {
+                                        teacher_.bubble.close();
+                                        teacher_.calm();
+                                        offerBucket();
+                                    }});
+        },
+        0);
 }
 
 void Step10_Camping_Zoom::onFrame() {

@@ -1,6 +1,7 @@
 // Level 8's requests: one tap picks a child or thing up, and the next puts it down.
 
 #include "levels/level8/step11_camping.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -12,7 +13,7 @@ constexpr std::array kThings{"guitar", "drum", "telescope1"};
 
 template <typename Table>
 auto* rowFor(const Table& table, std::string_view request) {
-    const auto row = std::ranges::find_if(table, [&](const auto& r) { return r.request == request; });
+    const auto row = seq::findIf(table, [&](const auto& r) { return r.request == request; });
     return row == std::end(table) ? nullptr : &*row;
 }
 
@@ -106,14 +107,14 @@ void Step11_Camping::closeRequest() {
 void Step11_Camping::onTap(const PointerEvent& event) {
     if (carry.uses("dragObj")) return dropThing();
     if (carry.holding()) return dropChildren(*requestedMove());
-    if (std::ranges::count(kThings, event.target.name) > 0) return pickThing(event.target);
+    if (seq::count(kThings, event.target.name) > 0) return pickThing(event.target);
     if (requestIsOpen()) answerRequest(event.target.name);
 }
 
 void Step11_Camping::answerRequest(const std::string& tapped) {
     const auto isTapped = [&](Who who) { return party_[who].name == tapped; };
     if (const Move* move = requestedMove()) {
-        if (std::ranges::any_of(move->children, isTapped)) pickChildren(*move);
+        if (seq::anyOf(move->children, isTapped)) pickChildren(*move);
         return;
     }
     const bool music = nextAction == "h_liam1" && isTapped(Who::Liam);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/geometry.h"
@@ -19,21 +18,13 @@ public:
     float x() const { return x_; }
 
     /// A finger that comes down has not swiped there from where it was lifted.
-    void press(Point at) {
-        previous_ = at;
-        pressed_ = true;
-    }
+    void press(Point at) { previous_ = at; }
 
-    /// Once a frame; true if the sky has moved. A mouse pans without its button too, but not just after a
-    /// drag, so that its way back to the start of the next drag undoes nothing.
-    bool getMouseDirection(Point pointer, bool held) {
+    /// Once a frame, with the pointer pressed or not; true if the sky has moved.
+    bool getMouseDirection(Point pointer) {
         const Point way = pointer - previous_;
-        const bool dragged = pressed_ || held;
         previous_ = pointer;
-        pressed_ = held;
-        if (returning_ > 0) --returning_;
-        if (!isSideways(way) || (returning_ > 0 && !dragged)) return false;
-        if (dragged) returning_ = kReturnFrames;
+        if (!isSideways(way)) return false;
         if (way.x < 0) {
             x_ = x_ + kStep >= kLeftSwipeLimit ? kAfterLeftSwipeLimit : x_ + kStep;
         } else {
@@ -48,19 +39,13 @@ private:
     static constexpr float kAfterLeftSwipeLimit = 0.65F;
     static constexpr float kRightSwipeLimit = -669;
     static constexpr float kAfterRightSwipeLimit = 233.25F;
-    static constexpr int kReturnFrames = 30;
-    /// How far a swipe may stray up or down in a frame; a quick one, by this share of its length.
+    /// How far a swipe may stray up or down in a frame.
     static constexpr float kStray = 5;
-    static constexpr float kStrayShare = 0.5F;
 
-    static bool isSideways(Point way) {
-        return way.x != 0 && std::abs(way.y) <= std::max(kStray, std::abs(way.x) * kStrayShare);
-    }
+    static bool isSideways(Point way) { return way.x != 0 && std::abs(way.y) <= kStray; }
 
     float x_;
     Point previous_;
-    bool pressed_ = false;  ///< At some time since the last frame.
-    int returning_ = 0;     ///< Frames left for the way back from a drag.
 };
 
 }  // namespace pinewood

@@ -68,7 +68,7 @@ void SkyView::tick(bool covered) {
 }
 
 void SkyView::swipe() {
-    if (!search_->pan.getMouseDirection(step_.stage().pointer(), step_.stage().pointerHeld())) return;
+    if (!search_->pan.getMouseDirection(step_.stage().pointer())) return;
     ++search_->swipes;
     zoom()["galaxy"].x = search_->pan.x();
     zoom()["swipeHand"].gotoAndStop(1);

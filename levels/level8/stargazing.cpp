@@ -1,6 +1,7 @@
 // Act 2, "Peep into solar system": the meteorite, the telescope and the children's turns at it.
 
 #include "levels/level8/step11_camping.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -31,7 +32,7 @@ constexpr Look kLooks[]{
 
 /// The look that is under way.
 const Look& lookFor(std::string_view request) {
-    return *std::ranges::find(kLooks, request, &Look::request);
+    return *seq::find(kLooks, request, &Look::request);
 }
 
 }  // namespace

@@ -25,10 +25,13 @@ public:
 
     bool exists(const fs::path& path) override { return fs::exists(path); }
 
-    std::shared_ptr<void> hold(const fs::path& directory) override {
+    std::shared_ptr<void> hold(const fs::path& directory, bool wait) override {
         fs::create_directories(directory);
         auto open = std::make_shared<OpenFile>(directory, O_RDONLY | O_DIRECTORY);
-        flock(open->descriptor(), LOCK_EX);
+        if (flock(open->descriptor(), wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) return nullptr;
+            open->check(-1);
+        }
         return open;
     }
 

@@ -18,7 +18,7 @@ void FileStore::write(std::string_view name, std::string_view text) {
     };
     const fs::path draft = fileOf(name).concat(".new");
     // A second copy of the game must not write into the same draft.
-    const std::shared_ptr<void> held = disk_.hold(directory_);
+    const std::shared_ptr<void> unheld = held_ ? nullptr : disk_.hold(directory_, true);
 
     step();
     disk_.create(draft, text);
@@ -28,6 +28,11 @@ void FileStore::write(std::string_view name, std::string_view text) {
     disk_.rename(draft, fileOf(name));
     step();
     disk_.syncDirectory(directory_);
+}
+
+bool FileStore::hold() {
+    if (!held_) held_ = disk_.hold(directory_, false);
+    return held_ != nullptr;
 }
 
 std::string FileStore::setAside(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "platform/files/disk.h"
 #include "platform/platform.h"
@@ -12,6 +13,8 @@ namespace pinewood {
 ///
 /// A text is written to a draft, which is synced and then renamed over the old file, and the directory is
 /// synced. Wherever that is broken off, the file holds either the old text or the new.
+///
+/// The directory is held with a lock on it, which the system lets go when the process ends however it ends.
 class FileStore : public Store {
 public:
     explicit FileStore(std::filesystem::path directory, Disk& disk = systemDisk())
@@ -23,12 +26,14 @@ public:
     std::optional<std::string> read(std::string_view name) override;
     void write(std::string_view name, std::string_view text) override;
     std::string setAside(std::string_view name) override;
+    bool hold() override;
 
 private:
     std::filesystem::path fileOf(std::string_view name) const;
 
     std::filesystem::path directory_;
     Disk& disk_;
+    std::shared_ptr<void> held_;  ///< The directory, locked.
 };
 
 }  // namespace pinewood

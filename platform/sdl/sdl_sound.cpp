@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -91,7 +93,7 @@ Channel SdlSound::playEffect(const Recording& recording, bool loops, float volum
 }
 
 std::optional<int> SdlSound::voiceOf(Channel channel) const {
-    const auto* voice = std::ranges::find(voices_, channel, &Voice::channel);
+    const auto* voice = seq::find(voices_, channel, &Voice::channel);
     if (channel == kNoChannel || voice == voices_.end()) return std::nullopt;
     const auto number = static_cast<int>(voice - voices_.begin());
     return Mix_Playing(number) != 0 ? std::optional(number) : std::nullopt;

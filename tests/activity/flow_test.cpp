@@ -1,6 +1,7 @@
 // From screen to screen: the bonus, the intro cards, the two pages, and the steps that replace one another.
 
 #include "activity/zazezuz4/zazezuz4.h"
+#include "platform/sequences.h"
 #include "tests/activity/screens.h"
 
 namespace pinewood {
@@ -66,9 +67,8 @@ TEST(IntroCard, ShowsItsLevelWithItsMusicAndLeadsBackToTheMap) {
             byKey ? game.send(Kind::Back) : game.tapOn("BtnSelection");
             EXPECT_EQ(game.game.shellState(), "selection");
             EXPECT_LT(volumeOf(game, kMusic[level]), 0);
-            EXPECT_EQ(
-                std::ranges::count(game.headless.device.screenViews, "Pinewood" + std::to_string(level)),
-                !byKey && level <= 4);
+            EXPECT_EQ(seq::count(game.headless.device.screenViews, "Pinewood" + std::to_string(level)),
+                      !byKey && level <= 4);
         }
     }
 }

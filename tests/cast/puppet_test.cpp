@@ -1,5 +1,6 @@
 #include "stage/puppet.h"
 
+#include "platform/sequences.h"
 #include "tests/stage/small_content.h"
 #include "tools/baker/value.h"
 
@@ -26,7 +27,7 @@ protected:
 
     bool draws(const std::string& part) {
         const Picture* picture = &library.drawing("cast/" + part)->picture;
-        return std::ranges::count(stage.draw(0), picture, &DrawCommand::picture) != 0;
+        return seq::count(stage.draw(0), picture, &DrawCommand::picture) != 0;
     }
 
     static std::vector<std::string> namesIn(const std::string& table) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -103,7 +104,7 @@ void compare(const std::filesystem::path& file, const std::vector<std::string>& 
     if (recording()) return writeLines(file, lines);
     const std::vector<std::string> golden = readLines(file);
     ASSERT_FALSE(golden.empty()) << file << " is missing; record it with ./run golden";
-    const auto [mine, theirs] = std::ranges::mismatch(lines, golden);
+    const auto [mine, theirs] = std::mismatch(lines.begin(), lines.end(), golden.begin(), golden.end());
     if (mine == lines.end() && theirs == golden.end()) return;
     std::ostringstream difference;
     difference << file.filename().string() << " differs at line " << (mine - lines.begin()) + 1

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "levels/level1/outfit.h"
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -14,7 +15,11 @@ constexpr std::uint32_t kDressesFirst = 2;
 constexpr Point kBareFloor{200, 470};
 
 INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel,
-                         testing::Values(LevelFacts{.level = 1, .fewestActions = 13, .prices = 100}));
+                         testing::Values(LevelFacts{.level = 1,
+                                                    .fewestActions = 13,
+                                                    .prices = 100,
+                                                    .cramped = {"camping+dress1", "dress1", "dress1+dress2",
+                                                                "dress2", "dress2+dress3", "dress3"}}));
 
 void walkTo(TestGame& game, const std::string& clip, const std::string& label) {
     game.walkUntil(1, [&] { return game.step() && game.scene()[clip].isAt(label); });
@@ -26,7 +31,7 @@ TEST(Outfit, EndsTheSameInEveryOrder) {
         Outfit outfit;
         for (const std::string& item : items) outfit.putOn(item);
         EXPECT_EQ(outfit, Outfit::dressed()) << testing::PrintToString(items);
-    } while (std::ranges::next_permutation(items).found);
+    } while (std::next_permutation(items.begin(), items.end()));
 }
 
 TEST(Level1, TheFirstActIsSavedBeforeItsPanelAndPaidForOnTheCard) {
@@ -80,7 +85,7 @@ TEST(Level1, TheBagOpensThePocketOfWhatIsHeldAndShutsItWhenFull) {
         game.heardIds();
         game.tapOn(c.item);
         EXPECT_EQ(game.scene()["bag2"].currentLabel(), c.whileHeld);
-        EXPECT_EQ(std::ranges::count(game.heardIds(), "SOUND_ZIP"), c.zips ? 1 : 0);
+        EXPECT_EQ(seq::count(game.heardIds(), "SOUND_ZIP"), c.zips ? 1 : 0);
         game.dropOn("bag2");
         EXPECT_EQ(game.scene()["bag2"].currentLabel(), c.afterwards);
     }
@@ -93,7 +98,7 @@ TEST(Level1, MirelGrowsImpatientForHerBag) {
     const auto framesUntil = [&](const char* pose) {
         return game.tickUntil([&] { return game.scene()["baby1"].isAt(pose); });
     };
-    EXPECT_EQ(framesUntil("watch"), 50);
+    EXPECT_EQ(framesUntil("watch"), 51);
     EXPECT_EQ(framesUntil("tense"), 50);
     EXPECT_EQ(framesUntil("sob"), 50);
     EXPECT_EQ(framesUntil("tense"), 50);

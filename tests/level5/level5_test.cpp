@@ -21,6 +21,7 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 26,
         .prices = 200,
         .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "hitLeg+jack"},
         .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
                         "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"}}));
 
@@ -36,8 +37,15 @@ void waitForTaps(TestGame& game) {
     game.tickUntil([&] { return game.scene().takesTaps(); });
 }
 
+/// Picks the thing where a tap reaches it, for the pile is close.
+void pick(TestGame& game, const std::string& thing) {
+    const std::optional<Point> at = game.pointOn(game.scene()[kView + thing]);
+    ASSERT_TRUE(at) << thing;
+    game.tap(*at);
+}
+
 void handMirel(TestGame& game, const std::string& thing) {
-    game.dropOn(kView + thing);
+    pick(game, thing);
     ASSERT_TRUE(game.scene().carry.holding()) << thing;
     game.dropOn(kView + "baby11");
     waitForTaps(game);
@@ -126,6 +134,39 @@ TEST(Level5, TheSecondPairCannotTakeTheFirstPairsWoodArea) {
     game.dropOn("hitStick3");
     walkTo(game, "t_liam2");
     EXPECT_TRUE(game.scene()["liam4"].visible);
+}
+
+TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
+    const struct {
+        int mirels;
+        int boys;
+        std::string thing;
+        Point home;
+    } cases[]{{2, 3, "s1", {110, 356}},
+              {3, 2, "s1", {121, 353}},
+              {2, 3, "p2", {305, 417}},
+              {3, 2, "p2", {280, 419}}};
+    for (const auto& [mirels, boys, thing, home] : cases) {
+        SCOPED_TRACE(std::to_string(mirels) + thing);
+        TestGame game(1, kFirewoodPaid);
+        walkTo(game, "select_stick_area");
+        game.tapOn("jas1");
+        game.dropOn("hitStick" + std::to_string(mirels));
+        game.tapOn("jack1");
+        game.dropOn("hitStick" + std::to_string(boys));
+        walkTo(game, "h_Dstick");
+        const Clip& picked = game.scene()[kView + "bg.stick." + thing];
+        pick(game, "bg.stick." + thing);
+        ASSERT_TRUE(game.scene().carry.holding());
+        game.tap(kTreetops);
+        EXPECT_TRUE(game.scene().carry.flying());
+        game.tickUntil([&] { return !game.scene().carry.holding(); });
+        // The flight ends where the thing lies.
+        EXPECT_TRUE(picked.visible);
+        const Point landed = picked.toStage()(Point{});
+        EXPECT_NEAR(landed.x, home.x, 0.01);
+        EXPECT_NEAR(landed.y, home.y, 0.01);
+    }
 }
 
 TEST(Level5, TheSeventhStickFinishesTheBundleWithOrWithoutDecoysLeft) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -19,6 +20,10 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 30,
         .prices = 260,
         .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"jack1+obj3", "jack1+wrong7", "jack2+obj3", "jack2+obj4", "jack2+wrong7", "liam1+wrong3",
+                    "liam2+obj4", "obj211+key", "obj3+wrong7", "obj4+wrong2", "obj5+wrong5", "obj51+obj5",
+                    "p5+p1", "teacher1+obj5", "teacher1+wrong5", "teacher1+wrong7", "teacher2+obj5",
+                    "teacher2+wrong5", "teacher2+wrong7"},
         .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
                         "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 
@@ -54,7 +59,7 @@ TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {
         game.walkUntil(kLevel, [&] {
             if (!game.step()) return false;
             for (const std::string piece : {"obj3", "obj4", "obj5"}) {
-                if (game.scene()["objBox.obj3"][piece].visible && std::ranges::count(order, piece) == 0)
+                if (game.scene()["objBox.obj3"][piece].visible && seq::count(order, piece) == 0)
                     order.push_back(piece);
             }
             EXPECT_EQ(game.stored()["L6A2"], order.size() == 3);

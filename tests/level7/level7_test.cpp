@@ -11,16 +11,23 @@ using Kind = InputEvent::Kind;
 
 // 24 actions in the contest, 3 and 11 for the fire, 5 and 15 for the supper. Mirel and the teacher laugh
 // together.
-INSTANTIATE_TEST_SUITE_P(Level7, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = kLevel,
-                             .fewestActions = 58,
-                             .prices = 560,
-                             .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"},
-                             .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1",
-                                             "baby_and_teacher", "fish11", "friends", "jack1", "jas1", "kids",
-                                             "liam1", "shovel", "skewer1", "skewer_fish", "stick2", "teacher",
-                                             "with_fish"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level7, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 58,
+        .prices = 560,
+        .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"},
+        .cramped = {"baby1+jas1",        "fish+hitFish1",     "fish+hitFish2",     "fish+hitFish3",
+                    "fish+hitFish4",     "fish+hitFish5",     "fish+hitFish6",     "fish11+baby",
+                    "hitFish2+hitFish1", "hitFish3+hitFish1", "hitFish3+hitFish2", "hitFish4+hitFish3",
+                    "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
+                    "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
+                    "jack1+liam1",       "liam1+teacher1",    "pole1+rack",        "pole2+rack",
+                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"},
+        .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1", "baby_and_teacher", "fish11",
+                        "friends", "jack1", "jas1", "kids", "liam1", "shovel", "skewer1", "skewer_fish",
+                        "stick2", "teacher", "with_fish"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {
@@ -61,6 +68,40 @@ TEST(Strokes, CountTheSameAtAnyEventRateAndOnlyWithinTheArea) {
     }
 }
 
+TEST(Level7, TheTeachersLinesVoiceOnceAndMoveTheLipsAsOftenAsTheySay) {
+    // Her voice frame, and the frames to her line's end: to the end frame, and the lip stretch once more
+    // where it moves twice.
+    const struct {
+        const char* line;
+        nlohmann::json store;
+        const char* sound;
+        long voiceFrame;
+        int frames;
+    } lines[]{{"calculate_fish", nlohmann::json::object(), "SOUND_T_LETS_CALCULATE_FISH", 5, 22 + (18 - 6)},
+              {"mirel_won", nlohmann::json::object(), "SOUND_T_MIREL_COLLECTED_MAX_FISH", 5, 16 + (12 - 6)},
+              {"thanx_mirel", afterActs(2), "SOUND_THANXT", 4, 25}};
+    for (const auto& [line, store, sound, voiceFrame, frames] : lines) {
+        SCOPED_TRACE(line);
+        TestGame game(1, store);
+        const Clip* teacher = nullptr;
+        game.walkUntil(kLevel, [&, line = line] {
+            for (const char* name : {"teacher1", "teacher2", "teacher3", "teacher"}) {
+                teacher = game.step() ? game.scene().find(name) : nullptr;
+                if (teacher && teacher->isShowing() && teacher->isAt(line)) return true;
+            }
+            return false;
+        });
+        game.headless.sound.takeHeard();
+        const long start = game.stage().frame();
+        EXPECT_EQ(game.tickUntil([&, line = line] { return !teacher->isAt(line); }) + 1, frames);
+        const std::vector<Heard> heard = game.headless.sound.takeHeard();
+        const auto voice = std::ranges::find(heard, std::string(sound), &Heard::id);
+        ASSERT_NE(voice, heard.end());
+        EXPECT_EQ(voice->frame - start + 1, voiceFrame);
+        EXPECT_EQ(std::ranges::count(heard, std::string(sound), &Heard::id), 1);
+    }
+}
+
 TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {
     TestGame game;
     walkToRequest(game, "t_Dpole");
@@ -90,8 +131,10 @@ TEST(Level7, MissingAgainAndAgainEarnsNothingAndAlwaysBringsAnotherFish) {
          {std::pair{8, "hitFish1"}, {34, "hitFish6"}, {14, "hitFish3"}, {34, "hitFish6"}}) {
         game.tickUntil([&] { return fish.currentFrame() == frame && game.scene()["hintH"].isAt("canAct"); },
                        150);
+        game.heardIds();
         game.tap({game.scene()["fishing_zoom"][zone].x, frame < 20 ? 470.0F : 262.0F});
         EXPECT_TRUE(game.scene()["fishing_zoom.baby"].isAt("throw_wrong_pole")) << zone;
+        EXPECT_THAT(game.heardIds(), testing::ElementsAre("SOUND_FISHMISSED", "SOUND_THROWPOLE")) << zone;
     }
     EXPECT_EQ(game.actions(), actions);
     EXPECT_TRUE(Walk(game, kLevel).run());
@@ -134,6 +177,30 @@ TEST(Level7, TheFiresStarIsCountedOnceWhetherOrNotTheChildStaysForIt) {
         EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + 280);
         Walk(game, kLevel).run();
         EXPECT_EQ(game.stored()["stars"], 3);
+    }
+}
+
+TEST(Level7, TheSkewerIsTakenSilentlyFromTheGrillsFirstMoment) {
+    // Frames after the hand-over: before the first, before the teacher's bubble, and with it open.
+    for (const int frames : {0, 1, 3, 12}) {
+        SCOPED_TRACE(frames);
+        TestGame game(1, afterActs(2));
+        walkToRequest(game, "t_teacher5");
+        tapAtHand(game);
+        ASSERT_EQ(game.level(), kGrillCloseUp);
+        game.tick(frames);
+        game.heardIds();
+        game.tapOn("skewer1");
+        EXPECT_TRUE(game.scene().carry.holding());
+        EXPECT_THAT(game.heardIds(), testing::Not(testing::Contains("SOUND_CLICK")));
+        EXPECT_EQ(game.scene().nextAction, "t_Dfish1");
+        // A bubble that had not opened yet opens with the first fish, and the teacher waits for it.
+        if (frames < 5) {
+            game.tickUntil([&] { return game.scene()["hintT"].isAt("canAct"); }, 10);
+            EXPECT_TRUE(game.scene()["hintT.hint"].isAt("t_Dfish1"));
+            game.tickUntil([&] { return game.scene()["teacher"].isAt("tense"); }, 60);
+        }
+        EXPECT_TRUE(Walk(game, kLevel).run());
     }
 }
 

@@ -20,6 +20,7 @@ INSTANTIATE_TEST_SUITE_P(Level8, EveryLevel,
                              .mayOverlap = {"SOUND_YESALL", "SOUND_YES", "SOUND_ALLOK", "SOUND_OK",
                                             "SOUND_YES_IT_WAS", "SOUND_J_YES_IT_WAS", "SOUND_L_YES_IT_WAS",
                                             "SOUND_JC_YES_IT_WAS", "SOUND_LAUGH", "SOUND_LAUGHL"},
+                             .cramped = {"baby5+chair2", "jas4+chair3", "liam5+chair1"},
                              .keptOnAMiss = {"Dbaby.h_baby1", "Dbaby.h_baby2", "Dbaby.h_baby3",
                                              "Dbaby.h_baby4", "Djack.jc_jack1", "Djack.jc_jack2",
                                              "Djas.j_jas1", "Djas.j_jas2", "Dliam.l_liam1"}}));
@@ -93,16 +94,19 @@ TEST(Level8, AChildPutDownElsewhereStaysInTheHand) {
     EXPECT_TRUE(game.scene().carry.uses("Djas"));
 }
 
-/// Swipes until the view closes, in flicks so quick that each is over within a frame, and a little askew.
+/// Swipes until the view closes, in flicks so quick that each is over within a frame, and a little askew. A
+/// mouse goes back to the start by a way too steep to pan.
 void flickUntilClosed(TestGame& game, float direction, bool mouse) {
     constexpr int kMostFlicks = 200;
     const Point from{400 - 100 * direction, 240};
-    const Point to{400 + 100 * direction, 270};
+    const Point to{400 + 100 * direction, 245};
     for (int flick = 0; game.scene().isAt("screen2"); ++flick) {
         ASSERT_LT(flick, kMostFlicks);
         if (mouse) {
-            game.send(Kind::Move, from);
-            game.tick();
+            for (const Point way : {Point{400, 340}, from}) {
+                game.send(Kind::Move, way);
+                game.tick();
+            }
         }
         game.send(Kind::Down, from);
         game.send(Kind::Move, to);
@@ -126,6 +130,33 @@ TEST(Level8, SwipingOneWayAloneFindsEverything) {
     }
 }
 
+TEST(Level8, TheSkyPansForLevelMovesPressedOrNot) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "telescope_zoom", "stop1");
+    game.tick(6);
+    const Clip& galaxy = game.scene()["telescope_zoom.galaxy"];
+    Point at = game.stage().pointer();
+    const float start = galaxy.x;
+    // Each move is a frame's way. After a drag, the mouse goes back the way it came.
+    const struct {
+        Point way;
+        bool pressed;
+        float panned;
+    } moves[]{{{30, 10}, false, 0},
+              {{-30, 6}, true, 0},
+              {{30, 3}, true, -20},
+              {{-30, -3}, false, 0},
+              {{-2, 0}, false, 20}};
+    for (const auto& [way, pressed, panned] : moves) {
+        if (pressed) game.send(Kind::Down, at);
+        at = at + way;
+        game.send(Kind::Move, at);
+        if (pressed) game.send(Kind::Up, at);
+        game.tick();
+        EXPECT_FLOAT_EQ(galaxy.x, start + panned) << way.x << ", " << way.y;
+    }
+}
+
 TEST(Level8, TheSwipeIsShownAgainToAChildWhoStops) {
     TestGame game(1, kAfterTheDance);
     walkTo(game, "telescope_zoom", "stop1");
@@ -146,6 +177,32 @@ TEST(Level8, TheLastTurnWinsTheStarAndTheClosingLaughCannotBePaused) {
     game.tickUntil([&] { return game.scene()["chair2.baby2"].isAt("end_laugh"); });
     game.tapOn("btnPause");
     EXPECT_EQ(game.tickUntil([&] { return game.stored()["L8A2"] == true; }), 15);
+}
+
+TEST(Level8, AWaitingChildsMoodsTurnOnTheirFrames) {
+    struct Case {
+        std::string request;
+        std::string bubble;
+        std::string child;
+        std::vector<std::pair<int, std::string>> moods;  ///< Frames after the bubble opened.
+    };
+    const Case cases[]{
+        {"h_baby3", "hintH", "chair2.baby2", {{56, "watch"}, {111, "tense"}, {166, "sob"}, {221, "tense"}}},
+        {"l_Dguitar", "hintL", "liam5", {{51, "watch"}, {101, "tense"}, {151, "sob"}}},
+    };
+    for (const Case& wait : cases) {
+        SCOPED_TRACE(wait.request);
+        TestGame game;
+        game.walkUntil(kLevel, [&] {
+            return game.step() && game.scene().nextAction == wait.request &&
+                   game.scene()[wait.bubble].isAt("canAct");
+        });
+        int frames = 0;
+        for (const auto& [frame, mood] : wait.moods) {
+            frames += game.tickUntil([&] { return game.scene()[wait.child].isAt(mood); });
+            EXPECT_EQ(frames, frame) << mood;
+        }
+    }
 }
 
 TEST(Level8, ActsThatFitNoEntryStartTheLevelAfresh) {

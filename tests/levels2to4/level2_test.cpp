@@ -1,3 +1,4 @@
+#include "levels/levels2to4/idle_glow.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -5,13 +6,20 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
-                         testing::Values(LevelFacts{.level = 2,
-                                                    .fewestActions = 51,
-                                                    .prices = 540,
-                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
-                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"},
-                                                    .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level2, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = 2,
+        .fewestActions = 51,
+        .prices = 540,
+        .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS", "SOUND_THANXLIAM", "SOUND_THANXJACK"},
+        .cramped = {"bagT+teacher1",   "g1+leaves1",     "g10+leaves2",    "g6+leaves2",
+                    "g7+leaves3",      "liam2+bagT",     "liam2+leaves1",  "liam3+leaves2",
+                    "liam4+dustbin2",  "liam4+dustbin3", "liam4+leaves3",  "stick10+leaves2",
+                    "stick11+leaves3", "stick2+leaves1", "stick4+leaves3", "stick5+leaves1",
+                    "stone2+leaves1",  "stone4+leaves3", "stone6+leaves1", "stone7+leaves2",
+                    "stone8+leaves3"},
+        .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {
@@ -80,6 +88,22 @@ TEST(Level2, TheReminderComesBackAfterThePad) {
     EXPECT_LT(game.tickUntil(glows), 50);
 }
 
+TEST(Level2, APraiseIsFollowedByAWholePauseBeforeTheReminder) {
+    // Jas praises the fifth stick, Jack the fourth stone, Mirel the first heap of leaves.
+    for (const auto& [act, who, praise] :
+         {std::tuple{1, "jas1", "well_done"}, {2, "jack1", "awesome"}, {4, "baby1", "good_work_dustbin"}}) {
+        SCOPED_TRACE(praise);
+        TestGame game(1, before(act));
+        game.walkUntil(2, [&, who = who, praise = praise] {
+            const Clip* speaker = game.step() ? game.scene().find(who) : nullptr;
+            return speaker && speaker->isAt(praise);
+        });
+        game.tickUntil([&] { return game.scene()[who].isAt("normal_dustbin"); });
+        EXPECT_EQ(game.tickUntil([&] { return game.scene().delays.pending("beat"); }),
+                  IdleGlow::kPauseFrames);
+    }
+}
+
 TEST(Level2, TheReminderSwellsAndFadesThreeTimes) {
     TestGame game(1, before(2));
     game.enter(2);
@@ -90,22 +114,32 @@ TEST(Level2, TheReminderSwellsAndFadesThreeTimes) {
     }
 }
 
-TEST(Level2, LeavesAreSweptOneStrokeAtATimeByAFloodOfMovesOrByTaps) {
+TEST(Level2, EveryFifthMoveOverTheLeavesSweepsThemButTapsDoNot) {
     TestGame game(1, before(4));
     game.walkUntil(2, [&] { return game.actions() == 1; });
-    const Point pile = game.scene()["leaves1"].position();
-    const auto rubToAndFro = [&](int width) {
-        for (int move = 0; move < 300; ++move)
-            game.send(Kind::Move, pile + Point{static_cast<float>(move % width), 0});
+    const Clip& leaves = game.scene()["leaves1"];
+    const Point pile = leaves.position();
+    const auto moves = [&](int count) {
+        for (int move = 0; move < count; ++move) game.send(Kind::Move, pile + Point{move % 2 * 1.0F, 0});
     };
-    rubToAndFro(3);
-    EXPECT_EQ(game.actions(), 1) << "a trembling mouse is no rub";
-    rubToAndFro(40);
-    EXPECT_EQ(game.actions(), 2);
-    game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop1"); });
+    for (int tap = 0; tap < 8; ++tap) game.tap(pile);
+    EXPECT_EQ(game.actions(), 1) << "taps are no sweep";
 
-    for (int tap = 0; tap < 5; ++tap) game.tap(pile);
-    game.tickUntil([&] { return game.scene()["leaves1"].isAt("stop2"); }, 12);
+    // Moves a unit long, four with the pointer up and, after a press and a release, a fifth.
+    moves(4);
+    EXPECT_EQ(game.actions(), 1);
+    game.send(Kind::Down, pile);
+    game.send(Kind::Up, pile);
+    moves(1);
+    EXPECT_EQ(game.actions(), 2);
+    moves(20);
+    EXPECT_EQ(game.actions(), 2) << "a sweep under way counts no moves";
+    game.tickUntil([&] { return leaves.isAt("stop1") && !leaves.isPlaying(); });
+    game.send(Kind::Down, pile);
+    moves(4);
+    game.send(Kind::Up, pile);
+    EXPECT_EQ(game.actions(), 2);
+    moves(1);
     EXPECT_EQ(game.actions(), 3);
 }
 

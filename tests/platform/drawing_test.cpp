@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/drawing/compositor.h"
+#include "platform/sequences.h"
 #include "tests/platform/scratch.h"
 
 namespace pinewood {
@@ -112,7 +113,7 @@ TEST_F(Drawing, NestedMasksShowOnlyWhatBothCover) {
                                {Kind::EndMask},
                                {Kind::EndMask}});
     EXPECT_EQ(pixels[50 * kSide + 50], 0xff0000);
-    EXPECT_EQ(std::ranges::count(pixels, kRgb), kSide * kSide - 20 * 20);
+    EXPECT_EQ(seq::count(pixels, kRgb), kSide * kSide - 20 * 20);
 }
 
 TEST_F(Drawing, CaptionsLieWhereTheirAlignmentSays) {
@@ -167,7 +168,7 @@ TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
         Compositor whole;
         start(patched, pixels);
         DrawList parts(6);
-        std::ranges::generate(parts, anyCommand);
+        std::generate(parts.begin(), parts.end(), anyCommand);
         for (int round = 0; round < 300; ++round) {
             parts[below(parts.size())] = anyCommand();
             DrawList list = parts;

@@ -91,6 +91,19 @@ TEST_F(Files, AnUnreadableTextIsNotTakenForAMissingOne) {
     EXPECT_THROW(FileStore(directory).read("record"), std::system_error);
 }
 
+TEST_F(Files, OneStoreAtATimeHoldsTheDirectory) {
+    auto first = std::make_unique<FileStore>(directory / "new");
+    FileStore second(directory / "new");
+    EXPECT_TRUE(first->hold());
+    EXPECT_TRUE(first->hold());
+    first->write("record", "first");
+    EXPECT_FALSE(second.hold());
+    first.reset();
+    EXPECT_TRUE(second.hold());
+    second.write("record", "second");
+    EXPECT_EQ(second.read("record"), "second");
+}
+
 TEST_F(Files, MissingAndBrokenModulesThrow) {
     write("Good.pack", "ab");
     write("Broken.pack", "");

@@ -31,7 +31,8 @@ protected:
         const auto bytes = bytesOf(directory / "sound");
         std::vector<float> samples(bytes.size() / sizeof(float));
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-        return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+        return std::abs(*std::max_element(samples.begin(), samples.end(),
+                                          [](float a, float b) { return std::abs(a) < std::abs(b); }));
     }
 
     const std::vector<std::uint8_t> opus =

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activity/play/task_step.h"
 #include "tools/player/monkey.h"
 
 namespace pinewood {
@@ -55,6 +56,49 @@ void finishesAfter(int level, const std::function<void(TestGame&)>& interrupt) {
         if (game.timesFinished(level) == 0) Walk(game, level).run();
         EXPECT_EQ(game.stored()["starArray"][level], actCount(level));
     }
+}
+
+/// A tap lands within a finger's width of where it was meant, so whatever may be tapped needs this much room.
+constexpr float kFingerUnits = 64;
+
+/// Two targets crowd each other when they share this much of the smaller one: a sliver's overlap costs only
+/// taps at the very edge.
+constexpr float kCrowdedShare = 0.25F;
+/// A target as large as this is the ground that things lie on, and may lie under any of them.
+constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
+
+bool isWithin(const Clip& inner, const Clip& outer) {
+    for (const Clip* above = inner.parent(); above; above = above->parent()) {
+        if (above == &outer) return true;
+    }
+    return false;
+}
+
+/// The targets before a move that are smaller than a finger, and the pairs that crowd each other, as
+/// "name WxH" and "name+other".
+std::set<std::string> crampedTargets(Player& player) {
+    std::set<std::string> found;
+    std::vector<Target> targets = player.targets();
+    std::erase_if(targets, [](const Target& target) {
+        const Rect box = target.clip->bounds().intersected(kStageRect);
+        return box.w * box.h >= kGroundArea;
+    });
+    for (auto one = targets.begin(); one != targets.end(); ++one) {
+        const Rect box = one->clip->bounds().intersected(kStageRect);
+        if (std::lround(box.w) < kFingerUnits || std::lround(box.h) < kFingerUnits) {
+            found.insert(one->clip->name + " " + std::to_string(std::lround(box.w)) + "x" +
+                         std::to_string(std::lround(box.h)));
+        }
+        for (auto other = std::next(one); other != targets.end(); ++other) {
+            if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip)) continue;
+            const Rect otherBox = other->clip->bounds().intersected(kStageRect);
+            const Rect shared = box.intersected(otherBox);
+            const float smaller = std::min(box.w * box.h, otherBox.w * otherBox.h);
+            if (!shared.empty() && shared.w * shared.h >= kCrowdedShare * smaller)
+                found.insert(one->clip->name + "+" + other->clip->name);
+        }
+    }
+    return found;
 }
 
 /// A move of the walk while something was held: where it was put down.
@@ -135,6 +179,37 @@ TEST_P(EveryLevel, LetsEveryLineBeHeardToItsEnd) {
     }
 }
 
+TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
+    const LevelFacts& facts = GetParam();
+    TestGame game;
+    std::set<std::string> cramped;
+    Walk(game, facts.level,
+         {.beforeMove =
+              [&](const std::string&) {
+                  for (const std::string& fault : crampedTargets(game)) {
+                      const std::string name = fault.substr(0, fault.find(' '));
+                      if (!facts.cramped.contains(name)) cramped.insert(fault);
+                  }
+              }})
+        .run();
+    std::string list;
+    for (const std::string& fault : cramped) list += "\n  " + fault;
+    EXPECT_TRUE(cramped.empty()) << "level " << facts.level << " has cramped targets:" << list;
+}
+
+TEST_P(EveryLevel, StopsItsFanfareAsItLeaves) {
+    const int level = GetParam().level;
+    TestGame game;
+    Walk(game, level).run();
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    // The last sound of all.
+    const std::string fanfareId = level == 1 ? "SOUND_SELECTION" : "SOUND_LEVELUP";
+    const auto fanfare =
+        std::find_if(heard.rbegin(), heard.rend(), [&](const Heard& sound) { return sound.id == fanfareId; });
+    ASSERT_NE(fanfare, heard.rend());
+    EXPECT_EQ(fanfare->played, 0.0);
+}
+
 TEST_P(EveryLevel, WaitsForASlowChild) {
     for (const int dawdle : {57, 330}) {
         TestGame game(static_cast<std::uint32_t>(dawdle));
@@ -152,6 +227,22 @@ TEST_P(EveryLevel, GoesOnAfterAPause) {
 
 TEST_P(EveryLevel, GoesOnAfterLeavingAndComingBack) {
     finishesAfter(GetParam().level, [](TestGame& game) { game.send(Kind::Back); });
+}
+
+TEST_P(EveryLevel, KeepsItsScoreWhenLeftAtTheLastPanel) {
+    const int level = GetParam().level;
+    TestGame game;
+    game.walkUntil(level, [&] {
+        const auto* step = dynamic_cast<const TaskStep*>(game.step());
+        return step && step->panel.isUp() && step->allActsDone();
+    });
+    game.send(Kind::Back);
+    game.tick();
+    const nlohmann::json stored = game.stored();
+    EXPECT_EQ(game.game.shellState(), "selection");
+    EXPECT_GT(stored["levelArray"][level], stored["coins"]);
+    EXPECT_EQ(stored["starArray"][level], actCount(level));
+    EXPECT_EQ(stored["isLevel" + std::to_string(level) + "Played"], true);
 }
 
 TEST_P(EveryLevel, CanBeFinishedFromAnyStoredActs) {

@@ -22,6 +22,9 @@ struct LevelFacts {
     std::set<std::string> mayOverlap{};
     /// The sounds that the story wants to cut short, such as laughter that is ended.
     std::set<std::string> mayBeCut{};
+    /// The targets known to be too small or crowded, where fixed places force it or it is yet to be mended:
+    /// "name" for its size, "name+other" for an overlap, in the order in which the stage finds them.
+    std::set<std::string> cramped{};
     /// What stays in the hand when it is put down in a wrong place, such as a carried friend; anything else
     /// flies back. By the carrier's label, after the carrier's name and a dot if it is not `dragObj`.
     std::set<std::string> keptOnAMiss{};

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sequences.h"
 #include "tools/baker/clips.h"
 #include "tools/baker/drawings.h"
 #include "tools/baker/sounds.h"
@@ -22,7 +23,7 @@ std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view ending
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() == ending) files.push_back(entry.path());
     }
-    std::ranges::sort(files);
+    seq::sort(files);
     return files;
 }
 

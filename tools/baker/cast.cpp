@@ -1,5 +1,6 @@
 #include "tools/baker/cast.h"
 
+#include "platform/sequences.h"
 #include "tools/baker/motions.h"
 
 namespace pinewood::baker {
@@ -133,7 +134,7 @@ private:
             thing["on"].oneOf<bool>({{"head", true}, {"body", true}, {"back", true}, {"knee", true}});
             return attach(thing, thing["on"].text());
         }
-        const bool fits = std::ranges::any_of(compiler_.sources().drawings, [&](const std::string& name) {
+        const bool fits = seq::anyOf(compiler_.sources().drawings, [&](const std::string& name) {
             return name.starts_with("cast/" + figure_.rig.name + "_") && name.ends_with("_" + thing.text());
         });
         if (!fits) thing.fail(figure_.rig.name + " has no '" + thing.text() + "' to wear");
@@ -169,7 +170,7 @@ private:
         for (std::size_t axis = 0; axis < Axis::Count; ++axis) {
             Track& track = figure_.tracks[axis] = motion_.tracks[axis];
             if (track.empty()) track = {{1, 0}};
-            const float scale = std::ranges::count(kStridingAxes, axis) != 0 ? rig_.numberOr("stride", 1) : 1;
+            const float scale = seq::count(kStridingAxes, axis) != 0 ? rig_.numberOr("stride", 1) : 1;
             for (Point& key : track) key.y = stanceAt(axis) + key.y * scale;
         }
         for (const std::size_t hand : kHands) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/sequences.h"
 #include "tools/baker/cast.h"
 #include "tools/baker/characters.h"
 #include "tools/baker/cues.h"
@@ -87,8 +88,8 @@ HitArea readHit(const Value& written) {
 
 FrameRange readRange(const Value& written, const ClipDescription& clip) {
     const std::string& text = written.text();
-    if (const auto label = std::ranges::find(clip.labels, text, &Label::name); label != clip.labels.end()) {
-        const auto next = std::ranges::upper_bound(clip.labels, label->frame, {}, &Label::frame);
+    if (const auto label = seq::find(clip.labels, text, &Label::name); label != clip.labels.end()) {
+        const auto next = seq::upperBound(clip.labels, label->frame, &Label::frame);
         return {label->frame, next == clip.labels.end() ? kOpenEnd : next->frame - 1};
     }
     const std::size_t dash = text.find('-');
@@ -151,7 +152,7 @@ void readLabels(ClipDescription& clip, const Value& own) {
     if (const Value* labels = own.find("labels")) {
         for (const auto& [label, frame] : labels->map()) clip.labels.push_back({label, frameNumber(frame)});
     }
-    std::ranges::stable_sort(clip.labels, {}, &Label::frame);
+    seq::stableSort(clip.labels, &Label::frame);
 }
 
 void readAllCues(ClipDescription& clip, const Value& written) {
@@ -169,7 +170,7 @@ void readAllCues(ClipDescription& clip, const Value& written) {
             clip.cues.push_back(cue);
         }
     }
-    std::ranges::stable_sort(clip.cues, {}, &Cue::frame);
+    seq::stableSort(clip.cues, &Cue::frame);
 }
 
 /// The last frame that a label, a cue or a child's `in` names.
@@ -245,7 +246,7 @@ void ClipCompiler::readChildren(ClipDescription& clip, const Value& own) {
 
     if (const Value* mask = own.find("mask")) {
         clip.mask = mask->text();
-        const auto child = std::ranges::find(clip.children, clip.mask, &Placement::name);
+        const auto child = seq::find(clip.children, clip.mask, &Placement::name);
         if (child == clip.children.end() || !sources_.drawings.contains(child->symbol)) {
             mask->fail("no child drawing is named '" + clip.mask + "'");
         }

@@ -1,5 +1,7 @@
 #include "tools/baker/motions.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood::baker {
 namespace {
 
@@ -146,7 +148,7 @@ std::vector<Face> readFaces(const Sources& sources, const Value& written) {
     for (const auto& [frame, name] : written.map())
         faces.push_back(readFace(sources, name, name.saying(frame).integer()));
     if (faces.empty()) written.fail("no face is named");
-    std::ranges::sort(faces, {}, &Face::frame);
+    seq::sort(faces, &Face::frame);
     return faces;
 }
 

@@ -25,7 +25,7 @@ Blob loudnessOf(OggOpusFile* opus) {
             energy.back() += stereo.at(2 * i) * stereo.at(2 * i);
         }
     }
-    const double loudest = energy.empty() ? 0 : std::ranges::max(energy);
+    const double loudest = energy.empty() ? 0 : *std::max_element(energy.begin(), energy.end());
     Blob levels;
     for (const double step : energy) {
         levels.push_back(loudest > 0 ? static_cast<std::uint8_t>(255 * std::sqrt(step / loudest)) : 0);

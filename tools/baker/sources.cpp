@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/sequences.h"
+
 namespace pinewood::baker {
 namespace {
 
@@ -43,8 +45,8 @@ Value argumentsFor(const Value& params, const Value& user) {
     for (const auto& [name, argument] : arguments.map()) {
         if (argument.kind == Value::Kind::Null) user.fail("the parameter '" + name + "' must be given");
     }
-    std::ranges::stable_sort(arguments.entries, std::greater{},
-                             [](const Value::Entry& entry) { return entry.key.size(); });
+    seq::stableSort(
+        arguments.entries, [](const Value::Entry& entry) { return entry.key.size(); }, std::greater{});
     return arguments;
 }
 

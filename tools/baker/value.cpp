@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "platform/numbers.h"
+#include "platform/sequences.h"
 
 namespace pinewood::baker {
 namespace {
@@ -106,7 +107,7 @@ const std::vector<Value::Entry>& Value::map() const {
 }
 
 const Value* Value::find(std::string_view key) const {
-    const auto found = std::ranges::find(entries, key, &Entry::key);
+    const auto found = seq::find(entries, key, &Entry::key);
     return found == entries.end() ? nullptr : &found->value;
 }
 
@@ -126,7 +127,7 @@ std::string Value::textOr(std::string_view key, std::string_view otherwise) cons
 }
 
 void Value::set(std::string_view key, Value value) {
-    const auto found = std::ranges::find(entries, key, &Entry::key);
+    const auto found = seq::find(entries, key, &Entry::key);
     if (found == entries.end()) {
         entries.push_back({std::string(key), std::move(value)});
     } else {
@@ -149,7 +150,7 @@ Value Value::take(std::span<const std::string_view> keys) {
 
 void Value::allowOnly(std::span<const std::string_view> keys) const {
     for (const auto& [key, value] : map()) {
-        if (std::ranges::find(keys, key) == keys.end()) value.fail("'" + key + "' means nothing here");
+        if (seq::find(keys, key) == keys.end()) value.fail("'" + key + "' means nothing here");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tools/player/monkey.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -46,7 +48,7 @@ void Monkey::act() {
     int total = 0;
     for (const Whim& whim : kWhims) total += whim.weight;
     int lot = random_.between(1, total);
-    std::ranges::find_if(kWhims, [&](const Whim& whim) { return (lot -= whim.weight) <= 0; })->indulge(*this);
+    seq::findIf(kWhims, [&](const Whim& whim) { return (lot -= whim.weight) <= 0; })->indulge(*this);
     player_.tick(random_.between(0, 1));
 }
 
@@ -54,7 +56,7 @@ void Monkey::send(Kind kind, Point at) {
     ++sent_;
     const Clip* const target =
         kind == Kind::Down || kind == Kind::Up ? player_.stage().targetAt(at) : nullptr;
-    if (target && !wanders && std::ranges::find(kWaysOut, target->name) != kWaysOut.end()) {
+    if (target && !wanders && seq::find(kWaysOut, target->name) != kWaysOut.end()) {
         if (kind == Kind::Down) return;
         at = {};
     }

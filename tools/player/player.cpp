@@ -1,44 +1,9 @@
 #include "tools/player/player.h"
 
 #include "platform/input_script.h"
+#include "stage/reach.h"
 
 namespace pinewood {
-namespace {
-
-/// A clip is searched for a reachable point on a grid of at most so many lines each way.
-constexpr int kGridLines = 15;
-
-/// Front to back, as far as `visit` returns false.
-bool anyShowing(Clip& clip, const std::function<bool(Clip&)>& visit) {
-    if (!clip.visible) return false;
-    const auto& children = clip.children();
-    return std::any_of(children.rbegin(), children.rend(),
-                       [&](const ClipHandle& child) { return anyShowing(*child, visit); }) ||
-           (!clip.name.empty() && visit(clip));
-}
-
-bool canBeTarget(const Clip& clip) {
-    if (clip.input() == Input::None || clip.input() == Input::Children) return false;
-    for (const Clip* above = clip.parent(); above; above = above->parent()) {
-        if (above->input() == Input::None || above->input() == Input::Whole) return false;
-    }
-    return clip.isShowing();
-}
-
-/// Places within a unit square around the origin, the nearest first.
-std::vector<Point> searchOrder() {
-    std::vector<Point> places;
-    for (int row = -kGridLines / 2; row <= kGridLines / 2; ++row) {
-        for (int column = -kGridLines / 2; column <= kGridLines / 2; ++column) {
-            places.push_back(Point{static_cast<float>(column), static_cast<float>(row)} *
-                             (1.0F / kGridLines));
-        }
-    }
-    std::ranges::stable_sort(places, {}, [](Point p) { return p.x * p.x + p.y * p.y; });
-    return places;
-}
-
-}  // namespace
 
 int levelOf(int levelNumber) {
     constexpr int kFirstAid = 9;
@@ -46,8 +11,9 @@ int levelOf(int levelNumber) {
     return levelNumber == kFirstAid ? 5 : 7;
 }
 
-Player::Player(const std::filesystem::path& storeDirectory, std::uint32_t seed)
-    : headless(storeDirectory, executableDirectory()), game(headless.platform(), seed), seed(seed) {}
+Player::Player(const std::filesystem::path& storeDirectory, std::uint32_t seed,
+               const std::filesystem::path& moduleDirectory)
+    : headless(storeDirectory, moduleDirectory), game(headless.platform(), seed), seed(seed) {}
 
 void Player::tick(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -118,16 +84,7 @@ void Player::watchStep() {
 }
 
 std::optional<Point> Player::pointOn(Clip& clip) {
-    static const std::vector<Point> kPlaces = searchOrder();
-    if (!canBeTarget(clip)) return std::nullopt;
-    const Rect box = clip.bounds().intersected(kStageRect);
-    if (box.empty()) return std::nullopt;
-    for (const Point place : kPlaces) {
-        const Point at{std::floor(box.centre().x + place.x * box.w),
-                       std::floor(box.centre().y + place.y * box.h)};
-        if (stage().targetAt(at) == &clip) return at;
-    }
-    return std::nullopt;
+    return reachablePoint(stage(), clip);
 }
 
 std::vector<Target> Player::targets() {

@@ -1,3 +1,4 @@
+#include "platform/sequences.h"
 #include "tools/walkers/walkers.h"
 
 namespace pinewood {
@@ -43,8 +44,7 @@ void sweepLeaves(Walk& walk) {
         }
     }
     std::vector<std::string> choices{"liam1", "liam2", "liam3", "liam4"};
-    if (std::ranges::any_of(choices, [&](const std::string& liam) { return walk.labelOf(liam) == "broom"; }))
-        return;
+    if (seq::anyOf(choices, [&](const std::string& liam) { return walk.labelOf(liam) == "broom"; })) return;
     if (walk.labelOf("liam1") == "normal") choices.clear();
     for (const std::string pile : {"leaves1", "leaves2", "leaves3"}) {
         // One child bins each heap at once, and another has Liam finish first.

@@ -26,7 +26,8 @@ void openABox(Walk& walk) {
 void search(Walk& walk) {
     constexpr int kOrders = 6;
     std::vector<std::string> places{"obj3", "obj4", "obj5"};
-    for (int order = walk.taste(kOrders); order > 0; --order) std::ranges::next_permutation(places);
+    for (int order = walk.taste(kOrders); order > 0; --order)
+        std::next_permutation(places.begin(), places.end());
     places.insert(places.end(), {"obj1", "obj2"});
     std::erase_if(places, [&](const std::string& place) { return !walk.shown("glints." + place + "Glint"); });
     walk.tapAny(places);

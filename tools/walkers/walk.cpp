@@ -1,6 +1,7 @@
 #include "tools/walkers/walk.h"
 
 #include "activity/play/task_step.h"
+#include "platform/sequences.h"
 #include "tools/walkers/walkers.h"
 
 namespace pinewood {
@@ -191,7 +192,7 @@ bool Walk::tap(std::string_view path) {
 }
 
 bool Walk::tapAny(const std::vector<std::string>& paths) {
-    return std::ranges::any_of(paths, [this](const std::string& path) { return tap(path); });
+    return seq::anyOf(paths, [this](const std::string& path) { return tap(path); });
 }
 
 bool Walk::dropOn(std::string_view path) {

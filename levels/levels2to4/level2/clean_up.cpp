@@ -46,7 +46,13 @@ constexpr int kFramesBeforeFirstHint = 10;
 CleanUp::CleanUp(Step3_Bramblet& step) : step_(step) {
     step.on("droppedInDustbin", [this] { droppedInDustbin(); });
     step.on("grassRemoved", [this] { grassRemoved(); });
+    step.on("expDone1", [this](const std::string& speaker) { expDone1(speaker); });
     step.on("expDone2", [this](const std::string& speaker) { expDone2(speaker); });
+    // Only Liam's own waiting line calls back; the others go back to their bins by themselves.
+    step.on("waitingDone", [this](const std::string&) {
+        step_.pose(Who::Liam, "normal_broom");
+        step_.bubble(Who::Liam).close();
+    });
     step.on("leavesCleaned", [this] {
         sweeping_.leavesCleaned();
         remindLater();
@@ -94,9 +100,6 @@ void CleanUp::tap(Clip& tapped) {
         if (currentAct() == kTufts) pullTuft(tapped);
     } else if (act != kLeaves || tapped.isAt("stop2")) {
         pickLitter(tapped, act);
-    } else {
-        // A child who only ever taps gets the leaves swept, too.
-        rubLeaves();
     }
 }
 
@@ -132,7 +135,8 @@ void CleanUp::droppedInDustbin() {
         return step_.pose(chore.binHolder, chore.closingLine);
     }
     step_.busy = false;
-    if (remaining == chore.praisedWhenLeft) step_.pose(chore.binHolder, chore.praise);
+    // After a praise the reminder waits for its end.
+    if (remaining == chore.praisedWhenLeft) return step_.pose(chore.binHolder, chore.praise);
     remindLater();
 }
 
@@ -153,12 +157,8 @@ void CleanUp::grassRemoved() {
     step_.updateData();
 }
 
-void CleanUp::onMove(Point at) {
-    if (canCollect && !step_.carry.holding() && sweeping_.hasTravelled(at)) rubLeaves();
-}
-
-void CleanUp::rubLeaves() {
-    if (sweeping_.rub()) glow_.stop();
+void CleanUp::onMove() {
+    if (canCollect && !step_.carry.holding() && sweeping_.rub()) glow_.stop();
 }
 
 void CleanUp::dropLiam() {
@@ -171,6 +171,12 @@ void CleanUp::finishAct() {
     canCollect = false;
     glow_.stop();
     step_.markAct(currentAct());
+}
+
+void CleanUp::expDone1(const std::string& speaker) {
+    step_.busy = false;
+    step_[speaker].gotoAndStop("normal_dustbin");
+    remindLater();
 }
 
 void CleanUp::expDone2(const std::string& speaker) {

@@ -18,7 +18,8 @@ public:
 
     void tap(Clip& tapped);
     void drop(const std::string& item);
-    void onMove(Point at);
+    /// Every move over Liam's leaves counts, pressed or not, however short.
+    void onMove();
     void onPadOpened() { glow_.stop(); }
     void onPadClosed() { remindLater(); }
 
@@ -31,9 +32,10 @@ private:
     void droppedInDustbin();
     void pullTuft(Clip& tuft);
     void grassRemoved();
-    void rubLeaves();
     void dropLiam();
     void finishAct();
+    /// A praise during an act has ended.
+    void expDone1(const std::string& speaker);
     void expDone2(const std::string& speaker);
     void praiseAll();
 

@@ -118,7 +118,7 @@ private:
         step_.pose(Who::Teacher, "please_help_us");
     }
 
-    void onMove(const PointerEvent& event) override { cleanUp_.onMove(event.at); }
+    void onMove(const PointerEvent&) override { cleanUp_.onMove(); }
     void onFrame() override { bus_.onFrame(); }
     void onPadOpened() override { cleanUp_.onPadOpened(); }
     void onPadClosed() override { cleanUp_.onPadClosed(); }

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
 constexpr int kPiles = 3;
 constexpr int kMovesPerStroke = 5;
-constexpr float kLeastMove = 8;
 /// Of Liam's bubble, by his place.
 constexpr std::array<Point, kPiles + 1> kBubblePlaces{{{266, 157}, {207, 199}, {438, 325}, {654, 235}}};
 
@@ -38,7 +39,7 @@ bool Sweeping::pickLiam(Clip& tapped) {
     step_.nextAction = cleanHit1.empty() ? "l_liam1" : "l_liam";
     step_.point(cleanHit1.empty() ? "drop_liam1" : "drop_cleanArea");
     for (int place = 1; place <= kPiles && !cleanHit1.empty(); ++place) {
-        step_["hand"][atPlace("clean", place)].visible = std::ranges::count(cleanHit1, place) != 0;
+        step_["hand"][atPlace("clean", place)].visible = seq::count(cleanHit1, place) != 0;
     }
     return true;
 }
@@ -52,7 +53,7 @@ bool Sweeping::dropLiam() {
         step_["broom"].setInput(Input::None);
         return true;
     }
-    const auto spot = std::ranges::find_if(
+    const auto spot = seq::findIf(
         cleanHit1, [this](int place) { return step_.pointerOn(step_[atPlace("hitClean", place)]); });
     if (spot == cleanHit1.end()) return false;
     placeLiam(*spot);
@@ -69,12 +70,6 @@ void Sweeping::placeLiam(int place) {
     step_.setCurrent(Who::Liam, atPlace("liam", place));
     step_.person(Who::Liam).show();
     step_.bubble(Who::Liam).setHintPosition(kBubblePlaces.at(static_cast<std::size_t>(place)));
-}
-
-bool Sweeping::hasTravelled(Point at) {
-    if (std::hypot(at.x - lastMove_.x, at.y - lastMove_.y) < kLeastMove) return false;
-    lastMove_ = at;
-    return true;
 }
 
 bool Sweeping::rub() {

@@ -16,9 +16,6 @@ public:
     bool dropLiam();
     bool liamIsHome() const { return place_ == 0; }
 
-    /// Whether the pointer has come far enough since the last move that counted. A mouse reports every unit
-    /// of its way and a finger far fewer; this makes both rub alike.
-    bool hasTravelled(Point at);
     /// Counts a move, if the pointer is on Liam's leaves; true if it has started a stroke of the broom.
     bool rub();
     /// A patch has come to rest.
@@ -37,7 +34,6 @@ private:
     std::vector<int> cleanHit1{1, 2, 3};  ///< The patches at which Liam has not yet stood.
     int place_ = 0;                       ///< His patch; 0 is his own place.
     int moveCnt = 0;
-    Point lastMove_{};
 };
 
 }  // namespace pinewood

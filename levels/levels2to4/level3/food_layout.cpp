@@ -1,5 +1,7 @@
 #include "levels/levels2to4/level3/food_layout.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -44,8 +46,8 @@ void FoodLayout::lay(const Load& load) {
 }
 
 void FoodLayout::tap(const Clip& tapped) {
-    const auto load = std::ranges::find_if(
-        left_, [&](const Load& l) { return std::ranges::count(l.onTrolley, tapped.name) != 0; });
+    const auto load =
+        seq::findIf(left_, [&](const Load& l) { return seq::count(l.onTrolley, tapped.name) != 0; });
     if (load == left_.end()) return;
     glow_.stop();
     step_.attachDragObject(load->name, nullptr);
@@ -54,7 +56,7 @@ void FoodLayout::tap(const Clip& tapped) {
 }
 
 void FoodLayout::drop(const std::string& item) {
-    const auto load = std::ranges::find(left_, item, &Load::name);
+    const auto load = seq::find(left_, item, &Load::name);
     if (!step_.carry.dragObject()->overlaps(step_["hitCarpet1"])) {
         const auto putBack = [this, load] {
             showOnTrolley(*load, true);

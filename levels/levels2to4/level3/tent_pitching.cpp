@@ -1,5 +1,7 @@
 #include "levels/levels2to4/level3/tent_pitching.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -54,7 +56,7 @@ void TentPitching::tap(Clip& tapped) {
             showPattern("tent_" + tapped.name);
     } else if (tapped.name == "tent" && hintH().asks("h_tent")) {
         buildOn();
-    } else if (hintH().canAct() && std::ranges::find(kParts, tapped.name) != kParts.end()) {
+    } else if (hintH().canAct() && seq::find(kParts, tapped.name) != kParts.end()) {
         if (tapped.name == "hammer" && hintH().asks("h_Dhammer")) return takeHammer();
         step_.attachDragObject(tapped.name, &tapped);
         if (hintH().asks(std::string(kBring) + tapped.name)) step_.point("drop_tent_stuff");

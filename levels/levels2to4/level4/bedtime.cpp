@@ -1,5 +1,7 @@
 #include "levels/levels2to4/level4/bedtime.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -92,8 +94,8 @@ const Bedtime::Errand* Bedtime::errand() {
         {"j_jas1", Who::Jas, "jas7", &Bedtime::bedGirl, "Djas", "jas", "hitBag1"},
         {"t_Dlamp", Who::Teacher, "lamp.lamp1", &Bedtime::lampOff},
     };
-    const auto* found = std::ranges::find_if(
-        kErrands, [this](const Errand& e) { return step_.bubble(e.asker).asks(e.request); });
+    const auto* found =
+        seq::findIf(kErrands, [this](const Errand& e) { return step_.bubble(e.asker).asks(e.request); });
     return found == std::end(kErrands) ? nullptr : found;
 }
 

@@ -1,5 +1,7 @@
 #include "levels/levels2to4/level4/dinner.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -125,9 +127,10 @@ void Dinner::takeSanitizer() {
 }
 
 void Dinner::passSanitizer() {
-    const auto found =
-        std::ranges::find_if(toServe_, [this](Who who) { return step_.pointerOn(step_.person(who)); });
-    if (found == toServe_.end()) return;
+    const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.person(who)); });
+    // Given to nobody who waits for it, it flies home, where it can be picked up again.
+    if (found == toServe_.end())
+        return step_.setTweenValue([this] { onArmed(); }, step_["sanitizer"].position());
     const Who receiver = *found;
     toServe_.erase(found);
     ++cleanCnt;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -242,8 +244,9 @@ void Duel::closeBoard() {
 // The clock and the opponent.
 
 void Duel::onFrame() {
-    if (!isRunning() || step_.pad.isOpen()) return;
-    pulseHint();
+    if (!isRunning()) return;
+    // The clock and the opponent do not wait for the pad; the hints do, for they are not to be seen.
+    if (!step_.pad.isOpen()) pulseHint();
     puzzleTimer();
 }
 
@@ -253,7 +256,7 @@ void Duel::puzzleTimer() {
     timeCounter3 = 0;
     zoom()["puzzle_time"].setText(getGameTime(timeCounter2, " : "));
     if (timeCounter2 <= kCountdownSeconds) step_.playEffects("countDown");
-    if (std::ranges::count(kOpponentMovesAt, --timeCounter2) != 0) moveOpponent();
+    if (seq::count(kOpponentMovesAt, --timeCounter2) != 0) moveOpponent();
 }
 
 void Duel::moveOpponent() {
