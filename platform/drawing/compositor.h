@@ -16,9 +16,11 @@ public:
     void setFont(Bytes font) { font_ = font; }
     /// Starts a canvas of so many pixels over `area`.
     void resize(int width, int height, const Rect& area = kStageRect);
+    /// Starts on the given canvas, which may be somebody else's pixels.
+    void resize(Image canvas);
 
-    /// Returns the canvas's pixels that have changed, if any.
-    std::optional<pixman_box32_t> compose(const DrawList& list);
+    /// Returns the boxes of the canvas's pixels that have changed; none if nothing has.
+    std::vector<pixman_box32_t> compose(const DrawList& list);
     const Image& canvas() const { return canvas_; }
 
 private:
@@ -28,8 +30,9 @@ private:
     struct Key {
         const Picture* picture;
         std::string caption;
-        int halvings;
+        int level;
         bool halo;
+        bool mirrored;
         std::uint32_t colour;
 
         auto operator<=>(const Key&) const = default;
@@ -40,9 +43,15 @@ private:
     Rect reachOf(const DrawCommand& command);
     void paint(Commands commands);
 
-    int halvingsFor(const DrawCommand& command) const;
-    ImagePointer imageOf(const DrawCommand& command, int halvings);
-    Image render(const DrawCommand& command, int halvings);
+    struct Placed {
+        ImagePointer image;
+        Transform transform;  ///< From the image's units to the stage's.
+    };
+
+    int levelFor(const DrawCommand& command) const;
+    Placed placedImageOf(const DrawCommand& command);
+    ImagePointer imageOf(const DrawCommand& command, int level, bool mirrored = false);
+    Image render(const DrawCommand& command, int level);
 
     Bytes font_;
     std::optional<Lettering> lettering_;

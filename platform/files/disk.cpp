@@ -2,8 +2,6 @@
 
 #include <sys/file.h>
 
-#include <array>
-
 #include "platform/files/open_file.h"
 
 namespace pinewood {
@@ -11,27 +9,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Far more than a text of the game ever holds.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20U;
+
 class SystemDisk : public Disk {
 public:
     std::optional<std::string> read(const fs::path& file) override {
         if (!fs::exists(file)) return std::nullopt;
-        const OpenFile open(file, O_RDONLY);
-        std::string text;
-        std::array<char, 4096> block{};
-        while (const std::size_t count = open.check(::read(open.descriptor(), block.data(), block.size())))
-            text.append(block.data(), count);
-        return text;
+        const std::vector<std::uint8_t> bytes = readPlainFile(file, kMostBytes);
+        return std::string(bytes.begin(), bytes.end());
     }
 
     bool exists(const fs::path& path) override { return fs::exists(path); }
 
-    std::shared_ptr<void> hold(const fs::path& directory, bool wait) override {
+    std::shared_ptr<void> hold(const fs::path& directory) override {
         fs::create_directories(directory);
         auto open = std::make_shared<OpenFile>(directory, O_RDONLY | O_DIRECTORY);
-        if (flock(open->descriptor(), wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK) return nullptr;
-            open->check(-1);
-        }
+        flock(open->descriptor(), LOCK_EX);
         return open;
     }
 

@@ -19,9 +19,8 @@ public:
     virtual std::optional<std::string> read(const std::filesystem::path& file) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
     /// Makes the directory and those above it, and keeps other programs from writing in it until the result
-    /// goes, which the system also lets go when the process ends however it ends. Unless `wait`, nothing if
-    /// another program holds it now.
-    virtual std::shared_ptr<void> hold(const std::filesystem::path& directory, bool wait) = 0;
+    /// goes.
+    virtual std::shared_ptr<void> hold(const std::filesystem::path& directory) = 0;
     /// Makes the file anew, holding the text.
     virtual void create(const std::filesystem::path& file, std::string_view text) = 0;
     /// Writes the file's text through to the device.

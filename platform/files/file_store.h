@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "platform/files/disk.h"
+#include "platform/files/open_file.h"
 #include "platform/platform.h"
 
 namespace pinewood {
 
-/// Keeps each text as DIRECTORY/NAME.json.
+/// Keeps each text as DIRECTORY/NAME.json, or in the file to which that is a link. Only a plain file of
+/// sensible size is read: anything else counts as unreadable.
 ///
 /// A text is written to a draft, which is synced and then renamed over the old file, and the directory is
 /// synced. Wherever that is broken off, the file holds either the old text or the new.
@@ -33,7 +35,7 @@ private:
 
     std::filesystem::path directory_;
     Disk& disk_;
-    std::shared_ptr<void> held_;  ///< The directory, locked.
+    std::unique_ptr<OpenFile> held_;  ///< The directory, locked.
 };
 
 }  // namespace pinewood

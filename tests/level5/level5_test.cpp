@@ -200,6 +200,19 @@ TEST(Level5, WhoeverWaitsGrowsImpatientWithoutLosingWhatSheHolds) {
     }
 }
 
+TEST(Level5, AWaitingCharactersFirstMoodComesOnItsFrame) {
+    // In the camp and the wood Mirel waits 55 frames and the others 50; in the first-aid close-up she
+    // waits 50.
+    for (const auto& [request, bubble, who, mood, frames] :
+         {std::tuple{"h_baby1", "hintH", "stick_zoom.s1.baby", "watch", 56},
+          {"j_jas1", "hintJ", "stick_zoom.s1.jas", "watch", 51},
+          {"t_DfirstAid1", "hintT", "teacher1", "tense_firstAid", 51},
+          {"h_Dlotion", "hintH", "baby", "watch", 51}}) {
+        TestGame game;
+        EXPECT_EQ(framesToMood(game, kLevel, request, bubble, who, mood), frames) << request;
+    }
+}
+
 TEST(Level5, ActsThatFitNoEntryStartTheLevelAfresh) {
     TestGame game(1, {{"L5A2", true}, {"L5A1Redeem", true}});
     game.enter(kLevel);

@@ -51,6 +51,11 @@ void waitForTaps(TestGame& game) {
     game.tickUntil([&] { return game.scene().takesTaps(); });
 }
 
+TEST(Level6, AWaitingMirelsFirstMoodComesOnItsFrame) {
+    TestGame game;
+    EXPECT_EQ(framesToMood(game, 6, "h_baby5", "hintH", "baby1", "watch"), 56);
+}
+
 TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {
     std::set<std::vector<std::string>> orders;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {

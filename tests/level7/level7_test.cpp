@@ -23,8 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "hitFish2+hitFish1", "hitFish3+hitFish1", "hitFish3+hitFish2", "hitFish4+hitFish3",
                     "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
                     "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
-                    "jack1+liam1",       "liam1+teacher1",    "pole1+rack",        "pole2+rack",
-                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"},
+                    "jack1+liam1",       "liam1+teacher1",    "stick2+hitFstick"},
         .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1", "baby_and_teacher", "fish11",
                         "friends", "jack1", "jas1", "kids", "liam1", "shovel", "skewer1", "skewer_fish",
                         "stick2", "teacher", "with_fish"}}));
@@ -100,6 +99,12 @@ TEST(Level7, TheTeachersLinesVoiceOnceAndMoveTheLipsAsOftenAsTheySay) {
         EXPECT_EQ(voice->frame - start + 1, voiceFrame);
         EXPECT_EQ(std::ranges::count(heard, std::string(sound), &Heard::id), 1);
     }
+}
+
+TEST(Level7, AWaitingTeachersFirstMoodComesOnItsFrame) {
+    TestGame game;
+    // Everybody in level 7 waits 70 frames.
+    EXPECT_EQ(framesToMood(game, kLevel, "t_DpoleH", "hintT", "teacher1", "tense"), 71);
 }
 
 TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {

@@ -205,6 +205,21 @@ TEST(Level8, AWaitingChildsMoodsTurnOnTheirFrames) {
     }
 }
 
+TEST(Level8, MirelSaysWowToTheMeteoriteAndHerLipsMoveTwice) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "chair2.baby2", "look_meteorite");
+    game.headless.sound.takeHeard();
+    const long start = game.stage().frame();
+    // To the end frame, and the lip stretch after the voice once more.
+    EXPECT_EQ(game.tickUntil([&] { return !game.scene()["chair2.baby2"].isAt("look_meteorite"); }) + 1,
+              25 + (22 - 8));
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().id, "SOUND_WOW");
+    EXPECT_EQ(heard.front().frame - start + 1, 7);
+    EXPECT_EQ(std::ranges::count(heard, std::string("SOUND_WOW"), &Heard::id), 1);
+}
+
 TEST(Level8, ActsThatFitNoEntryStartTheLevelAfresh) {
     TestGame game(1, {{"L8A2", true}});
     game.enter(kLevel);

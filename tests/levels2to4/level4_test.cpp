@@ -9,7 +9,7 @@ using Kind = InputEvent::Kind;
 
 /// The duel's tiles are traced on a slant, so each takes only its disc, a little narrower than the pitch.
 std::set<std::string> crampedTargets() {
-    std::set<std::string> cramped{"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"};
+    std::set<std::string> cramped{"jas6+tent"};
     for (int row = 0; row < PuzzleBoard::kSide; ++row) {
         for (int column = 0; column < PuzzleBoard::kSide; ++column)
             cramped.insert("p" + std::to_string(row) + std::to_string(column));
@@ -139,6 +139,11 @@ TEST(Level4, MirelKeepsHerCapOnInTheSleepingBag) {
     game.walkUntil(4, inBag);
     const Picture* cap = &game.stage().library.drawing("cast/mirel_hat_cap")->picture;
     EXPECT_EQ(std::ranges::count(game.stage().draw(0), cap, &DrawCommand::picture), 1);
+}
+
+TEST(Level4, AWaitingMirelTurnsTenseOnTheFrameAfterHerWait) {
+    TestGame game;
+    EXPECT_EQ(framesToMood(game, 4, "t_Dsanitizer", "hintH", "baby6", "tense"), 51);
 }
 
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "platform/files/file_store.h"
 #include "platform/files/module_folder.h"
@@ -8,6 +11,7 @@
 namespace pinewood {
 namespace {
 
+namespace fs = std::filesystem;
 using Files = Scratch;
 
 TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
@@ -86,9 +90,37 @@ TEST_F(Files, WhatIsSetAsideIsNeverOverwritten) {
     EXPECT_EQ(store.read("record"), std::nullopt);
 }
 
-TEST_F(Files, AnUnreadableTextIsNotTakenForAMissingOne) {
-    create_directory(directory / "record.json");
-    EXPECT_THROW(FileStore(directory).read("record"), std::system_error);
+TEST_F(Files, OnlyAPlainFileOfSensibleSizeIsRead) {
+    const fs::path file = directory / "record.json";
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"directory", [&] { create_directory(file); }},
+        {"pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"endless", [&] { create_symlink("/dev/zero", file); }},
+        {"huge",
+         [&] {
+             std::ofstream{file};
+             resize_file(file, std::uintmax_t{2} << 20U);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        make();
+        EXPECT_THROW(FileStore(directory).read("record"), std::system_error) << what;
+        remove_all(file);
+    }
+}
+
+TEST_F(Files, ALinkedTextIsWrittenThroughTheLink) {
+    create_directories(directory / "kept");
+    create_directories(directory / "store");
+    create_symlink("../kept/record.json", directory / "store" / "record.json");
+    FileStore store(directory / "store");
+    EXPECT_EQ(store.read("record"), std::nullopt);
+    for (const char* text : {"1", "2"}) {
+        store.write("record", text);
+        EXPECT_TRUE(is_symlink(directory / "store" / "record.json"));
+        EXPECT_EQ(store.read("record"), text);
+        EXPECT_THAT(bytesOf(directory / "kept" / "record.json"), testing::ElementsAre(text[0]));
+    }
 }
 
 TEST_F(Files, OneStoreAtATimeHoldsTheDirectory) {

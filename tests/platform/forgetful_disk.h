@@ -24,9 +24,7 @@ public:
         return found->second->text;
     }
     bool exists(const std::filesystem::path& path) override { return names_.contains(path); }
-    std::shared_ptr<void> hold(const std::filesystem::path&, bool) override {
-        return std::make_shared<int>();
-    }
+    std::shared_ptr<void> hold(const std::filesystem::path&) override { return nullptr; }
     void create(const std::filesystem::path& file, std::string_view text) override {
         names_[file] = std::make_shared<File>(File{std::string(text), ""});
     }

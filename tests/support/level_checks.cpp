@@ -141,6 +141,18 @@ std::optional<Drop> walkToDrop(TestGame& game, int level, int skip, std::vector<
 
 }  // namespace
 
+int framesToMood(TestGame& game, int level, const std::string& request, const std::string& bubble,
+                 const std::string& clip, const std::string& mood) {
+    game.walkUntil(level, [&] {
+        const Clip* opened = game.step() ? game.scene().find(bubble) : nullptr;
+        return opened && game.scene().nextAction == request && opened->isAt("canAct");
+    });
+    return game.tickUntil([&] {
+        const Clip* who = game.scene().find(clip);
+        return who && who->isAt(mood);
+    });
+}
+
 std::uint32_t seedsToTry(std::uint32_t usual) {
     const char* rounds = std::getenv("PINEWOOD_ROUNDS");
     return usual * static_cast<std::uint32_t>(rounds ? std::stoi(rounds) : 1);

@@ -39,6 +39,10 @@ inline void PrintTo(const LevelFacts& facts, std::ostream* out) {
     *out << "level" << facts.level;
 }
 
+/// Plays until the bubble opens for that request, and tells how many frames later the clip takes that mood.
+int framesToMood(TestGame& game, int level, const std::string& request, const std::string& bubble,
+                 const std::string& clip, const std::string& mood);
+
 /// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
 std::uint32_t seedsToTry(std::uint32_t usual);
 
