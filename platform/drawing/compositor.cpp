@@ -1,6 +1,5 @@
 #include "platform/drawing/compositor.h"
 
-#include <bit>
 #include <ranges>
 
 namespace pinewood {
@@ -9,13 +8,6 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 constexpr Colour kWhite{255, 255, 255, 255};
-constexpr float kHaloReach = 14;
-constexpr int kHaloHalvings = 2;
-constexpr int kMostHalvings = 3;
-constexpr int kStepsAnOctave = 4;
-/// The decoded pictures that are kept, and how that grows with the canvas.
-constexpr std::size_t kLeastCache = std::size_t{16} << 20U;
-constexpr std::size_t kCanvasesCached = 4;
 /// Changes are gathered in tiles of this many pixels, so that there are not too many and none is a sliver.
 constexpr int kTile = 8;
 
@@ -23,22 +15,8 @@ bool isUpright(const Transform& t) {
     return t.b == 0 && t.c == 0;
 }
 
-/// Turns a picture's own units about its vertical axis.
-constexpr Transform kMirror{-1, 0, 0, 1, 0, 0};
-
 bool beginsMask(std::span<const DrawCommand> commands, std::size_t index) {
     return index < commands.size() && commands[index].kind == Kind::BeginMask;
-}
-
-std::string keyOf(const Caption& caption) {
-    std::string key = caption.text;
-    for (const auto number :
-         {std::bit_cast<std::uint32_t>(caption.size), std::bit_cast<std::uint32_t>(caption.wrapWidth),
-          static_cast<std::uint32_t>(caption.align), std::bit_cast<std::uint32_t>(caption.colour),
-          std::bit_cast<std::uint32_t>(caption.outline)}) {
-        key += '\n' + std::to_string(number);
-    }
-    return key;
 }
 
 pixman_box32_t inTiles(const pixman_box32_t& box) {
@@ -48,15 +26,13 @@ pixman_box32_t inTiles(const pixman_box32_t& box) {
 
 }  // namespace
 
-Compositor::Compositor() : images_(kLeastCache) {}
-
 void Compositor::resize(int width, int height, const Rect& area) {
     resize(Image(width, height, area, true));
 }
 
 void Compositor::resize(Image canvas) {
     canvas_ = std::move(canvas);
-    images_.setBudget(kLeastCache + kCanvasesCached * canvas_.bytes());
+    images_.setDisplay(canvas_.toPixels(), canvas_.bytes());
     shown_.reset();
 }
 
@@ -133,7 +109,7 @@ Rect Compositor::reachOf(const DrawCommand& command) {
         case Kind::EndMask:
             return canvas_.box;
         default:
-            return command.transform(imageOf(command, levelFor(command))->box);
+            return images_.reachOf(command);
     }
 }
 
@@ -157,79 +133,15 @@ void Compositor::paint(Commands commands) {
             layers.push_back(
                 {&command, Image(x2 - x1 + 1, y2 - y1 + 1, canvas_.toPixels().inverse()(pixels))});
         } else if (command.kind != Kind::EndMask) {
-            const Placed placed = placedImageOf(command);
+            const PreparedImages::Placed placed = images_.placed(command);
             top().draw(*placed.image, placed.transform, command.alpha);
         } else if (!layers.empty()) {
             const Layer layer = std::move(layers.back());
             layers.pop_back();
-            const Placed mask = placedImageOf(*layer.mask);
+            const PreparedImages::Placed mask = images_.placed(*layer.mask);
             top().drawThrough(layer.image, *mask.image, mask.transform);
         }
     }
-}
-
-/// The smallest version that is still sharp, in steps of a quarter of an octave from the picture's own size.
-/// What moves freely upright is read from twice its size, which hides the pixel grid; what is turned is read
-/// from about its size on the display, as resampling it is slow and would otherwise read far more memory.
-int Compositor::levelFor(const DrawCommand& command) const {
-    if (command.kind == Kind::Halo) return kHaloHalvings * kStepsAnOctave;
-    constexpr float kMostShrinking = 2.4F;
-    const Transform t = canvas_.toPixels() * command.transform;
-    const float density = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
-    if (!isUpright(t) && command.picture) {
-        const float octaves = std::log2(static_cast<float>(Picture::kPixelsPerUnit) / density);
-        return std::clamp(static_cast<int>(std::floor(octaves * kStepsAnOctave)), 0,
-                          kMostHalvings * kStepsAnOctave);
-    }
-    const bool onGrid =
-        isUpright(t) && t.a == 1 && t.d == 1 && t.tx == std::round(t.tx) && t.ty == std::round(t.ty);
-    const bool backdrop =
-        command.picture && command.picture->box.w * command.picture->box.h >= Picture::kBackdropArea;
-
-    int halvings = onGrid || (backdrop && density <= 1.01F) ? 1 : 0;
-    while (halvings < kMostHalvings &&
-           Picture::kPixelsPerUnit > kMostShrinking * density * static_cast<float>(1 << halvings))
-        ++halvings;
-    return halvings * kStepsAnOctave;
-}
-
-/// What is drawn mirrored is mirrored once beforehand, as resampling a mirror image costs many times more.
-Compositor::Placed Compositor::placedImageOf(const DrawCommand& command) {
-    const Transform& t = command.transform;
-    const bool mirrored = t.a * t.d - t.b * t.c < 0;
-    return {imageOf(command, levelFor(command), mirrored), mirrored ? t * kMirror : t};
-}
-
-Compositor::ImagePointer Compositor::imageOf(const DrawCommand& command, int level, bool mirrored) {
-    const Key key{command.picture, command.kind == Kind::Caption ? keyOf(command.caption) : "",
-                  level,           command.kind == Kind::Halo,
-                  mirrored,        std::bit_cast<std::uint32_t>(command.colour)};
-    return images_.get(key, [&] {
-        if (!mirrored) return render(command, level);
-        const ImagePointer plain = imageOf(command, level);
-        const Rect& box = plain->box;
-        Image image(plain->width(), plain->height(), {-box.right(), box.y, box.w, box.h}, plain->opaque());
-        image.draw(*plain, kMirror);
-        return image;
-    });
-}
-
-Image Compositor::render(const DrawCommand& command, int level) {
-    if (command.colour.a != 0) {
-        const ImagePointer plain = imageOf({.picture = command.picture}, level);
-        return command.kind == Kind::Halo ? plain->halo(command.colour, kHaloReach)
-                                          : plain->tinted(command.colour);
-    }
-    const int halvings = level / kStepsAnOctave;
-    if (level % kStepsAnOctave != 0) {
-        const float factor = std::exp2(-static_cast<float>(level % kStepsAnOctave) / kStepsAnOctave);
-        return imageOf(command, halvings * kStepsAnOctave)->shrunk(factor);
-    }
-    if (!command.picture && !lettering_) lettering_.emplace(font_);
-    const bool half = halvings > 0 && command.picture && !command.picture->halfPng.empty();
-    Image image = command.picture ? Image::decoded(*command.picture, half) : lettering_->set(command.caption);
-    for (int i = half ? 1 : 0; i < halvings; ++i) image = image.halved();
-    return image;
 }
 
 }  // namespace pinewood

@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "platform/drawing/lettering.h"
-#include "platform/recent_cache.h"
+#include "platform/drawing/prepared_images.h"
 
 namespace pinewood {
 
@@ -11,9 +10,7 @@ namespace pinewood {
 /// pixels, and redraws only what differs from the list before.
 class Compositor {
 public:
-    Compositor();
-
-    void setFont(Bytes font) { font_ = font; }
+    void setFont(Bytes font) { images_.setFont(font); }
     /// Starts a canvas of so many pixels over `area`.
     void resize(int width, int height, const Rect& area = kStageRect);
     /// Starts on the given canvas, which may be somebody else's pixels.
@@ -25,37 +22,13 @@ public:
 
 private:
     using Commands = std::span<const DrawCommand>;
-    using ImagePointer = std::shared_ptr<const Image>;
-
-    struct Key {
-        const Picture* picture;
-        std::string caption;
-        int level;
-        bool halo;
-        bool mirrored;
-        std::uint32_t colour;
-
-        auto operator<=>(const Key&) const = default;
-    };
 
     Commands visiblePart(const DrawList& list) const;
     std::vector<pixman_box32_t> differences(Commands now);
     Rect reachOf(const DrawCommand& command);
     void paint(Commands commands);
 
-    struct Placed {
-        ImagePointer image;
-        Transform transform;  ///< From the image's units to the stage's.
-    };
-
-    int levelFor(const DrawCommand& command) const;
-    Placed placedImageOf(const DrawCommand& command);
-    ImagePointer imageOf(const DrawCommand& command, int level, bool mirrored = false);
-    Image render(const DrawCommand& command, int level);
-
-    Bytes font_;
-    std::optional<Lettering> lettering_;
-    RecentCache<Key, Image> images_;
+    PreparedImages images_;
     Image canvas_{1, 1, kStageRect, true};
     std::optional<DrawList> shown_;
 };

@@ -68,8 +68,11 @@ void narrow(double start, double step, double low, double high, int& first, int&
     double from = (low - start) / step;
     double to = (high - start) / step;
     if (step < 0) std::swap(from, to);
-    first = std::max(first, static_cast<int>(std::floor(from)));
-    last = std::min(last, static_cast<int>(std::ceil(to)) + 1);
+    // A nearly upright placing puts the ends far away, which no int holds.
+    first =
+        static_cast<int>(std::clamp(std::floor(from), static_cast<double>(first), static_cast<double>(last)));
+    last = static_cast<int>(
+        std::clamp(std::ceil(to) + 1, static_cast<double>(first), static_cast<double>(last)));
 }
 
 }  // namespace

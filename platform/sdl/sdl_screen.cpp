@@ -13,6 +13,22 @@ constexpr int kUsualRefreshRate = 60;
 /// A part that has moved less than this many pixels waits for a later picture.
 constexpr float kSteadyPixels = 0.5F;
 
+/// A GL that the CPU runs costs more than the compositor, unless it is asked for by name.
+bool isGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0)
+        return false;
+    if (SDL_getenv("SDL_RENDER_DRIVER") || !std::string_view(info.name).starts_with("opengl")) return true;
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name) return true;
+    const std::string_view gl(name);
+    return gl.find("llvmpipe") == std::string_view::npos && gl.find("softpipe") == std::string_view::npos &&
+           gl.find("Software") == std::string_view::npos;
+}
+
 [[noreturn]] void fail() {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
@@ -39,15 +55,17 @@ SdlScreen::SdlScreen(const char* title, bool fullscreen) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Where no window manager makes it fill the screen, a full-screen window is made as big as the screen.
+    SDL_DisplayMode screen{};
+    const bool whole = fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0;
+    const int width = whole ? screen.w : kWidth;
+    const int height = whole ? screen.h : kHeight;
     window_.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!window_) fail();
-    renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED));
-    if (renderer_) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer_.get(), &info);
-        if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) renderer_.reset();
-    }
+    renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (renderer_ && isGpu(renderer_.get())) gpu_ = GpuDrawing::on(renderer_.get());
+    if (!gpu_) renderer_.reset();
     if (renderer_) SDL_RenderSetVSync(renderer_.get(), 1);
     if (!renderer_ && !SDL_GetWindowSurface(window())) fail();
     SDL_SetWindowMinimumSize(window(), kWidth / 4, kHeight / 4);
@@ -58,23 +76,13 @@ void SdlScreen::restart() {
     stale_ = false;
     given_.clear();
     steadied_.clear();
-    int width = 0;
-    int height = 0;
-    if (renderer_) {
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    } else {
-        surface_ = SDL_GetWindowSurface(window());
-        if (!surface_) return;
-        width = surface_->w;
-        height = surface_->h;
-    }
+    if (gpu_) return gpu_->restart();
+    surface_ = SDL_GetWindowSurface(window());
+    if (!surface_) return;
+    const int width = surface_->w;
+    const int height = surface_->h;
     const int canvasWidth = std::clamp(width, 1, kWidth * Picture::kPixelsPerUnit);
     const int canvasHeight = std::clamp(height, 1, kHeight * Picture::kPixelsPerUnit);
-    if (renderer_) {
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                         canvasWidth, canvasHeight));
-        return compositor_.resize(canvasWidth, canvasHeight);
-    }
     windowPixels_.reset();
     const Uint32 format = surface_->format->format;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
@@ -90,16 +98,19 @@ void SdlScreen::show(const DrawList& list) {
     if (!moved_) return;
     given_ = list;
     DrawList steadied = list;
-    keepSteady(steadied_, steadied, compositor_.canvas().toPixels(), kSteadyPixels);
+    keepSteady(steadied_, steadied, gpu_ ? gpu_->toPixels() : compositor_.canvas().toPixels(), kSteadyPixels);
     if (steadied == steadied_) return;
-    present(compositor_.compose(steadied));
+    if (gpu_) {
+        gpu_->draw(steadied);
+        SDL_RenderPresent(renderer_.get());
+    } else {
+        present(compositor_.compose(steadied));
+    }
     steadied_ = std::move(steadied);
 }
 
 void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
-    if (changes.empty()) return;
-    if (renderer_) return presentTexture(changes);
-    if (!surface_) return;
+    if (changes.empty() || !surface_) return;
     const Image& canvas = compositor_.canvas();
     const bool direct = windowPixels_ && canvas.pixels() == windowPixels_->pixels();
     // What the stretching reads lies up to a pixel beyond the changes.
@@ -127,22 +138,6 @@ void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
         if (view) SDL_BlitScaled(view.get(), nullptr, surface_, &whole);
     }
     SDL_UpdateWindowSurfaceRects(window(), rects.data(), static_cast<int>(rects.size()));
-}
-
-void SdlScreen::presentTexture(const std::vector<pixman_box32_t>& changes) {
-    const Image& canvas = compositor_.canvas();
-    int top = changes.front().y1;
-    int bottom = changes.front().y2;
-    for (const pixman_box32_t& box : changes) {
-        top = std::min(top, box.y1);
-        bottom = std::max(bottom, box.y2);
-    }
-    const SDL_Rect rows{0, top, canvas.width(), bottom - top};
-    SDL_UpdateTexture(texture_.get(), &rows,
-                      static_cast<const char*>(canvas.pixels()) + std::ptrdiff_t{rows.y} * canvas.stride(),
-                      canvas.stride());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
 }
 
 double SdlScreen::pictureInterval() const {

@@ -3,17 +3,22 @@
 #include <SDL.h>
 
 #include "platform/drawing/compositor.h"
+#include "platform/sdl/gpu_drawing.h"
 
 namespace pinewood {
 
-/// A resizable window, or the full screen, with the stage stretched over it. Changes too small to be seen are
-/// left for later, and only the parts of the window that change are drawn again.
+/// A resizable window, or the full screen, with the stage stretched over it. It is drawn by the GPU where
+/// SDL's renderer has one, and else by the compositor on the window's own surface, of which only the parts
+/// that change are drawn again. Either way changes too small to be seen are left for later.
 class SdlScreen : public Screen {
 public:
     /// Throws std::runtime_error if there is no display.
     SdlScreen(const char* title, bool fullscreen);
 
-    void setFont(Bytes font) override { compositor_.setFont(font); }
+    void setFont(Bytes font) override {
+        compositor_.setFont(font);
+        if (gpu_) gpu_->setFont(font);
+    }
     void show(const DrawList& list) override;
 
     /// The window has lost its picture.
@@ -30,12 +35,11 @@ public:
 private:
     void restart();
     void present(const std::vector<pixman_box32_t>& changes);
-    void presentTexture(const std::vector<pixman_box32_t>& changes);
 
     Handle<SDL_Window, SDL_DestroyWindow> window_;
-    /// Null where the window's own surface is drawn on.
+    /// Both null where the window's own surface is drawn on.
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    Handle<SDL_Texture, SDL_DestroyTexture> texture_;
+    std::unique_ptr<GpuDrawing> gpu_;
     SDL_Surface* surface_ = nullptr;
     /// The window's surface, where the canvas can be drawn on it.
     std::optional<Image> windowPixels_;

@@ -240,7 +240,8 @@ std::array<ProcessSample, 2> measureWindowRun(const fs::path& recording, const O
                                      "--replay", recording};
     if (fullscreen) command.emplace_back("--fullscreen");
     std::vector<char*> arguments(command.size() + 1);
-    std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
+    std::transform(command.begin(), command.end(), arguments.begin(),
+                   [](std::string& word) { return word.data(); });
     const double start = steadySeconds();
     const pid_t child = fork();
     if (child == 0) {
