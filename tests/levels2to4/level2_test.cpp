@@ -79,7 +79,11 @@ TEST(Level2, TheLastHeapAndLiamsWayHomeComeInEitherOrder) {
 TEST(Level2, TheReminderComesBackAfterThePad) {
     TestGame game(1, before(2));
     game.enter(2);
-    const auto glows = [&] { return game.scene()["litter.stone1"].glow.a != 0; };
+    // The reminder glows cyan; what the hand points at glows yellow.
+    const auto glows = [&] {
+        const Colour glow = game.scene()["litter.stone1"].glow;
+        return glow.a != 0 && glow.r == 0;
+    };
     EXPECT_EQ(game.tickUntil(glows), 15);
     EXPECT_EQ(game.tickUntil([&] { return !glows(); }), 30);
     game.tapOn("writingPad");

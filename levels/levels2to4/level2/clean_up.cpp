@@ -90,6 +90,13 @@ void CleanUp::open() {
         for (Clip* thing : left(currentAct())) thing->raise();
     }
     glow_.pause(kFramesBeforeFirstHint);
+    pointAtNext();
+}
+
+/// The hand taps the next thing of the litter that goes into a bin, which glows.
+void CleanUp::pointAtNext() {
+    const std::vector<Clip*> things = left(currentAct());
+    if (Chore::of(currentAct()).dropArea && !things.empty()) step_.pointAt(*things.front());
 }
 
 void CleanUp::tap(Clip& tapped) {
@@ -135,6 +142,7 @@ void CleanUp::droppedInDustbin() {
         return step_.cast.pose(chore.binHolder, chore.closingLine);
     }
     step_.busy = false;
+    pointAtNext();
     // After a praise the reminder waits for its end.
     if (remaining == chore.praisedWhenLeft) return step_.cast.pose(chore.binHolder, chore.praise);
     remindLater();

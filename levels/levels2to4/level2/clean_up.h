@@ -40,6 +40,7 @@ private:
     void praiseAll();
 
     void remindLater();
+    void pointAtNext();
     std::vector<Clip*> giveHint();
     std::vector<Clip*> hintAtLeaves(const std::string& line);
     void calmDown();
