@@ -48,6 +48,7 @@ public:
             if (entry.d_tag == DT_STRTAB) strings = fileOffset(all, entry.d_un.d_ptr);
         }
         std::vector<std::string> found;
+        found.reserve(names.size());
         for (const std::uint64_t name : names) {
             if (!strings || !within(*strings + name, 1)) continue;
             const auto* begin = reinterpret_cast<const char*>(bytes_.data() + *strings + name);

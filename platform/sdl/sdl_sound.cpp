@@ -68,6 +68,7 @@ struct SdlSound::Stream {
     bool addTo(std::span<float> mix) {
         std::array<float, 2 * kBufferSamples> pair{};
         std::vector<float> own;
+        own.reserve(mix.size());
         bool rewound = false;
         while (own.size() < mix.size()) {
             const std::size_t wanted = std::min(kBufferSamples * std::size_t{1}, mix.size() - own.size());
