@@ -55,8 +55,13 @@ SdlScreen::SdlScreen(const char* title, bool fullscreen) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Where no window manager makes it fill the screen, a full-screen window is made as big as the screen.
+    SDL_DisplayMode screen{};
+    const bool whole = fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0;
+    const int width = whole ? screen.w : kWidth;
+    const int height = whole ? screen.h : kHeight;
     window_.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!window_) fail();
     renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (renderer_ && isGpu(renderer_.get())) gpu_ = GpuDrawing::on(renderer_.get());

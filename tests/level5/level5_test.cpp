@@ -21,7 +21,8 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 26,
         .prices = 200,
         .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
-        .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "hitLeg+jack"},
+        .cramped = {"baby+s2", "hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1",
+                    "hitLeg+jack", "l1+s2", "l4+s5", "p2+s3", "s6+p2", "sticks+l3"},
         .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
                         "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"}}));
 

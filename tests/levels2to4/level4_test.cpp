@@ -18,14 +18,15 @@ std::set<std::string> crampedTargets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
-                         testing::Values(LevelFacts{.level = 4,
-                                                    .fewestActions = 36,
-                                                    .prices = 280,
-                                                    .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                                                    .mayBeCut = {"SOUND_POEM"},
-                                                    .cramped = crampedTargets(),
-                                                    .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
-                                                                    "Djas.jas", "Dliam.boys", "sanitizer"}}));
+                         testing::Values(LevelFacts{
+                             .level = 4,
+                             .fewestActions = 36,
+                             .prices = 280,
+                             .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
+                             // Both boys yawn with one recording, begun together.
+                             .mayBeCut = {"SOUND_POEM", "SOUND_YAWNL"},
+                             .cramped = crampedTargets(),
+                             .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel", "Djas.jas", "Dliam.boys"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 

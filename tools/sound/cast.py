@@ -20,11 +20,11 @@ class Voice:
     lilt: float  # How much wider than the plain voice it rises and falls.
     pace: float
     echo: float = 0.0
-    brightness: float = 1.0  # How much of the high band is added back; the ear hears it, not words.
+    brightness: float = 1.0  # How much of the high band is added back: a timbre that spares words.
 
 
-# Within about 1.04 of 1, the formants keep the words clear: the children are small by their pitch
-# and lilt, and told apart by pace and brightness as well.
+# Moved formants cost words, so the children keep the plain voice's. They are small by their pitch
+# and lilt, and told apart by those, their pace and their brightness.
 VOICES = {
     "mirel": Voice(pitch=244, formants=1.0, lilt=1.5, pace=0.97, brightness=1.2),
     "jas": Voice(pitch=250, formants=1.0, lilt=1.3, pace=1.0, brightness=1.6),
