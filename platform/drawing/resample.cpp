@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pinewood {
 namespace {
@@ -29,6 +30,34 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
     return (even & kEvenChannels) | (odd & kOddChannels);
 }
 
+/// Four pixels around a point, two from each row, weighed by `across` and `down` (0 to 256 each). The
+/// channels are worked on side by side, in sixteen bits each.
+std::uint32_t interpolated(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t across,
+                           std::uint32_t down) {
+#if defined(__GNUC__)
+    using Wide = std::uint16_t __attribute__((vector_size(16)));
+    using Narrow = std::uint8_t __attribute__((vector_size(8)));
+    Narrow upper;
+    Narrow lower;
+    std::memcpy(&upper, top, sizeof upper);
+    std::memcpy(&lower, bottom, sizeof lower);
+    const auto downward = static_cast<std::uint16_t>(down);
+    const auto sideways = static_cast<std::uint16_t>(across);
+    const Wide column =
+        (__builtin_convertvector(upper, Wide) * static_cast<std::uint16_t>(kWeightOne - down) +
+         __builtin_convertvector(lower, Wide) * downward) >>
+        8;
+    const Wide right = __builtin_shufflevector(column, column, 4, 5, 6, 7, 0, 1, 2, 3);
+    const Wide point = (column * static_cast<std::uint16_t>(kWeightOne - across) + right * sideways) >> 8;
+    const Narrow bytes = __builtin_convertvector(point, Narrow);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, &bytes, sizeof pixel);
+    return pixel;
+#else
+    return blend(blend(top[0], top[1], across), blend(bottom[0], bottom[1], across), down);
+#endif
+}
+
 struct Sampler {
     const PixelRows& image;
 
@@ -43,18 +72,14 @@ struct Sampler {
         const int y = v >> kFixedBits;
         const auto across = static_cast<std::uint32_t>(u >> 8) & 0xffU;
         const auto down = static_cast<std::uint32_t>(v >> 8) & 0xffU;
-        std::uint32_t top = 0;
-        std::uint32_t bottom = 0;
         if (static_cast<unsigned>(x) < static_cast<unsigned>(image.width - 1) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(image.height - 1)) {
             const std::uint32_t* row = image.pixels + static_cast<std::ptrdiff_t>(y) * image.stride + x;
             if ((row[0] | row[1] | row[image.stride] | row[image.stride + 1]) == 0) return 0;
-            top = blend(row[0], row[1], across);
-            bottom = blend(row[image.stride], row[image.stride + 1], across);
-        } else {
-            top = blend(at(x, y), at(x + 1, y), across);
-            bottom = blend(at(x, y + 1), at(x + 1, y + 1), across);
+            return interpolated(row, row + image.stride, across, down);
         }
+        const std::uint32_t top = blend(at(x, y), at(x + 1, y), across);
+        const std::uint32_t bottom = blend(at(x, y + 1), at(x + 1, y + 1), across);
         return blend(top, bottom, down);
     }
 };
