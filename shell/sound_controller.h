@@ -20,6 +20,7 @@ struct SoundRow {
     std::string_view id;
     std::string_view recording;
     float factor;
+    std::string_view effects{};  ///< Its effect labels, as `sounds.def` gives them.
 };
 
 /// One recorded sound with its volume factor and its latest playback. Volumes are from 0 to 1.

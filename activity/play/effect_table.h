@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "shell/sound_controller.h"
 
@@ -17,6 +18,10 @@ struct EffectRow {
 };
 
 constexpr auto kStop = EffectRow::Action::Stop;
+
+/// The effect labels that a sound bank gives the steps of that scope, followed by those it gives all steps,
+/// each in the order of the bank.
+std::vector<EffectRow> effectsIn(std::span<const SoundRow> bank, std::string_view scope);
 
 /// Does all that the table has for the label; false if it has nothing. While `muted`, sounds are only
 /// stopped.

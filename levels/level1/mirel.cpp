@@ -10,30 +10,6 @@ using S = SoundController_Bramblet;
 constexpr int kFramesBeforeWaitingLine = 60;
 constexpr int kFramesBeforeDressingListLeaves = 4;
 
-constexpr EffectRow kEffects[]{
-    {"watch", S::SOUND_WATCH},
-    {"tense", S::SOUND_TENSED},
-    {"sob", S::SOUND_SOB},
-    {"objectFound", S::SOUND_OBJFOUND},
-    {"zip", S::SOUND_ZIP},
-    {"doorOpen", S::SOUND_DOORO},
-    {"doorClose", S::SOUND_DOORC},
-    {"listAppear", S::SOUND_LISTAPPEAR},
-    {"cunningLaugh", S::SOUND_CUNNING_LAUGH},
-    {"hi_friends_going_camping", S::SOUND_HI_FRIENDS_GOING_CAMPING},
-    {"can_u_help_me_getting_ready", S::SOUND_CAN_YOU_HELP_ME_GETTING_READY},
-    {"help_me_pack_my_bag", S::SOUND_WILL_YOU_HELP_ME_PACK_MY_BAG},
-    {"wl_u_help_me_pick_up_drees", S::SOUND_WILL_YOU_HELP_ME_PICK_UP_DRESS},
-    {"come_on", S::SOUND_COMEON},
-    {"grrr", S::SOUND_GRRR},
-    {"no", S::SOUND_NO},
-    {"focus", S::SOUND_FOCUS},
-    {"thank_you1", S::SOUND_THANX},
-    {"thank_you2", S::SOUND_THANX},
-    {"you_are_so_nice", S::SOUND_U_R_SO_NICE},
-    {"bye", S::SOUND_BYE},
-};
-
 /// The short lines, which give way to whatever happens next.
 constexpr std::array kRemarks{S::SOUND_THANX, S::SOUND_U_R_SO_NICE, S::SOUND_COMEON,
                               S::SOUND_GRRR,  S::SOUND_NO,          S::SOUND_FOCUS};
@@ -51,7 +27,8 @@ constexpr Rung kLadder[]{
 }  // namespace
 
 std::span<const EffectRow> Step1_Bramblet::effects() {
-    return kEffects;
+    static const std::vector<EffectRow> rows = effectsIn(S::rows(), "level1");
+    return rows;
 }
 
 Ladder Step1_Bramblet::ladder() {

@@ -11,7 +11,7 @@ TABLES = {
     "Bramblet": "activity/bramblet/sounds.def",
     "Zazezuz4": "activity/zazezuz4/sounds.def",
 }
-ROW = re.compile(r'^(MUSIC|SOUND|LOOP)\(\d+, (\w+), "(\w+)", ([\d.]+)\)', re.MULTILINE)
+ROW = re.compile(r'^(MUSIC|SOUND|LOOP)\(\d+, (\w+), "(\w+)", ([\d.]+)(?:, "[^"]*")?\)', re.MULTILINE)
 
 
 @dataclass(frozen=True)
