@@ -34,8 +34,9 @@ bool isFlag(const json& value) {
     return value.is_boolean();
 }
 
-bool isText(const json& value) {
-    return value.is_string();
+/// A text that may be unset, as it is in the record of a first run.
+bool isTextOrNone(const json& value) {
+    return value.is_null() || value.is_string();
 }
 
 bool isSleeper(const json& value) {
@@ -64,7 +65,7 @@ template <typename Record, typename Visit>
 void eachKey(Record& record, Visit visit) {
     visit("levelArray", record.levelInfo, listOf(between(-kMostCounted, kMostCounted), kLevelCount + 1));
     visit("starArray", record.starInfo, listOf(between(0, kMostActs), kLevelCount + 1));
-    visit("levelAvailable", record.levelAvail, isText);
+    visit("levelAvailable", record.levelAvail, isTextOrNone);
     visit("cLevel", record.currentLevel, between(0, kLastCloseUp));
     visit("LabelBag1", record.bag1Label, isSleeper);
     visit("LabelBag2", record.bag2Label, isSleeper);
@@ -105,7 +106,7 @@ void restore(Field& field, const json& value) {
     value.get_to(field);
 }
 void restore(std::optional<std::string>& field, const json& value) {
-    field = value.get<std::string>();
+    field = value.is_null() ? std::nullopt : std::optional(value.get<std::string>());
 }
 void restore(Numbered<int, kLevelCount>& field, const json& value) {
     std::copy(value.begin(), value.end(), field.begin());

@@ -93,7 +93,10 @@ TEST_F(Saving, TheVeryFirstRecordWrittenAlreadyPromisesTheBonusAndTheTour) {
 }
 
 TEST_F(Saving, EveryKeyOutlastsARestart) {
-    EXPECT_EQ(afterStartWith(playedRecord().dump()), playedRecord());
+    for (const json& record : {firstRecord(), playedRecord()}) {
+        EXPECT_EQ(afterStartWith(record.dump()), record);
+        EXPECT_THAT(disk.keptAside, testing::IsEmpty());
+    }
     EXPECT_THAT(device.reports, testing::IsEmpty());
 }
 
