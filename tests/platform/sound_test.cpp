@@ -102,7 +102,7 @@ TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
                                                       [&](float peak) { return peak > share * level; }));
         };
         EXPECT_GE(quietFor(0.5F), 4) << static_cast<int>(mode);
-        EXPECT_LE(quietFor(0.9F), 30) << static_cast<int>(mode);
+        EXPECT_LE(quietFor(0.6F), 30) << static_cast<int>(mode);
     }
 }
 
