@@ -1,10 +1,19 @@
 #include "platform/drawing/compositor.h"
 
-#include <bit>
+#include <cstring>
 #include <ranges>
 
 namespace pinewood {
 namespace {
+
+/// The bits of a value of four bytes, as a number.
+template <typename Value>
+std::uint32_t bitsOf(const Value& value) {
+    static_assert(sizeof(Value) == sizeof(std::uint32_t));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 using Kind = DrawCommand::Kind;
 
@@ -29,9 +38,8 @@ bool beginsMask(std::span<const DrawCommand> commands, std::size_t index) {
 std::string keyOf(const Caption& caption) {
     std::string key = caption.text;
     for (const auto number :
-         {std::bit_cast<std::uint32_t>(caption.size), std::bit_cast<std::uint32_t>(caption.wrapWidth),
-          static_cast<std::uint32_t>(caption.align), std::bit_cast<std::uint32_t>(caption.colour),
-          std::bit_cast<std::uint32_t>(caption.outline)}) {
+         {bitsOf(caption.size), bitsOf(caption.wrapWidth), static_cast<std::uint32_t>(caption.align),
+          bitsOf(caption.colour), bitsOf(caption.outline)}) {
         key += '\n' + std::to_string(number);
     }
     return key;
@@ -177,7 +185,7 @@ int Compositor::halvingsFor(const DrawCommand& command) const {
 
 Compositor::ImagePointer Compositor::imageOf(const DrawCommand& command, int halvings) {
     const Key key{command.picture, command.kind == Kind::Caption ? keyOf(command.caption) : "", halvings,
-                  command.kind == Kind::Halo, std::bit_cast<std::uint32_t>(command.colour)};
+                  command.kind == Kind::Halo, bitsOf(command.colour)};
     return images_.get(key, [&] { return render(command, halvings); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "platform/drawing/lettering.h"
 #include "platform/recent_cache.h"
@@ -32,7 +33,10 @@ private:
         bool halo;
         std::uint32_t colour;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(picture, caption, halvings, halo, colour) <
+                   std::tie(other.picture, other.caption, other.halvings, other.halo, other.colour);
+        }
     };
 
     Commands visiblePart(const DrawList& list) const;
