@@ -27,9 +27,9 @@ json state(Game& game) {
     const auto* const tasks = dynamic_cast<const TaskStep*>(step);
     Stage& stage = game.stage();
     json played = json::array();
-    if (activity) {
+    if (game.module()) {
         for (int level = 1; level <= kLevelCount; ++level)
-            played.push_back(activity->host().progress.levels[level].isPlayed);
+            played.push_back(game.module()->host().progress.levels[level].isPlayed);
     }
     return {{"shell", game.shellState()},
             {"module", module},
