@@ -1,7 +1,11 @@
 // The game in a window.
 
+#include <SDL.h>
+
 #include <iostream>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "app/game_loop.h"
 #include "app/options.h"
@@ -18,8 +22,18 @@ void run(const Options& options) {
         options.seed.value_or(options.replay.empty() ? std::random_device{}() : kReplaySeed);
     SdlPlatform desktop(options.store.empty() ? SdlPlatform::userDataDirectory() : options.store,
                         options.fullscreen);
-    Game game(desktop.platform(), seed, options.frameRate);
-    GameLoop loop(desktop, game, options.frameRate, std::move(replay));
+    std::optional<Game> game;
+    try {
+        game.emplace(desktop.platform(), seed, options.frameRate);
+    } catch (const std::runtime_error& error) {
+        // Whoever started it from a menu sees no terminal. A window without a display has nowhere to show it.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver != "dummy" && driver != "offscreen")
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mirel Pinewood cannot start", error.what(),
+                                     nullptr);
+        throw;
+    }
+    GameLoop loop(desktop, *game, options.frameRate, std::move(replay));
     while (!desktop.isOver()) loop.turn();
 }
 

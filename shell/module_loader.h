@@ -15,7 +15,7 @@ public:
     /// Whether `load` can be called now without waiting for the module's files; see ModuleFiles::isAtHand.
     bool isAtHand(const std::string& name) { return classes_.contains(name) || files_.isAtHand(name); }
 
-    /// Throws std::runtime_error if the module cannot be read; a later call tries again.
+    /// Throws std::runtime_error if the module cannot be read or is damaged; a later call tries again.
     ModuleClass& load(const std::string& name) {
         if (!classes_.contains(name)) {
             const auto entry = reinterpret_cast<ModuleEntry>(files_.function(name, kModuleEntryName));

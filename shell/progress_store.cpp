@@ -142,23 +142,32 @@ Progress ProgressStore::load() {
         notice_ = "Progress is kept by the copy of the game that was opened first. Nothing is saved here.";
         device_.report("another copy of the game keeps the progress; this one saves nothing");
     }
-    json all;
+    std::optional<std::string> text;
     try {
-        const std::optional<std::string> text = store_.read(kStoreName);
-        if (!text) return firstRun();
-        all = json::parse(*text, nullptr, false);
-    } catch (const std::system_error&) {
-        // It is treated like a store that makes no sense.
+        text = store_.read(kStoreName);
+    } catch (const std::system_error& error) {
+        // It may be readable again later, so it is not touched.
+        if (notice_.empty()) notice_ = "The saved progress cannot be read. Nothing is saved in this game.";
+        device_.report(std::string("the saved progress cannot be read (") + error.what() +
+                       "); it is left as it is, and nothing is saved in this run");
+        return firstRun();
     }
+    if (!text) return firstRun();
+    const json all = json::parse(*text, nullptr, false);
     if (!all.is_object()) {
-        inTheWay_ = true;
+        inTheWay_ = "makes no sense";
         return firstRun();
     }
 
     // Without the scores it counts as a first run, but whatever else is there is still the player's.
     Progress progress = all.value("levelArray", json()).is_null() ? firstRun() : Progress{};
     eachKey(progress, [&](const std::string& key, auto& field, auto fits) {
-        if (all.contains(key) && fits(all[key])) restore(field, all[key]);
+        if (!all.contains(key)) return;
+        if (fits(all[key])) {
+            restore(field, all[key]);
+        } else {
+            inTheWay_ = "holds a value out of range";
+        }
     });
     return progress;
 }
@@ -168,7 +177,7 @@ void ProgressStore::save(const Progress& progress) {
     json all;
     eachKey(progress, [&](const std::string& key, const auto& field, auto) { all[key] = stored(field); });
     try {
-        if (inTheWay_) setAside();
+        if (!inTheWay_.empty()) setAside();
         store_.write(kStoreName, all.dump(1) + "\n");
     } catch (const std::system_error& error) {
         device_.report(std::string("the progress could not be saved: ") + error.what());
@@ -176,9 +185,9 @@ void ProgressStore::save(const Progress& progress) {
 }
 
 void ProgressStore::setAside() {
-    device_.report("the saved progress cannot be read; it is kept as " + store_.setAside(kStoreName) +
-                   ", and the game starts afresh");
-    inTheWay_ = false;
+    device_.report("the saved progress " + inTheWay_ + "; it is kept as " + store_.setAside(kStoreName) +
+                   ", and what could not be read starts afresh");
+    inTheWay_.clear();
 }
 
 }  // namespace pinewood

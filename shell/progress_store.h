@@ -11,9 +11,10 @@ class ProgressStore {
 public:
     ProgressStore(Store& store, Device& device) : store_(store), device_(device) {}
 
-    /// The stored record, or that of a first run. A key that is missing or unfit has its start value, and a
-    /// store that cannot be read at all is set aside. If another copy of the game keeps the store, its record
-    /// is read, and this copy saves nothing.
+    /// The stored record, or that of a first run. A key that is missing or unfit has its start value. A store
+    /// that makes no sense, or holds an unfit value, is set aside at the first save; one that cannot be read
+    /// is left as it is, and nothing is saved. If another copy of the game keeps the store, its record is
+    /// read, and this copy saves nothing.
     Progress load();
 
     /// A failure is reported and leaves the old record whole.
@@ -27,7 +28,8 @@ private:
 
     Store& store_;
     Device& device_;
-    bool inTheWay_ = false;  ///< An unreadable store still has the name, and must not be overwritten.
+    /// What is wrong with the stored record, which still has the name and must be set aside, not overwritten.
+    std::string inTheWay_;
     std::string notice_;
 };
 

@@ -60,20 +60,23 @@ void VAVClass::switchTo(const std::string& name, const std::string& state) {
 void VAVClass::completeHandler() {
     if (classname.empty() || !loader_.isAtHand(classname)) return;
     const std::string name = std::exchange(classname, {});
+    // Whatever goes wrong with a module's files, the child is back in the menu.
     try {
         loadedObject = loader_.load(name).instantiate(*this);
-    } catch (const std::runtime_error& error) {
+        GameState = classState_;
+        addChild(loadedObject);
+        btn_Games->removeFromParent();
+        loadedObject->setPortal(kPortal);
+        loadedObject->Main();
+    } catch (const std::exception& error) {
+        if (loadedObject) loadedObject->removeFromParent();
+        loadedObject = nullptr;
         reportFailedLoad(error);
-        return createWelcome();
+        createWelcome();
     }
-    GameState = classState_;
-    addChild(loadedObject);
-    btn_Games->removeFromParent();
-    loadedObject->setPortal(kPortal);
-    loadedObject->Main();
 }
 
-void VAVClass::reportFailedLoad(const std::runtime_error& error) {
+void VAVClass::reportFailedLoad(const std::exception& error) {
     const auto* refusal = dynamic_cast<const std::system_error*>(&error);
     const bool refused = refusal && refusal->code() == std::errc::permission_denied;
     (*this)["gtext"].setText(refused ? "secrity load failed" : "load failed");

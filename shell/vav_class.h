@@ -40,7 +40,7 @@ private:
     // vav_class.cpp
     void switchTo(const std::string& name, const std::string& state);
     void removeGame();
-    void reportFailedLoad(const std::runtime_error& error);
+    void reportFailedLoad(const std::exception& error);
     void applyVolumes();
     void closeGame(bool force = false);
 

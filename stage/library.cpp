@@ -40,10 +40,14 @@ void Library::addPackage(Bytes package) {
     if (!std::equal(magic.begin(), magic.end(), kPackageMagic.begin(), kPackageMagic.end()))
         throw std::runtime_error(kDamaged);
     PackageIndexSize indexSize = 0;
+    PackageChecksum checksum = 0;
     std::memcpy(&indexSize, part(package, kPackageMagic.size(), sizeof indexSize).data(), sizeof indexSize);
-    const std::size_t indexStart = kPackageMagic.size() + sizeof indexSize;
-    const Bytes index = part(package, indexStart, indexSize);
-    const Bytes data = package.subspan(indexStart + indexSize);
+    std::memcpy(&checksum, part(package, kPackageMagic.size() + sizeof indexSize, sizeof checksum).data(),
+                sizeof checksum);
+    // Entries are unpacked long after this, so the whole is checked now.
+    if (packageChecksum(package.subspan(kPackageHeaderSize)) != checksum) throw std::runtime_error(kDamaged);
+    const Bytes index = part(package, kPackageHeaderSize, indexSize);
+    const Bytes data = package.subspan(kPackageHeaderSize + indexSize);
 
     Table<Bytes> added;
     try {

@@ -33,11 +33,17 @@ struct Session {
 
 Session* session = nullptr;
 
-/// The shell's content comes first; then the game starts.
+/// The shell's content comes first; then the game starts. If it cannot, the page says why and stops.
 bool started(Session& s) {
     if (s.game) return true;
     if (!s.web.modules().isAtHand("VAVClass")) return false;
-    s.game = std::make_unique<Game>(s.web.platform(), std::random_device{}());
+    try {
+        s.game = std::make_unique<Game>(s.web.platform(), std::random_device{}());
+    } catch (const std::exception& error) {
+        emscripten_log(EM_LOG_ERROR, "mirel-pinewood: %s", error.what());
+        emscripten_cancel_main_loop();
+        return false;
+    }
     s.clock = FrameClock(kFramesPerSecond, steadySeconds());
     return true;
 }

@@ -11,6 +11,7 @@ using S = SoundController_Camping;
 constexpr EffectRow kEffects[]{
     // Mirel.
     {"yes", S::SOUND_YES},
+    {"wow", S::SOUND_WOW},
     {"there_is_a_meteorite", S::SOUND_LOOK_DER_IS_A_METEORITE},
     {"liam_wud_u_like_to_c_venus", S::SOUND_LIAM_WUD_U_LIKE_TO_C_VENUS},
     // Her friends.

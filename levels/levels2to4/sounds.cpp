@@ -89,6 +89,7 @@ constexpr EffectRow kEffects[]{
     {"lets_have_fun_T", S::SOUND_LETS_HAVE_SOME_FUN},
     {"poem", S::SOUND_POEM},
     {"yawnL", S::SOUND_YAWNL},
+    {"yawnJC", S::SOUND_YAWNL},
     {"sleep", S::SOUND_SLEEP},
     {"i_want_sunflower_bag", S::SOUND_I_WANT_SUNFLOWER_BAG},
     {"no_i_want_sBag", S::SOUND_NO_I_WANT_SUNFLOWER_BAG},

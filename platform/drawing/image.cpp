@@ -6,6 +6,8 @@
 #include <bit>
 #include <new>
 
+#include "platform/drawing/resample.h"
+
 namespace pinewood {
 namespace {
 
@@ -82,6 +84,13 @@ Image::Image(int width, int height, const Rect& box, bool opaque)
     if (!image_) throw std::bad_alloc();
 }
 
+Image::Image(void* pixels, int width, int height, int stride, const Rect& box)
+    : box(box),
+      image_(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, static_cast<std::uint32_t*>(pixels),
+                                      stride)) {
+    if (!image_) throw std::bad_alloc();
+}
+
 Image::Image(const SDL_Surface& surface, const Rect& box) : Image(surface.w, surface.h, box) {
     SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
                       SDL_PIXELFORMAT_ARGB8888, pixels(), stride());
@@ -119,7 +128,32 @@ void Image::aim(const Image& source, const Transform& placing) const {
                             source.opaque() && t.b == 0 && t.c == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
+void Image::clipTo(std::span<const pixman_box32_t> boxes) {
+    clip_.assign(boxes.begin(), boxes.end());
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, clip_.data(), static_cast<int>(clip_.size()));
+    pixman_image_set_clip_region32(pixman(), clip_.empty() ? nullptr : &region);
+    pixman_region32_fini(&region);
+}
+
 void Image::draw(const Image& source, const Transform& placing, float alpha) {
+    const Transform toSource = source.toPixels() * (toPixels() * placing).inverse();
+    if ((toSource.b != 0 || toSource.c != 0 || toSource.a < 0 || toSource.d < 0) && !source.opaque()) {
+        const auto rowsOf = [](const Image& image) {
+            return PixelRows{static_cast<std::uint32_t*>(image.pixels()), image.width(), image.height(),
+                             image.stride() / 4};
+        };
+        const auto [x1, y1, x2, y2] = pixelsOf((toPixels() * placing)(source.box));
+        const auto share = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
+        const std::vector<pixman_box32_t> whole{{0, 0, width(), height()}};
+        for (const pixman_box32_t& clip : clip_.empty() ? whole : clip_) {
+            const PixelBox box{std::max(x1, clip.x1), std::max(y1, clip.y1), std::min(x2, clip.x2),
+                               std::min(y2, clip.y2)};
+            if (box.x1 < box.x2 && box.y1 < box.y2)
+                resampleOver(rowsOf(*this), opaque(), rowsOf(source), toSource, share, box);
+        }
+        return;
+    }
     aim(source, placing);
     const Solid veil = alpha < 1 ? solid(kWhite, alpha) : nullptr;
     compose(PIXMAN_OP_OVER, source.pixman(), veil.get(), *this, (toPixels() * placing)(source.box));
@@ -139,6 +173,15 @@ Image Image::halved() const {
     Image half((width() + 1) / 2, (height() + 1) / 2, box, opaque());
     half.draw(*this, {});
     return half;
+}
+
+Image Image::shrunk(float factor) const {
+    const auto scaled = [factor](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * factor)));
+    };
+    Image smaller(scaled(width()), scaled(height()), box, opaque());
+    smaller.draw(*this, {});
+    return smaller;
 }
 
 Image Image::tinted(Colour colour) const {

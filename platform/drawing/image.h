@@ -3,6 +3,8 @@
 #include <SDL_surface.h>
 #include <pixman.h>
 
+#include <vector>
+
 #include "platform/handle.h"
 #include "platform/screen.h"
 
@@ -14,6 +16,8 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 class Image {
 public:
     Image(int width, int height, const Rect& box, bool opaque = false);
+    /// Opaque pixels in somebody else's memory, which outlives the image, with `stride` bytes a row.
+    Image(void* pixels, int width, int height, int stride, const Rect& box);
     /// A copy of the surface.
     Image(const SDL_Surface& surface, const Rect& box);
     /// A picture that cannot be read gives a clear image.
@@ -34,6 +38,9 @@ public:
     /// Takes units to this image's pixels.
     Transform toPixels() const;
 
+    /// Drawing reaches only these pixels, or all if there are none.
+    void clipTo(std::span<const pixman_box32_t> boxes);
+
     /// Lays `source` over this image; `placing` takes the source's units to this image's.
     void draw(const Image& source, const Transform& placing, float alpha = 1);
     /// The same for an unmoved `source`, as far as `mask`, placed by `placing`, covers it.
@@ -42,6 +49,8 @@ public:
 
     /// With half as many pixels each way.
     Image halved() const;
+    /// With `factor` as many pixels each way, from a half to one.
+    Image shrunk(float factor) const;
     /// Blended towards `colour` by its alpha.
     Image tinted(Colour colour) const;
     /// The silhouette, widened and blurred by `reach` units.
@@ -52,6 +61,7 @@ private:
     void aim(const Image& source, const Transform& placing) const;
 
     Handle<pixman_image_t, pixman_image_unref> image_;
+    std::vector<pixman_box32_t> clip_;
 };
 
 /// The whole pixels that a box touches.

@@ -2,53 +2,43 @@
 
 #include <sys/file.h>
 
-#include <array>
-
-#include "platform/files/open_file.h"
-
 namespace pinewood {
 
 namespace fs = std::filesystem;
 
+/// As many links as the system follows.
+constexpr int kMostLinks = 40;
+
 fs::path FileStore::fileOf(std::string_view name) const {
-    return directory_ / (std::string(name) + ".json");
+    fs::path file = directory_ / (std::string(name) + ".json");
+    for (int links = 0; links < kMostLinks && fs::is_symlink(file); ++links) {
+        const fs::path target = fs::read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) {
-    if (!fs::exists(fileOf(name))) return std::nullopt;
-    const OpenFile file(fileOf(name), O_RDONLY);
-    std::string text;
-    std::array<char, 4096> block{};
-    while (const std::size_t count = file.check(::read(file.descriptor(), block.data(), block.size())))
-        text.append(block.data(), count);
-    return text;
+    return disk_.read(fileOf(name));
 }
 
 void FileStore::write(std::string_view name, std::string_view text) {
     const auto step = [this] {
         if (beforeStep) beforeStep();
     };
-    const fs::path draftPath = fileOf(name).concat(".new");
-    fs::create_directories(directory_);
-    std::optional<OpenFile> unheld;
-    if (!held_) {
-        // A second copy of the game must not write into the same draft.
-        unheld.emplace(directory_, O_RDONLY | O_DIRECTORY);
-        flock(unheld->descriptor(), LOCK_EX);
-    }
-    const OpenFile& directory = held_ ? *held_ : *unheld;
+    const fs::path file = fileOf(name);
+    const fs::path draft = fs::path(file).concat(".new");
+    // A second copy of the game must not write into the same draft; a copy that holds the store has the lock.
+    const std::shared_ptr<void> held = held_ ? nullptr : disk_.hold(directory_);
 
     step();
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    disk_.create(draft, text);
     step();
-    while (!text.empty())
-        text.remove_prefix(draft.check(::write(draft.descriptor(), text.data(), text.size())));
+    disk_.sync(draft);
     step();
-    draft.check(fsync(draft.descriptor()));
+    disk_.rename(draft, file);
     step();
-    fs::rename(draftPath, fileOf(name));
-    step();
-    directory.check(fsync(directory.descriptor()));
+    disk_.syncDirectory(file.parent_path());
 }
 
 bool FileStore::hold() {
@@ -65,10 +55,10 @@ bool FileStore::hold() {
 
 std::string FileStore::setAside(std::string_view name) {
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || disk_.exists(aside); ++number) {
         aside = fileOf(name).concat(".unreadable-" + std::to_string(number));
     }
-    fs::rename(fileOf(name), aside);
+    disk_.rename(fileOf(name), aside);
     return aside;
 }
 

@@ -8,7 +8,9 @@
 
 namespace pinewood {
 
-/// The modules as the files NAME.pack and NAME.so of one directory. Each is opened once.
+/// The modules as the files NAME.pack and NAME.so of one directory. Both are read whole when asked for, and
+/// what is handed out no longer depends on the files: they may be replaced or cut short while the game runs.
+/// A library whose mapped parts do not all lie in the file is refused.
 class ModuleFolder : public ModuleFiles {
 public:
     explicit ModuleFolder(std::filesystem::path directory) : directory_(std::move(directory)) {}
@@ -21,7 +23,7 @@ public:
 
 private:
     std::filesystem::path directory_;
-    std::vector<std::shared_ptr<void>> mappings_;
+    std::vector<std::unique_ptr<std::vector<std::uint8_t>>> packages_;
 };
 
 /// Where the running program lies, and its modules with it.

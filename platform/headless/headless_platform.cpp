@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
 #include <iostream>
 
 #include "platform/addresses.h"
@@ -23,8 +24,28 @@ void HeadlessScreen::savePng(const std::filesystem::path& file, const Rect& area
     const Image& canvas = compositor_->canvas();
     const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels(), canvas.width(), canvas.height(),
                                                           32, canvas.stride(), SDL_PIXELFORMAT_RGB888));
-    if (!view || IMG_SavePNG(view.get(), file.c_str()) != 0)
-        throw std::runtime_error("cannot write " + file.string());
+    // The library's own writing would not notice a full disk, so it writes into memory first.
+    std::string png;
+    SDL_RWops* const memory = view ? SDL_AllocRW() : nullptr;
+    if (!memory) throw std::runtime_error("cannot write " + file.string());
+    memory->hidden.unknown.data1 = &png;
+    memory->write = [](SDL_RWops* context, const void* bytes, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(context->hidden.unknown.data1)
+            ->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    memory->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    const bool made = IMG_SavePNG_RW(view.get(), memory, 1) == 0;
+    std::ofstream out;
+    if (made) {
+        out.open(file, std::ios::binary | std::ios::trunc);
+        out << png;
+        out.close();
+    }
+    if (!made || !out) throw std::runtime_error("cannot write " + file.string());
 }
 
 bool HeadlessDevice::open(const std::string& address) {

@@ -2,12 +2,32 @@
 
 #include <stdexcept>
 
+#include "platform/drawing/steady.h"
+
 namespace pinewood {
 namespace {
 
 constexpr int kWidth = static_cast<int>(kStageWidth);
 constexpr int kHeight = static_cast<int>(kStageHeight);
 constexpr int kUsualRefreshRate = 60;
+/// A part that has moved less than this many pixels waits for a later picture.
+constexpr float kSteadyPixels = 0.5F;
+
+/// A GL that the CPU runs costs more than the compositor, unless it is asked for by name.
+bool isGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0)
+        return false;
+    if (SDL_getenv("SDL_RENDER_DRIVER") || !std::string_view(info.name).starts_with("opengl")) return true;
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name) return true;
+    const std::string_view gl(name);
+    return gl.find("llvmpipe") == std::string_view::npos && gl.find("softpipe") == std::string_view::npos &&
+           gl.find("Software") == std::string_view::npos;
+}
 
 [[noreturn]] void fail() {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -31,46 +51,93 @@ SdlScreen::SdlScreen(const char* title, bool fullscreen) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
 
+    // The window's own surface is drawn on directly where there is no GPU; the system's, not a texture's.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Where no window manager makes it fill the screen, a full-screen window is made as big as the screen.
+    SDL_DisplayMode screen{};
+    const bool whole = fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0;
+    const int width = whole ? screen.w : kWidth;
+    const int height = whole ? screen.h : kHeight;
     window_.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
-    if (window_) renderer_.reset(SDL_CreateRenderer(window(), -1, 0));
-    if (!renderer_) fail();
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!window_) fail();
+    renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (renderer_ && isGpu(renderer_.get())) gpu_ = GpuDrawing::on(renderer_.get());
+    if (!gpu_) renderer_.reset();
+    if (renderer_) SDL_RenderSetVSync(renderer_.get(), 1);
+    if (!renderer_ && !SDL_GetWindowSurface(window())) fail();
     SDL_SetWindowMinimumSize(window(), kWidth / 4, kHeight / 4);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    if ((info.flags & SDL_RENDERER_ACCELERATED) != 0) SDL_RenderSetVSync(renderer_.get(), 1);
 }
 
-/// The canvas has the window's pixels, up to as many as the drawings have.
-void SdlScreen::fitCanvas() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    width = std::clamp(width, 1, kWidth * Picture::kPixelsPerUnit);
-    height = std::clamp(height, 1, kHeight * Picture::kPixelsPerUnit);
-    if (texture_ && width == compositor_.canvas().width() && height == compositor_.canvas().height()) return;
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     width, height));
-    compositor_.resize(width, height);
+/// The canvas has the window's pixels, up to as many as the drawings have; a larger window is stretched.
+void SdlScreen::restart() {
+    stale_ = false;
+    given_.clear();
+    steadied_.clear();
+    if (gpu_) return gpu_->restart();
+    surface_ = SDL_GetWindowSurface(window());
+    if (!surface_) return;
+    const int width = surface_->w;
+    const int height = surface_->h;
+    const int canvasWidth = std::clamp(width, 1, kWidth * Picture::kPixelsPerUnit);
+    const int canvasHeight = std::clamp(height, 1, kHeight * Picture::kPixelsPerUnit);
+    windowPixels_.reset();
+    const Uint32 format = surface_->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+        windowPixels_.emplace(surface_->pixels, width, height, surface_->pitch, kStageRect);
+    if (windowPixels_ && canvasWidth == width && canvasHeight == height)
+        return compositor_.resize(Image(surface_->pixels, width, height, surface_->pitch, kStageRect));
+    compositor_.resize(canvasWidth, canvasHeight);
 }
 
 void SdlScreen::show(const DrawList& list) {
-    if (stale_) texture_.reset();
-    fitCanvas();
-    stale_ = false;
-    const auto changed = compositor_.compose(list);
-    moved_ = changed.has_value();
-    if (!changed) return;
+    if (stale_) restart();
+    moved_ = list != given_;
+    if (!moved_) return;
+    given_ = list;
+    DrawList steadied = list;
+    keepSteady(steadied_, steadied, gpu_ ? gpu_->toPixels() : compositor_.canvas().toPixels(), kSteadyPixels);
+    if (steadied == steadied_) return;
+    if (gpu_) {
+        gpu_->draw(steadied);
+        SDL_RenderPresent(renderer_.get());
+    } else {
+        present(compositor_.compose(steadied));
+    }
+    steadied_ = std::move(steadied);
+}
 
+void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
+    if (changes.empty() || !surface_) return;
     const Image& canvas = compositor_.canvas();
-    const SDL_Rect rows{0, changed->y1, canvas.width(), changed->y2 - changed->y1};
-    SDL_UpdateTexture(texture_.get(), &rows,
-                      static_cast<const char*>(canvas.pixels()) + std::ptrdiff_t{rows.y} * canvas.stride(),
-                      canvas.stride());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
+    const bool direct = windowPixels_ && canvas.pixels() == windowPixels_->pixels();
+    // What the stretching reads lies up to a pixel beyond the changes.
+    const float across = static_cast<float>(surface_->w) / static_cast<float>(canvas.width());
+    const float down = static_cast<float>(surface_->h) / static_cast<float>(canvas.height());
+    const int margin = direct ? 0 : 1;
+    std::vector<pixman_box32_t> boxes;
+    std::vector<SDL_Rect> rects;
+    for (const auto& [x1, y1, x2, y2] : changes) {
+        const pixman_box32_t box{
+            std::max(0, static_cast<int>(std::floor(static_cast<float>(x1) * across)) - margin),
+            std::max(0, static_cast<int>(std::floor(static_cast<float>(y1) * down)) - margin),
+            std::min(surface_->w, static_cast<int>(std::ceil(static_cast<float>(x2) * across)) + margin),
+            std::min(surface_->h, static_cast<int>(std::ceil(static_cast<float>(y2) * down)) + margin)};
+        boxes.push_back(box);
+        rects.push_back({box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1});
+    }
+    if (windowPixels_ && !direct) {
+        windowPixels_->clipTo(boxes);
+        windowPixels_->draw(canvas, {});
+    } else if (!direct) {
+        const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(
+            canvas.pixels(), canvas.width(), canvas.height(), 32, canvas.stride(), SDL_PIXELFORMAT_RGB888));
+        SDL_Rect whole{0, 0, surface_->w, surface_->h};
+        if (view) SDL_BlitScaled(view.get(), nullptr, surface_, &whole);
+    }
+    SDL_UpdateWindowSurfaceRects(window(), rects.data(), static_cast<int>(rects.size()));
 }
 
 double SdlScreen::pictureInterval() const {

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/handle.h"
 #include "platform/recent_cache.h"
@@ -13,7 +16,8 @@
 namespace pinewood {
 
 /// Sound through SDL's mixer, which is opened at the first sound. Without a device nothing ever plays.
-/// Music is streamed, and there is one at a time; effects are decoded whole.
+/// Music is decoded as it plays, and there is one at a time; effects are decoded whole. Whatever is stopped
+/// fades out in a few milliseconds, so that nothing clicks.
 class SdlSound : public SoundOutput {
 public:
     SdlSound();
@@ -24,6 +28,15 @@ public:
     void setVolume(Channel channel, float volume) override;
     void stop(Channel channel) override;
     void stopAll() override;
+
+    /// How a playback is scaled, as the mixer's thread reads it.
+    struct Gain {
+        std::atomic<float> volume = 0;
+        /// Samples until silence, once stopped; -1 before.
+        std::atomic<int> fadeLeft = -1;
+    };
+
+    struct Stream;
 
 private:
     static constexpr int kVoices = 32;
@@ -37,7 +50,7 @@ private:
     struct Voice {
         Channel channel = kNoChannel;
         std::shared_ptr<Decoded> sound;
-        std::atomic<float> gain = 0;  ///< Read by the mixer's thread.
+        Gain gain;
     };
 
     bool isOpen();
@@ -45,13 +58,17 @@ private:
     Channel playEffect(const Recording& recording, bool loops, float volume);
     /// The mixer's number for a channel that is playing an effect.
     std::optional<int> voiceOf(Channel channel) const;
+    void fadeMusic();
+    static void mixMusic(void* self, Uint8* stream, int bytes);
 
     std::optional<bool> open_;
     Channel last_ = kNoChannel;
     std::optional<RecentCache<const Recording*, Decoded>> decoded_;
     std::array<Voice, kVoices> voices_;
     Channel musicChannel_ = kNoChannel;
-    Handle<Mix_Music, Mix_FreeMusic> music_;
+    std::mutex musicGuard_;  ///< Over the streams, which the mixer's thread plays.
+    std::unique_ptr<Stream> music_;
+    std::vector<std::unique_ptr<Stream>> fading_;
 };
 
 }  // namespace pinewood

@@ -21,7 +21,10 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 26,
         .prices = 200,
         .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
-        .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "hitLeg+jack"}}));
+        .cramped = {"baby+s2", "hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1",
+                    "hitLeg+jack", "l1+s2", "l4+s5", "p2+s3", "s6+p2", "sticks+l3"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
+                        "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"}}));
 
 /// Plays on until the hand points at what that request wants.
 void walkTo(TestGame& game, const std::string& request) {
@@ -195,6 +198,19 @@ TEST(Level5, WhoeverWaitsGrowsImpatientWithoutLosingWhatSheHolds) {
         walkTo(game, request);
         const Clip& character = game.scene()[who];
         EXPECT_GT(game.tickUntil([&, pose = pose] { return character.isAt(pose); }, 160), 45) << request;
+    }
+}
+
+TEST(Level5, AWaitingCharactersFirstMoodComesOnItsFrame) {
+    // In the camp and the wood Mirel waits 55 frames and the others 50; in the first-aid close-up she
+    // waits 50.
+    for (const auto& [request, bubble, who, mood, frames] :
+         {std::tuple{"h_baby1", "hintH", "stick_zoom.s1.baby", "watch", 56},
+          {"j_jas1", "hintJ", "stick_zoom.s1.jas", "watch", 51},
+          {"t_DfirstAid1", "hintT", "teacher1", "tense_firstAid", 51},
+          {"h_Dlotion", "hintH", "baby", "watch", 51}}) {
+        TestGame game;
+        EXPECT_EQ(framesToMood(game, kLevel, request, bubble, who, mood), frames) << request;
     }
 }
 

@@ -23,7 +23,9 @@ INSTANTIATE_TEST_SUITE_P(
         .cramped = {"jack1+obj3", "jack1+wrong7", "jack2+obj3", "jack2+obj4", "jack2+wrong7", "liam1+wrong3",
                     "liam2+obj4", "obj211+key", "obj3+wrong7", "obj4+wrong2", "obj5+wrong5", "obj51+obj5",
                     "p5+p1", "teacher1+obj5", "teacher1+wrong5", "teacher1+wrong7", "teacher2+obj5",
-                    "teacher2+wrong5", "teacher2+wrong7"}}));
+                    "teacher2+wrong5", "teacher2+wrong7"},
+        .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
+                        "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts, int hints = 3) {
@@ -47,6 +49,11 @@ void walkToSearch(TestGame& game) {
 
 void waitForTaps(TestGame& game) {
     game.tickUntil([&] { return game.scene().takesTaps(); });
+}
+
+TEST(Level6, AWaitingMirelsFirstMoodComesOnItsFrame) {
+    TestGame game;
+    EXPECT_EQ(framesToMood(game, 6, "h_baby5", "hintH", "baby1", "watch"), 56);
 }
 
 TEST(Level6, TheStarPiecesAreFoundInEveryOrder) {

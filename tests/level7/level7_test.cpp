@@ -23,8 +23,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "hitFish2+hitFish1", "hitFish3+hitFish1", "hitFish3+hitFish2", "hitFish4+hitFish3",
                     "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
                     "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
-                    "jack1+liam1",       "liam1+teacher1",    "pole1+rack",        "pole2+rack",
-                    "pole3+rack",        "pole4+rack",        "stick2+hitFstick"}}));
+                    "jack1+liam1",       "liam1+teacher1",    "stick2+hitFstick"},
+        .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1", "baby_and_teacher", "fish11",
+                        "friends", "jack1", "jas1", "kids", "liam1", "shovel", "skewer1", "skewer_fish",
+                        "stick2", "teacher", "with_fish"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {
@@ -63,6 +65,46 @@ TEST(Strokes, CountTheSameAtAnyEventRateAndOnlyWithinTheArea) {
             EXPECT_EQ(counted, expected) << eventsPerPass << " events a pass";
         }
     }
+}
+
+TEST(Level7, TheTeachersLinesVoiceOnceAndMoveTheLipsAsOftenAsTheySay) {
+    // Her voice frame, and the frames to her line's end: to the end frame, and the lip stretch once more
+    // where it moves twice.
+    const struct {
+        const char* line;
+        nlohmann::json store;
+        const char* sound;
+        long voiceFrame;
+        int frames;
+    } lines[]{{"calculate_fish", nlohmann::json::object(), "SOUND_T_LETS_CALCULATE_FISH", 5, 22 + (18 - 6)},
+              {"mirel_won", nlohmann::json::object(), "SOUND_T_MIREL_COLLECTED_MAX_FISH", 5, 16 + (12 - 6)},
+              {"thanx_mirel", afterActs(2), "SOUND_THANXT", 4, 25}};
+    for (const auto& [line, store, sound, voiceFrame, frames] : lines) {
+        SCOPED_TRACE(line);
+        TestGame game(1, store);
+        const Clip* teacher = nullptr;
+        game.walkUntil(kLevel, [&, line = line] {
+            for (const char* name : {"teacher1", "teacher2", "teacher3", "teacher"}) {
+                teacher = game.step() ? game.scene().find(name) : nullptr;
+                if (teacher && teacher->isShowing() && teacher->isAt(line)) return true;
+            }
+            return false;
+        });
+        game.headless.sound.takeHeard();
+        const long start = game.stage().frame();
+        EXPECT_EQ(game.tickUntil([&, line = line] { return !teacher->isAt(line); }) + 1, frames);
+        const std::vector<Heard> heard = game.headless.sound.takeHeard();
+        const auto voice = std::ranges::find(heard, std::string(sound), &Heard::id);
+        ASSERT_NE(voice, heard.end());
+        EXPECT_EQ(voice->frame - start + 1, voiceFrame);
+        EXPECT_EQ(std::ranges::count(heard, std::string(sound), &Heard::id), 1);
+    }
+}
+
+TEST(Level7, AWaitingTeachersFirstMoodComesOnItsFrame) {
+    TestGame game;
+    // Everybody in level 7 waits 70 frames.
+    EXPECT_EQ(framesToMood(game, kLevel, "t_DpoleH", "hintT", "teacher1", "tense"), 71);
 }
 
 TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {

@@ -20,7 +20,10 @@ INSTANTIATE_TEST_SUITE_P(Level8, EveryLevel,
                              .mayOverlap = {"SOUND_YESALL", "SOUND_YES", "SOUND_ALLOK", "SOUND_OK",
                                             "SOUND_YES_IT_WAS", "SOUND_J_YES_IT_WAS", "SOUND_L_YES_IT_WAS",
                                             "SOUND_JC_YES_IT_WAS", "SOUND_LAUGH", "SOUND_LAUGHL"},
-                             .cramped = {"baby5+chair2", "jas4+chair3", "liam5+chair1"}}));
+                             .cramped = {"baby5+chair2", "jas4+chair3", "liam5+chair1"},
+                             .keptOnAMiss = {"Dbaby.h_baby1", "Dbaby.h_baby2", "Dbaby.h_baby3",
+                                             "Dbaby.h_baby4", "Djack.jc_jack1", "Djack.jc_jack2",
+                                             "Djas.j_jas1", "Djas.j_jas2", "Dliam.l_liam1"}}));
 
 void walkTo(TestGame& game, const std::string& path, const std::string& label) {
     game.walkUntil(kLevel, [&] {
@@ -200,6 +203,21 @@ TEST(Level8, AWaitingChildsMoodsTurnOnTheirFrames) {
             EXPECT_EQ(frames, frame) << mood;
         }
     }
+}
+
+TEST(Level8, MirelSaysWowToTheMeteoriteAndHerLipsMoveTwice) {
+    TestGame game(1, kAfterTheDance);
+    walkTo(game, "chair2.baby2", "look_meteorite");
+    game.headless.sound.takeHeard();
+    const long start = game.stage().frame();
+    // To the end frame, and the lip stretch after the voice once more.
+    EXPECT_EQ(game.tickUntil([&] { return !game.scene()["chair2.baby2"].isAt("look_meteorite"); }) + 1,
+              25 + (22 - 8));
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().id, "SOUND_WOW");
+    EXPECT_EQ(heard.front().frame - start + 1, 7);
+    EXPECT_EQ(std::ranges::count(heard, std::string("SOUND_WOW"), &Heard::id), 1);
 }
 
 TEST(Level8, ActsThatFitNoEntryStartTheLevelAfresh) {

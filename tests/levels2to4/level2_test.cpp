@@ -1,3 +1,4 @@
+#include "levels/levels2to4/idle_glow.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -17,7 +18,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "liam4+dustbin2",  "liam4+dustbin3", "liam4+leaves3",  "stick10+leaves2",
                     "stick11+leaves3", "stick2+leaves1", "stick4+leaves3", "stick5+leaves1",
                     "stone2+leaves1",  "stone4+leaves3", "stone6+leaves1", "stone7+leaves2",
-                    "stone8+leaves3"}}));
+                    "stone8+leaves3"},
+        .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {
@@ -84,6 +86,22 @@ TEST(Level2, TheReminderComesBackAfterThePad) {
     game.tick(6);
     game.tapOn("padClose");
     EXPECT_LT(game.tickUntil(glows), 50);
+}
+
+TEST(Level2, APraiseIsFollowedByAWholePauseBeforeTheReminder) {
+    // Jas praises the fifth stick, Jack the fourth stone, Mirel the first heap of leaves.
+    for (const auto& [act, who, praise] :
+         {std::tuple{1, "jas1", "well_done"}, {2, "jack1", "awesome"}, {4, "baby1", "good_work_dustbin"}}) {
+        SCOPED_TRACE(praise);
+        TestGame game(1, before(act));
+        game.walkUntil(2, [&, who = who, praise = praise] {
+            const Clip* speaker = game.step() ? game.scene().find(who) : nullptr;
+            return speaker && speaker->isAt(praise);
+        });
+        game.tickUntil([&] { return game.scene()[who].isAt("normal_dustbin"); });
+        EXPECT_EQ(game.tickUntil([&] { return game.scene().delays.pending("beat"); }),
+                  IdleGlow::kPauseFrames);
+    }
 }
 
 TEST(Level2, TheReminderSwellsAndFadesThreeTimes) {

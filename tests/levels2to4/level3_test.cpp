@@ -6,13 +6,27 @@ namespace {
 constexpr std::uint32_t kTentFirst = 1;
 
 INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = 3, .fewestActions = 15, .prices = 100, .cramped = {"baby1+bags"}}));
+                         testing::Values(LevelFacts{.level = 3,
+                                                    .fewestActions = 15,
+                                                    .prices = 100,
+                                                    .cramped = {"baby1+bags"},
+                                                    .keptOnAMiss = {"hammer"},
+                                                    .withinOtherPlaces = {"mallet1"}}));
 
 void walkToRequest(TestGame& game, const std::string& request) {
     game.walkUntil(3, [&] {
         return game.step() && game.scene().nextAction == request && game.scene()["hintH"].isAt("canAct");
     });
+}
+
+TEST(Level3, MirelsThrowOfTheListCallsTheSceneAtItsEnd) {
+    TestGame game;
+    game.walkUntil(3, [&] { return game.step() && game.scene()["baby1"].isAt("throw_list3"); });
+    int calls = 0;
+    game.scene().on("mirelSaidLetsArrangeTentFood", [&] { ++calls; });
+    game.tickUntil([&] { return calls == 1; }, 20);
+    game.tick(20);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Level3, TheCloseUpSwallowsTapsOnTheCarpetBehindIt) {

@@ -7,14 +7,26 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+/// The duel's tiles are traced on a slant, so each takes only its disc, a little narrower than the pitch.
+std::set<std::string> crampedTargets() {
+    std::set<std::string> cramped{"jas6+tent"};
+    for (int row = 0; row < PuzzleBoard::kSide; ++row) {
+        for (int column = 0; column < PuzzleBoard::kSide; ++column)
+            cramped.insert("p" + std::to_string(row) + std::to_string(column));
+    }
+    return cramped;
+}
+
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                          testing::Values(LevelFacts{
                              .level = 4,
                              .fewestActions = 36,
                              .prices = 280,
                              .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                             .mayBeCut = {"SOUND_POEM"},
-                             .cramped = {"bottleL+liam6", "jas6+tent", "sanitizer+teacher3"}}));
+                             // Both boys yawn with one recording, begun together.
+                             .mayBeCut = {"SOUND_POEM", "SOUND_YAWNL"},
+                             .cramped = crampedTargets(),
+                             .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel", "Djas.jas", "Dliam.boys"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
@@ -102,6 +114,37 @@ TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
     game.tick(48);
     EXPECT_EQ(time.text(), "00 : 54");
     EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
+}
+
+TEST(Level4, BothBoysYawnAloudTogether) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] {
+        const Clip* liam = game.step() ? game.scene().find("liam7") : nullptr;
+        return liam && liam->isAt("yawn2");
+    });
+    game.heardIds();
+    game.tickUntil([&] { return !game.scene()["jack7"].isAt("yawn2"); });
+    const std::vector<Heard> heard = game.headless.sound.takeHeard();
+    ASSERT_EQ(heard.size(), 2U);
+    for (const Heard& yawn : heard) EXPECT_EQ(yawn.id, "SOUND_YAWNL");
+    EXPECT_EQ(heard[0].frame, heard[1].frame);
+}
+
+TEST(Level4, MirelKeepsHerCapOnInTheSleepingBag) {
+    TestGame game(1, kAfterDinner);
+    const auto inBag = [&] {
+        const Clip* mirel = game.step() ? game.scene().find("baby7") : nullptr;
+        return mirel && !mirel->visible &&
+               (game.scene()["bag1"].isAt("baby") || game.scene()["bag2"].isAt("baby"));
+    };
+    game.walkUntil(4, inBag);
+    const Picture* cap = &game.stage().library.drawing("cast/mirel_hat_cap")->picture;
+    EXPECT_EQ(std::ranges::count(game.stage().draw(0), cap, &DrawCommand::picture), 1);
+}
+
+TEST(Level4, AWaitingMirelTurnsTenseOnTheFrameAfterHerWait) {
+    TestGame game;
+    EXPECT_EQ(framesToMood(game, 4, "t_Dsanitizer", "hintH", "baby6", "tense"), 51);
 }
 
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {

@@ -4,6 +4,8 @@
 #include <random>
 
 #include "platform/drawing/compositor.h"
+#include "platform/drawing/resample.h"
+#include "platform/drawing/steady.h"
 #include "platform/sequences.h"
 #include "tests/platform/scratch.h"
 
@@ -136,13 +138,15 @@ TEST_F(Drawing, OnlyWhatHasChangedIsRedrawn) {
     DrawList list{{.transform = Transform::placing({64, 64}), .picture = square(kSide, kRed, 0)},
                   {.transform = Transform::placing({16, 16}), .picture = square(10, kBlack)}};
     compositor.compose(list);
-    EXPECT_FALSE(compositor.compose(list));
+    EXPECT_TRUE(compositor.compose(list).empty());
 
     list.insert(list.begin(), {.transform = Transform::placing({90, 90}), .picture = list[1].picture});
-    EXPECT_FALSE(compositor.compose(list)) << "it lies behind the backdrop";
+    EXPECT_TRUE(compositor.compose(list).empty()) << "it lies behind the backdrop";
 
     list.back().transform.tx += 1;
-    EXPECT_LE(compositor.compose(list).value().x2, kSide / 2);
+    const auto changes = compositor.compose(list);
+    ASSERT_FALSE(changes.empty());
+    for (const pixman_box32_t& box : changes) EXPECT_LE(box.x2, kSide / 2);
 }
 
 TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
@@ -195,6 +199,97 @@ TEST_F(Drawing, APartThatLeavesAMaskWithoutMovingIsRedrawn) {
     compositor.compose({mask, part, other, {Kind::EndMask}});
     compositor.compose({other, part, mask, {Kind::EndMask}});
     EXPECT_EQ(pixelsOf(compositor)[100 * kSide + 100], 0U);
+}
+
+TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
+    constexpr int kSource = 40;
+    constexpr int kTarget = 96;
+    const Handle<pixman_image_t, pixman_image_unref> source(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kSource, kSource, nullptr, 0));
+    auto* texels = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(source.get()));
+    for (int y = 0; y < kSource; ++y) {
+        for (int x = 0; x < kSource; ++x) {
+            // Premultiplied: a soft disc over a gradient.
+            const auto alpha =
+                static_cast<std::uint32_t>(std::clamp(400 - 20 * std::hypot(x - 20, y - 20), 0.0, 255.0));
+            const std::uint32_t red = alpha * static_cast<std::uint32_t>(x) / kSource;
+            const std::uint32_t green = alpha * static_cast<std::uint32_t>(y) / kSource;
+            texels[y * kSource + x] = alpha << 24U | red << 16U | green << 8U | alpha / 2;
+        }
+    }
+    struct Case {
+        float degrees;
+        float scaleX;
+        float scaleY;
+        float alpha;
+    };
+    for (const auto [degrees, scaleX, scaleY, alpha] :
+         {Case{17, 1, 1, 1}, Case{0, -1, 1, 1}, Case{-30, -0.6F, 0.8F, 1}, Case{200, 1.7F, 1.7F, 0.5F},
+          Case{90, 1, 1, 1}, Case{1e-7F, 1, 1, 1}}) {
+        const Transform placing = Transform::placing({47.3F, 51.6F}, degrees, scaleX, scaleY) *
+                                  Transform::placing({-kSource / 2, -kSource / 2});
+        const Transform toSource = placing.inverse();
+        std::vector<std::uint32_t> ours(kTarget * kTarget, 0xff406080);
+        std::vector<std::uint32_t> general = ours;
+        resampleOver({ours.data(), kTarget, kTarget, kTarget}, true, {texels, kSource, kSource, kSource},
+                     toSource, static_cast<std::uint32_t>(alpha * 256), {0, 0, kTarget, kTarget});
+
+        const Handle<pixman_image_t, pixman_image_unref> target(
+            pixman_image_create_bits(PIXMAN_x8r8g8b8, kTarget, kTarget, general.data(), kTarget * 4));
+        const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
+        const pixman_transform_t matrix{{{fixed(toSource.a), fixed(toSource.c), fixed(toSource.tx)},
+                                         {fixed(toSource.b), fixed(toSource.d), fixed(toSource.ty)},
+                                         {0, 0, pixman_fixed_1}}};
+        pixman_image_set_transform(source.get(), &matrix);
+        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        const pixman_color_t share{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
+        const Handle<pixman_image_t, pixman_image_unref> veil(pixman_image_create_solid_fill(&share));
+        pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veil.get(), target.get(), 0, 0, 0, 0, 0, 0,
+                                 kTarget, kTarget);
+
+        int most = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                const int difference = static_cast<int>((ours[i] >> shift) & 255U) -
+                                       static_cast<int>((general[i] >> shift) & 255U);
+                most = std::max(most, std::abs(difference));
+            }
+        }
+        EXPECT_LE(most, 3) << degrees << " degrees, " << scaleX << " by " << scaleY;
+    }
+}
+
+TEST(Steadying, WaitsUntilAPartHasMovedHalfAPixelAndThenShowsItWhereItIs) {
+    static const Picture part{.box = {-10, -10, 20, 20}};
+    static const Picture blink{.box = {-10, -10, 20, 20}};
+    const Transform toPixels{2, 0, 0, 2, 0, 0};  // Two pixels a unit.
+    const DrawCommand shown{.transform = Transform::placing({100, 100}), .picture = &part};
+    const auto moved = [&](float dx, float degrees = 0, float alpha = 1) {
+        DrawCommand command = shown;
+        command.transform = Transform::placing({100 + dx, 100}, degrees);
+        command.alpha = alpha;
+        return command;
+    };
+    struct Case {
+        const char* change;
+        DrawCommand now;
+        bool kept;
+    };
+    for (const auto& [change, now, kept] :
+         {Case{"a tenth of a pixel", moved(0.05F), true}, Case{"almost half a pixel", moved(0.24F), true},
+          Case{"half a pixel", moved(0.25F), false},
+          Case{"a turn that moves its corners a pixel", moved(0, 2), false},
+          Case{"a turn too small to see", moved(0, 0.5F), true},
+          Case{"a faint fade", moved(0, 0, 0.997F), true},
+          Case{"a fade of a step", moved(0, 0, 0.99F), false}}) {
+        // A part that changes its drawing, before the one watched, shifts the lists' places.
+        DrawList before{{.transform = shown.transform, .picture = &part}, shown};
+        DrawList after{
+            {.transform = shown.transform, .picture = &blink}, {.kind = DrawCommand::Kind::Fill}, now};
+        keepSteady(before, after, toPixels, 0.5F);
+        EXPECT_EQ(after.back() == shown, kept) << change;
+        EXPECT_EQ(after.front().picture, &blink) << change;
+    }
 }
 
 TEST(RecentCache, ForgetsWhatWasUsedLongestAgoOnceItIsFull) {

@@ -1,12 +1,17 @@
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "platform/files/file_store.h"
 #include "platform/files/module_folder.h"
+#include "tests/platform/forgetful_disk.h"
 #include "tests/platform/scratch.h"
 
 namespace pinewood {
 namespace {
 
+namespace fs = std::filesystem;
 using Files = Scratch;
 
 TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
@@ -15,7 +20,7 @@ TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
     EXPECT_EQ(store.read("record"), std::nullopt);
 
     std::vector<std::string> found;
-    for (int fatalStep = 1; fatalStep <= 5; ++fatalStep) {
+    for (int fatalStep = 1; fatalStep <= 4; ++fatalStep) {
         store.write("record", "old");  // Over whatever the last death left behind.
         const auto die = [&] {
             store.beforeStep = [step = 0, fatalStep]() mutable {
@@ -26,7 +31,39 @@ TEST_F(Files, ASaveKilledAtAnyStepLeavesTheOldOrTheNewText) {
         EXPECT_EXIT(die(), testing::ExitedWithCode(3), "");
         found.push_back(store.read("record").value_or("nothing"));
     }
-    EXPECT_THAT(found, testing::ElementsAre("old", "old", "old", "old", longer));
+    EXPECT_THAT(found, testing::ElementsAre("old", "old", "old", longer));
+}
+
+TEST_F(Files, TheLastCompletedSaveOutlivesAPowerCutThatLosesWhatWasNotSynced) {
+    struct PowerCut {};
+    for (const bool keepUnsyncedNames : {false, true}) {
+        // The cut comes before one of the steps of the third save, or after it.
+        for (int cutStep = 1; cutStep <= 5; ++cutStep) {
+            SCOPED_TRACE(testing::Message()
+                         << "cut before step " << cutStep << ", unsynced names kept " << keepUnsyncedNames);
+            ForgetfulDisk disk;
+            FileStore store(directory, disk);
+            store.write("record", "first");
+            store.write("record", "second");
+            store.beforeStep = [step = 0, cutStep]() mutable {
+                if (++step == cutStep) throw PowerCut{};
+            };
+            bool completed = true;
+            try {
+                store.write("record", "third");
+            } catch (const PowerCut&) {
+                completed = false;
+            }
+            disk.failPower(keepUnsyncedNames);
+
+            const std::optional<std::string> found = FileStore(directory, disk).read("record");
+            if (completed) {
+                EXPECT_EQ(found, "third");
+            } else {
+                EXPECT_THAT(found, testing::AnyOf(std::string("second"), std::string("third")));
+            }
+        }
+    }
 }
 
 TEST_F(Files, AFullDiskIsNoticedAndKeepsTheOldText) {
@@ -53,9 +90,37 @@ TEST_F(Files, WhatIsSetAsideIsNeverOverwritten) {
     EXPECT_EQ(store.read("record"), std::nullopt);
 }
 
-TEST_F(Files, AnUnreadableTextIsNotTakenForAMissingOne) {
-    create_directory(directory / "record.json");
-    EXPECT_THROW(FileStore(directory).read("record"), std::system_error);
+TEST_F(Files, OnlyAPlainFileOfSensibleSizeIsRead) {
+    const fs::path file = directory / "record.json";
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"directory", [&] { create_directory(file); }},
+        {"pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"endless", [&] { create_symlink("/dev/zero", file); }},
+        {"huge",
+         [&] {
+             std::ofstream{file};
+             resize_file(file, std::uintmax_t{2} << 20U);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        make();
+        EXPECT_THROW(FileStore(directory).read("record"), std::system_error) << what;
+        remove_all(file);
+    }
+}
+
+TEST_F(Files, ALinkedTextIsWrittenThroughTheLink) {
+    create_directories(directory / "kept");
+    create_directories(directory / "store");
+    create_symlink("../kept/record.json", directory / "store" / "record.json");
+    FileStore store(directory / "store");
+    EXPECT_EQ(store.read("record"), std::nullopt);
+    for (const char* text : {"1", "2"}) {
+        store.write("record", text);
+        EXPECT_TRUE(is_symlink(directory / "store" / "record.json"));
+        EXPECT_EQ(store.read("record"), text);
+        EXPECT_THAT(bytesOf(directory / "kept" / "record.json"), testing::ElementsAre(text[0]));
+    }
 }
 
 TEST_F(Files, OneStoreAtATimeHoldsTheDirectory) {

@@ -21,6 +21,14 @@ protected:
     }
     ~Mixer() override { SDL_Quit(); }
 
+    /// What the mixer played.
+    std::vector<float> played() const {
+        const auto bytes = bytesOf(directory / "sound");
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
     /// The loudest sample of the recording, played once.
     float peakAt(float volume) {
         {
@@ -28,9 +36,7 @@ protected:
             const Channel channel = sound.play(clap, "", Mode::Once, volume);
             while (sound.isPlaying(channel)) SDL_Delay(1);
         }
-        const auto bytes = bytesOf(directory / "sound");
-        std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        const std::vector<float> samples = played();
         return std::abs(*std::max_element(samples.begin(), samples.end(),
                                           [](float a, float b) { return std::abs(a) < std::abs(b); }));
     }
@@ -59,9 +65,70 @@ TEST_F(Mixer, LoopsOutlastTheirRecordingAndAnEndedChannelIsHarmless) {
     sound.stop(kNoChannel);
 
     for (const Channel channel : {music, loop, successor}) EXPECT_TRUE(sound.isPlaying(channel)) << channel;
-    EXPECT_TRUE(Mix_PlayingMusic());
     sound.stopAll();
     for (const Channel channel : {music, loop, successor}) EXPECT_FALSE(sound.isPlaying(channel)) << channel;
+}
+
+TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
+    const std::vector<std::uint8_t> steady =
+        bytesOf(CONTENT_DIRECTORY "/sound/recordings/Zazezuz4/River_Camping.opus");
+    constexpr std::size_t kMillisecond = 48;
+    for (const Mode mode : {Mode::Loop, Mode::Music}) {
+        {
+            SdlSound sound;
+            const Channel channel = sound.play(Recording{steady}, "", mode, 1);
+            SDL_Delay(40);
+            sound.stop(channel);
+            SDL_Delay(40);
+        }
+        // The loudest sample of each millisecond, up to the last one that sounds.
+        std::vector<float> peaks;
+        const std::vector<float> samples = played();
+        for (std::size_t at = 0; at + kMillisecond <= samples.size(); at += kMillisecond) {
+            peaks.push_back(
+                std::abs(*std::ranges::max_element(std::span(samples).subspan(at, kMillisecond), {},
+                                                   [](float sample) { return std::abs(sample); })));
+        }
+        while (!peaks.empty() && peaks.back() < 1e-4F) peaks.pop_back();
+        ASSERT_GT(peaks.size(), 200U);
+        std::vector<float> before(peaks.end() - 200, peaks.end() - 40);
+        std::ranges::nth_element(before, before.begin() + 80);
+        const float level = before[80];
+        // Counted back from silence: how long the sound stays below half, and below nine tenths, of its
+        // level.
+        const auto quietFor = [&](float share) {
+            return std::distance(peaks.rbegin(),
+                                 std::ranges::find_if(peaks.rbegin(), peaks.rend(),
+                                                      [&](float peak) { return peak > share * level; }));
+        };
+        EXPECT_GE(quietFor(0.5F), 4) << static_cast<int>(mode);
+        EXPECT_LE(quietFor(0.9F), 30) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(Mixer, TheCampfireOfLevel8IsHeardUnderTheSpeech) {
+    // The loudness of what sounds, in dB.
+    const auto level = [&](const char* name, Mode mode, float volume) {
+        const std::vector<std::uint8_t> opus =
+            bytesOf(std::string(CONTENT_DIRECTORY "/sound/recordings/") + name);
+        {
+            SdlSound sound;
+            const Channel channel = sound.play(Recording{opus}, "", mode, volume);
+            for (int waited = 0; waited < 200 && sound.isPlaying(channel); ++waited) SDL_Delay(1);
+        }
+        double power = 0;
+        std::size_t count = 0;
+        for (const float sample : played()) {
+            if (std::abs(sample) < 1e-3F) continue;
+            power += sample * sample;
+            ++count;
+        }
+        return 10 * std::log10(power / std::max<std::size_t>(count, 1));
+    };
+    // SOUND_FIRE, the bed under the music and the talk by the fire, has the factor 0.1.
+    const double fire = level("Zazezuz4/Fire_Camping.opus", Mode::Loop, 0.1F);
+    const double speech = level("Zazezuz4/Teacher_LetsMakeCampFire_Camping.opus", Mode::Once, 1);
+    EXPECT_THAT(speech - fire, testing::AllOf(testing::Gt(10), testing::Lt(26)));
 }
 
 TEST_F(Mixer, WithoutADeviceOrWithABrokenRecordingAllStaysSilent) {

@@ -8,6 +8,7 @@ namespace pinewood {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -116,9 +117,14 @@ TEST_F(Saving, AnUnfitKeyTakesItsStartValueAndCostsNoOther) {
         json expected = record;
         expected[key] = firstRecord()[key];
         record[key] = json::parse(unfit);
+        disk.keptAside.clear();
         EXPECT_EQ(afterStartWith(record.dump()), expected) << key << " = " << unfit;
+        // What was there is not lost.
+        EXPECT_THAT(disk.keptAside, ElementsAre(record.dump())) << key << " = " << unfit;
         record.erase(key);
+        disk.keptAside.clear();
         EXPECT_EQ(afterStartWith(record.dump()), expected) << key << " missing";
+        EXPECT_THAT(disk.keptAside, testing::IsEmpty()) << key << " missing";
     }
 }
 
@@ -133,13 +139,15 @@ TEST_F(Saving, AStoreThatMakesNoSenseIsKeptAsideWithOneMessage) {
     }
 }
 
-TEST_F(Saving, AnUnreadableStoreIsNotOverwrittenWhileItCannotBeMoved) {
-    disk.failsToRead = disk.failsToSetAside = true;
+TEST_F(Saving, AStoreThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
+    disk.failsToRead = true;
     EXPECT_EQ(afterStartWith(playedRecord().dump()), playedRecord());
-    disk.failsToSetAside = false;
+    disk.failsToRead = false;
     store.save({});
-    EXPECT_THAT(disk.keptAside, ElementsAre(playedRecord().dump()));
-    EXPECT_EQ(disk.written.size(), 1U);
+    EXPECT_THAT(disk.written, testing::IsEmpty());
+    EXPECT_THAT(disk.keptAside, testing::IsEmpty());
+    EXPECT_THAT(device.reports, ElementsAre(AllOf(HasSubstr("cannot be read"), HasSubstr("left as it is"))));
+    EXPECT_THAT(store.notice(), HasSubstr("Nothing is saved"));
 }
 
 TEST_F(Saving, AFailedSaveIsReportedAndTheNextOneTriesAgain) {

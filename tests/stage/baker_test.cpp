@@ -1,3 +1,4 @@
+#include "stage/package_format.h"
 #include "tests/stage/small_content.h"
 
 namespace pinewood {
@@ -55,6 +56,15 @@ TEST_F(Baker, ADamagedPackageIsRefused) {
     for (const std::size_t size : {std::size_t{0}, std::size_t{10}, std::size_t{40}, whole.size() - 1}) {
         EXPECT_THROW(library.addPackage(Bytes(whole).first(size)), std::runtime_error) << size;
     }
+    // Entries are unpacked only when used, so a change anywhere must be found at once.
+    for (std::size_t at = kPackageHeaderSize; at < whole.size(); at += whole.size() / 7) {
+        baker::Blob changed = whole;
+        changed[at] ^= 1;
+        EXPECT_THROW(library.addPackage(changed), std::runtime_error) << at;
+    }
+    EXPECT_THAT(library.names("drawing"), testing::IsEmpty());
+    library.addPackage(whole);
+    EXPECT_THAT(library.names("drawing"), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace

@@ -67,5 +67,42 @@ TEST_F(Pointing, ADraggedClipFollowsAtOnceAndASnapshotDoesNot) {
     EXPECT_EQ(targetAt({300, 300}), "") << "the snapshot lets a tap through";
 }
 
+TEST_F(Pointing, AClipRemovedInsideAPointerHandlerNeverCallsBack) {
+    show(
+        "scene: {children: [{name: box, at: [100, 100], children: [{name: knob, children: [square], cues: "
+        "{3: call note knob}}]}]}")
+        .removeFromParent();
+    // Whom the knob's own handler removes, and what is heard afterwards: only clips still on the stage hear
+    // the rest of the press, and the removed knob's cue never calls.
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"nobody", {"knob down", "box down", "scene down", "knob click", "box click", "scene click", "knob"}},
+        {"knob", {"knob down", "box down", "scene down"}},
+        {"box", {"knob down", "scene down"}},
+        {"scene", {"knob down"}}};
+    for (const auto& [removed, heard] : cases) {
+        SCOPED_TRACE(removed);
+        notes.clear();
+        const ClipHandle scene = stage.make("t/scene");
+        scene->on("note", [this](const std::string& word) { notes.push_back(word); });
+        stage.root().addChild(scene);
+        const std::map<std::string, Clip*> clips{
+            {"knob", &(*scene)["box.knob"]}, {"box", &(*scene)["box"]}, {"scene", scene.get()}};
+        for (const auto& [name, clip] : clips) {
+            clip->listen(Pointer::Down, [&, name](const PointerEvent&) {
+                notes.push_back(name + " down");
+                if (name == "knob" && clips.contains(removed)) clips.at(removed)->removeFromParent();
+            });
+            clip->listen(Pointer::Click,
+                         [&, name](const PointerEvent&) { notes.push_back(name + " click"); });
+        }
+        stage.pointerDown({100, 100});
+        stage.pointerUp({100, 100});
+        tick(4);
+        EXPECT_THAT(notes, testing::ElementsAreArray(heard));
+        EXPECT_THAT(stage.takeMissing(), testing::IsEmpty());
+        scene->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace pinewood

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "platform/input_script.h"
 #include "tests/support/test_game.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -43,6 +44,36 @@ TEST(Story, IsPlayedFromAnEmptyStoreOnTheCoinsThatItGives) {
             EXPECT_EQ(game.stored()["starArray"][level], actCount(level));
         }
     }
+}
+
+/// What a game let be heard, each with its frame, and what it saved.
+std::pair<std::vector<std::string>, nlohmann::json> outcome(TestGame& game) {
+    std::vector<std::string> heard;
+    for (const Heard& sound : game.headless.sound.takeHeard())
+        heard.push_back(std::to_string(sound.frame) + " " + sound.id);
+    return {heard, game.stored()};
+}
+
+TEST(Story, TheSameSeedStoreAndInputGiveTheSameGame) {
+    constexpr std::uint32_t kSeed = 5;
+    const nlohmann::json store{{"coins", 9000}, {"L6A1", true}};
+    std::ostringstream script;
+    TestGame walked(kSeed, store);
+    walked.recordTo(script);
+    for (const int level : {6, 2}) Walk(walked, level).run();
+    walked.flushRecord();
+
+    TestGame replayed(kSeed, store);
+    std::istringstream lines(script.str());
+    for (std::string line; std::getline(lines, line);) {
+        const std::optional<ScriptLine> input = parseScriptLine(line);
+        ASSERT_TRUE(input) << line;
+        for (const InputEvent& event : input->events) replayed.send(event);
+        replayed.tick(input->ticks);
+    }
+    EXPECT_EQ(replayed.stage().frame(), walked.stage().frame());
+    EXPECT_EQ(outcome(replayed), outcome(walked));
+    EXPECT_EQ(replayed.timesFinished(2), 1);
 }
 
 TEST(Story, PlayedFiveTimesDoesNotGrowTheMemory) {

@@ -101,7 +101,57 @@ std::set<std::string> crampedTargets(Player& player) {
     return found;
 }
 
+/// A move of the walk while something was held: where it was put down.
+struct Drop {
+    int scene;
+    std::string held;
+    std::string aim;
+    Point at;
+};
+
+/// The thing held, by its label; with the carrier's name before it if that is not the carrier of things.
+std::string heldThing(const Carry& carry) {
+    const std::string& carrier = carry.dragObject()->name;
+    return carrier == "dragObj" ? carry.item() : carrier + "." + carry.item();
+}
+
+/// Stops a walk before a move.
+struct Interrupted {
+    Drop drop;
+};
+
+/// Walks on until the walker is about to put down what it holds, after it has done so `skip` times. Nothing
+/// if the level ended first; every drop until then is added to `seen`, if given.
+std::optional<Drop> walkToDrop(TestGame& game, int level, int skip, std::vector<Drop>* seen = nullptr) {
+    try {
+        std::unique_ptr<Walk> walk;
+        walk = std::make_unique<Walk>(
+            game, level, WalkOptions{.beforeMove = [&](const std::string& aim) {
+                if (!game.step() || !game.step()->carry.holding()) return;
+                const Drop drop{game.level(), heldThing(game.step()->carry), aim, walk->aimedAt()};
+                if (seen) seen->push_back(drop);
+                if (skip-- <= 0) throw Interrupted{drop};
+            }});
+        walk->run();
+    } catch (const Interrupted& interrupted) {
+        return interrupted.drop;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+int framesToMood(TestGame& game, int level, const std::string& request, const std::string& bubble,
+                 const std::string& clip, const std::string& mood) {
+    game.walkUntil(level, [&] {
+        const Clip* opened = game.step() ? game.scene().find(bubble) : nullptr;
+        return opened && game.scene().nextAction == request && opened->isAt("canAct");
+    });
+    return game.tickUntil([&] {
+        const Clip* who = game.scene().find(clip);
+        return who && who->isAt(mood);
+    });
+}
 
 std::uint32_t seedsToTry(std::uint32_t usual) {
     const char* rounds = std::getenv("PINEWOOD_ROUNDS");
@@ -238,6 +288,51 @@ TEST_P(EveryLevel, CanBeFinishedAfterAMonkey) {
             monkey.play(random.between(4, 120));
         }
         if (game.timesFinished(level) == 0) Walk(game, level).run();
+    }
+}
+
+TEST_P(EveryLevel, SendsBackTheRightThingPutInTheWrongPlace) {
+    constexpr int kFlightFrames = 12;
+    constexpr float kApart = 90;
+    const LevelFacts& facts = GetParam();
+    for (std::uint32_t seed = 1; seed <= seedsToTry(2); ++seed) {
+        std::vector<Drop> drops;
+        {
+            TestGame plain(seed);
+            walkToDrop(plain, facts.level, INT_MAX, &drops);
+        }
+        TestGame game(seed);
+        int probes = 0;
+        // After each probe the walker puts the thing where it belongs, and the next drop is probed.
+        for (int skip = 0; const auto right = walkToDrop(game, facts.level, skip); skip = 1) {
+            // Of the places where the walker puts other things in this scene, the one farthest from this
+            // one's.
+            const auto distance = [&](const Drop& other) {
+                const bool elsewhere = other.scene == right->scene && other.held != right->held &&
+                                       !facts.withinOtherPlaces.contains(other.aim);
+                return elsewhere ? std::hypot(other.at.x - right->at.x, other.at.y - right->at.y) : 0.0F;
+            };
+            const auto wrong = std::ranges::max_element(drops, {}, distance);
+            if (wrong == drops.end() || distance(*wrong) < kApart) continue;
+            SCOPED_TRACE("seed " + std::to_string(seed) + ": " + right->held + " on " + wrong->aim +
+                         " in place of " + right->aim);
+            PlayStep& step = game.scene();
+            const std::string request = step.nextAction;
+            const int coins = step.gameScore;
+            const int rewarded = step.rewardedActions;
+            const nlohmann::json stored = game.stored();
+            game.send(Kind::Move, wrong->at);
+            game.tap(wrong->at);
+            game.tick(kFlightFrames);
+            EXPECT_EQ(step.carry.holding(), facts.keptOnAMiss.contains(right->held));
+            EXPECT_EQ(step.nextAction, request);
+            EXPECT_EQ(step.gameScore, coins);
+            EXPECT_EQ(step.rewardedActions, rewarded);
+            EXPECT_EQ(game.stored(), stored);
+            ++probes;
+        }
+        EXPECT_GT(probes, 0) << "nothing was put down in a wrong place";
+        EXPECT_EQ(game.timesFinished(facts.level), 1);
     }
 }
 

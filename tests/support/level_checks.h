@@ -25,6 +25,12 @@ struct LevelFacts {
     /// The targets known to be too small or crowded, where fixed places force it or it is yet to be mended:
     /// "name" for its size, "name+other" for an overlap, in the order in which the stage finds them.
     std::set<std::string> cramped{};
+    /// What stays in the hand when it is put down in a wrong place, such as a carried friend; anything else
+    /// flies back. By the carrier's label, after the carrier's name and a dot if it is not `dragObj`.
+    std::set<std::string> keptOnAMiss{};
+    /// Where the walker puts things down that lies inside the place of another thing, so that it is no wrong
+    /// place for it.
+    std::set<std::string> withinOtherPlaces{};
 };
 
 class EveryLevel : public testing::TestWithParam<LevelFacts> {};
@@ -32,6 +38,10 @@ class EveryLevel : public testing::TestWithParam<LevelFacts> {};
 inline void PrintTo(const LevelFacts& facts, std::ostream* out) {
     *out << "level" << facts.level;
 }
+
+/// Plays until the bubble opens for that request, and tells how many frames later the clip takes that mood.
+int framesToMood(TestGame& game, int level, const std::string& request, const std::string& bubble,
+                 const std::string& clip, const std::string& mood);
 
 /// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
 std::uint32_t seedsToTry(std::uint32_t usual);

@@ -41,13 +41,15 @@ void writePackage(const std::filesystem::path& file, const Entries& entries) {
         rows.push_back({key, offset, blob.size()});
         offset += blob.size();
     }
-    const Blob index = pack(rows);
-    const auto indexSize = static_cast<PackageIndexSize>(index.size());
+    Blob body = pack(rows);
+    const auto indexSize = static_cast<PackageIndexSize>(body.size());
+    for (const auto& [key, blob] : entries) body.insert(body.end(), blob.begin(), blob.end());
+    const PackageChecksum checksum = packageChecksum(body);
     replaceFile(file, [&](std::ostream& out) {
         out << kPackageMagic;
         write(out, &indexSize, sizeof indexSize);
-        write(out, index.data(), index.size());
-        for (const auto& [key, blob] : entries) write(out, blob.data(), blob.size());
+        write(out, &checksum, sizeof checksum);
+        write(out, body.data(), body.size());
     });
 }
 

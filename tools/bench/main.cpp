@@ -5,16 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <sstream>
 
 #include "app/game_loop.h"
 #include "platform/sequences.h"
 #include "shell/module.h"
 #include "tools/player/scratch_directory.h"
+#include "tools/walkers/walk.h"
 
 namespace pinewood {
 namespace {
@@ -27,9 +31,28 @@ constexpr int kStarts = 9;
 constexpr double kRestSeconds = 3;
 constexpr double kMebibyte = 1024 * 1024;
 constexpr std::string_view kFirstPictureOnly = "--first-picture";
+/// The game in its window: three runs, each of which rests on the main menu and then plays into level 1.
+constexpr int kWindowRuns = 3;
+constexpr int kMenuRestFrames = 125;
+constexpr double kSettleSeconds = 2;
+constexpr double kLevelSettleSeconds = 1;
+constexpr double kSampleSeconds = 5;
+
+/// Where a window run stands: its size, and whether the game fills the screen to have it.
+struct WindowSize {
+    const char* name;
+    bool fullscreen;
+    double restTarget;
+    double playTarget;
+    double restMemory;  ///< Targets in MiB: what the game took before it drew only what changed.
+    double playMemory;
+};
+
+constexpr std::array kWindowSizes{WindowSize{"800x480", false, 3, 6, 31, 53},
+                                  WindowSize{"1920x1080", true, 5, 10, 53, 84}};
 
 void report(const char* figure, double value, double target, const char* unit) {
-    std::printf("%-36s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
+    std::printf("%-48s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -141,6 +164,135 @@ void measurePause(const fs::path& recording) {
            100 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kRestSeconds, 2, "%");
 }
 
+/// Thrown to leave a walk where the window's measuring begins.
+struct Arrived {};
+
+/// A recording that goes to the main menu, rests there, and then walks into level 1, where Mirel speaks
+/// first.
+struct Outing {
+    long menuFrame = 0;
+    long levelFrame = 0;
+};
+
+Outing recordOuting(const fs::path& recording) {
+    const ScratchDirectory store;
+    std::ofstream script(recording);
+    Player player(store.directory, kSeed);
+    player.recordTo(script);
+    Outing outing;
+    const auto walkUntil = [&](const std::function<bool()>& arrived, long& frame) {
+        player.afterFrame = [&] {
+            if (arrived()) throw Arrived{};
+        };
+        try {
+            Walk(player, 1).run();
+            throw std::runtime_error("the walk to level 1 went past it");
+        } catch (const Arrived&) {
+            frame = player.stage().frame();
+        }
+        player.afterFrame = nullptr;
+    };
+    walkUntil([&] { return player.game.shellState() == "menu"; }, outing.menuFrame);
+    player.tick(kMenuRestFrames);
+    walkUntil([&] { return player.moduleState() == "game"; }, outing.levelFrame);
+    player.flushRecord();
+    if (!script.flush()) throw std::runtime_error("cannot write " + recording.string());
+    return outing;
+}
+
+struct ProcessSample {
+    double cpu = 0;     ///< Share of one core.
+    double memory = 0;  ///< Resident, in MiB.
+};
+
+/// The process's own CPU time over `seconds` of wall time, and its memory at the end.
+ProcessSample sampleProcess(pid_t process, double seconds) {
+    const fs::path folder = fs::path("/proc") / std::to_string(process);
+    const auto cpuSeconds = [&] {
+        std::ifstream stat(folder / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // The name in parentheses may hold spaces; user and system time are the 12th and 13th after it.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+        if (words.size() < 13) throw std::runtime_error("the game ended before it was measured");
+        return static_cast<double>(std::stoll(words[11]) + std::stoll(words[12])) /
+               static_cast<double>(sysconf(_SC_CLK_TCK));
+    };
+    const double start = steadySeconds();
+    const double before = cpuSeconds();
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    const double used = cpuSeconds() - before;
+    const double elapsed = steadySeconds() - start;
+    std::ifstream status(folder / "status");
+    double kibibytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) kibibytes = std::stod(line.substr(line.find(':') + 1));
+    }
+    return {100 * used / elapsed, kibibytes / 1024};
+}
+
+/// The game's own program in its window, replaying the outing; at rest on the menu, then in level 1.
+std::array<ProcessSample, 2> measureWindowRun(const fs::path& recording, const Outing& outing,
+                                              bool fullscreen) {
+    const ScratchDirectory store;
+    const fs::path program = executableDirectory() / "mirel-pinewood";
+    std::vector<std::string> command{program,    "--store", store.directory, "--seed", std::to_string(kSeed),
+                                     "--replay", recording};
+    if (fullscreen) command.emplace_back("--fullscreen");
+    std::vector<char*> arguments(command.size() + 1);
+    std::transform(command.begin(), command.end(), arguments.begin(),
+                   [](std::string& word) { return word.data(); });
+    const double start = steadySeconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        execv(program.c_str(), arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+    const auto waitUntil = [&](double seconds) {
+        const double left = start + seconds - steadySeconds();
+        if (left > 0) usleep(static_cast<useconds_t>(left * 1e6));
+    };
+    const auto atFrame = [](long frame) { return static_cast<double>(frame) / kFramesPerSecond; };
+    std::array<ProcessSample, 2> samples;
+    try {
+        waitUntil(atFrame(outing.menuFrame) + kSettleSeconds);
+        samples[0] = sampleProcess(child, kSampleSeconds);
+        waitUntil(atFrame(outing.levelFrame) + kLevelSettleSeconds);
+        samples[1] = sampleProcess(child, kSampleSeconds);
+    } catch (...) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        throw;
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return samples;
+}
+
+void measureWindow() {
+    const ScratchDirectory scratch;
+    const fs::path recording = scratch.directory / "outing";
+    const Outing outing = recordOuting(recording);
+    for (const WindowSize& size : kWindowSizes) {
+        std::array<std::vector<double>, 4> figures;
+        for (int run = 0; run < kWindowRuns; ++run) {
+            const auto [rest, play] = measureWindowRun(recording, outing, size.fullscreen);
+            const std::array values{rest.cpu, play.cpu, rest.memory, play.memory};
+            for (std::size_t i = 0; i < values.size(); ++i) figures.at(i).push_back(values.at(i));
+        }
+        const std::string window = std::string(", ") + size.name;
+        report(("CPU, main menu at rest" + window).c_str(), percentile(figures[0], 0.5), size.restTarget,
+               "%");
+        report(("CPU, level 1 while Mirel speaks" + window).c_str(), percentile(figures[1], 0.5),
+               size.playTarget, "%");
+        report(("resident memory, main menu" + window).c_str(), percentile(figures[2], 0.5), size.restMemory,
+               "MiB");
+        report(("resident memory, level 1" + window).c_str(), percentile(figures[3], 0.5), size.playMemory,
+               "MiB");
+    }
+}
+
 void measureSize() {
     std::ifstream files(executableDirectory() / "installed_files.txt");
     std::uintmax_t bytes = 0;
@@ -164,11 +316,12 @@ int main(int argc, char** argv) try {
     }
     const ScratchDirectory scratch;
     const fs::path recording = scratch.directory / "story";
-    std::printf("%-36s %8s %8s\n", "figure", "measured", "to reach");
+    std::printf("%-48s %8s %8s\n", "figure", "measured", "to reach");
     measureStart();
     recordStory(recording);
     measureStory(recording);
     measurePause(recording);
+    measureWindow();
     measureSize();
     return 0;
 } catch (const std::exception& error) {

@@ -11,8 +11,9 @@ int levelOf(int levelNumber) {
     return levelNumber == kFirstAid ? 5 : 7;
 }
 
-Player::Player(const std::filesystem::path& storeDirectory, std::uint32_t seed)
-    : headless(storeDirectory, executableDirectory()), game(headless.platform(), seed), seed(seed) {}
+Player::Player(const std::filesystem::path& storeDirectory, std::uint32_t seed,
+               const std::filesystem::path& moduleDirectory)
+    : headless(storeDirectory, moduleDirectory), game(headless.platform(), seed), seed(seed) {}
 
 void Player::tick(int frames) {
     for (int i = 0; i < frames; ++i) {

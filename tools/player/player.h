@@ -20,7 +20,8 @@ struct Target {
 class Player {
 public:
     /// The store is kept in `storeDirectory`. Throws std::runtime_error if the game cannot start.
-    Player(const std::filesystem::path& storeDirectory, std::uint32_t seed);
+    Player(const std::filesystem::path& storeDirectory, std::uint32_t seed,
+           const std::filesystem::path& moduleDirectory = executableDirectory());
 
     HeadlessPlatform headless;
     Game game;

@@ -16,17 +16,20 @@ from opus_file import RATE
 @dataclass(frozen=True)
 class Voice:
     pitch: float  # Hz.
-    formants: float  # Above 1 is a smaller throat. Far from 1, words get hard to follow.
+    formants: float  # Above 1 is a smaller throat. Even 1.02 makes words harder to follow.
     lilt: float  # How much wider than the plain voice it rises and falls.
     pace: float
     echo: float = 0.0
+    brightness: float = 1.0  # How much of the high band is added back: a timbre that spares words.
 
 
+# Moved formants cost words, so the children keep the plain voice's. They are small by their pitch
+# and lilt, and told apart by those, their pace and their brightness.
 VOICES = {
-    "mirel": Voice(pitch=262, formants=1.06, lilt=1.5, pace=1.0),
-    "jas": Voice(pitch=305, formants=1.10, lilt=1.3, pace=1.03),
-    "liam": Voice(pitch=234, formants=1.08, lilt=1.1, pace=0.93),
-    "jack": Voice(pitch=212, formants=1.03, lilt=1.7, pace=1.05),
+    "mirel": Voice(pitch=244, formants=1.0, lilt=1.5, pace=0.97, brightness=1.2),
+    "jas": Voice(pitch=250, formants=1.0, lilt=1.3, pace=1.0, brightness=1.6),
+    "liam": Voice(pitch=240, formants=1.0, lilt=0.8, pace=0.95, brightness=0.5),
+    "jack": Voice(pitch=250, formants=1.0, lilt=1.2, pace=1.05, brightness=0.8),
     "teacher": Voice(pitch=184, formants=0.97, lilt=1.6, pace=0.97),
     "moon": Voice(pitch=128, formants=0.91, lilt=1.5, pace=0.92, echo=0.12),
     "venus": Voice(pitch=205, formants=1.0, lilt=1.8, pace=0.92, echo=0.12),

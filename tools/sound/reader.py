@@ -44,9 +44,10 @@ READ_SENTENCE = """
   (let ((utterance (utt.synth (eval (list 'Utterance 'Text text)))))
     (utt.save.wave utterance file 'riff)
     (mapcar (lambda (phone)
-              (format t "%s %s %s %s %s;" (item.name phone) (item.feat phone "end")
+              (format t "%s %s %s %s %s %s;" (item.name phone) (item.feat phone "end")
                       (item.feat phone "ph_vc") (item.feat phone "syl_final")
-                      (item.feat phone "R:SylStructure.parent.stress")))
+                      (item.feat phone "R:SylStructure.parent.stress")
+                      (item.feat phone "R:SylStructure.parent.parent.name")))
             (utt.relation.items utterance 'Segment))
     (format t "\\n")))
 """
@@ -59,6 +60,7 @@ class Phone:
     end: float
     nucleus: bool  # Carries its syllable: the vowel, or the hum of "hmm".
     stressed: bool
+    word: str = ""
 
 
 @dataclass(frozen=True)
@@ -85,24 +87,45 @@ def lexicon(text):
 def parse_phones(listing):
     phones, start, has_nucleus = [], 0.0, False
     for entry in listing.rstrip(";").split(";"):
-        name, end, vowel, ends_syllable, stress = entry.split()
+        name, end, vowel, ends_syllable, stress, word = entry.split()
         last = ends_syllable == "1"
         nucleus = name != PAUSE and not has_nucleus and (vowel == "+" or last)
         has_nucleus = (has_nucleus or nucleus) and not last
-        phones.append(Phone(name, start, float(end) + RING_SECONDS, nucleus, stress == "1"))
+        phones.append(Phone(name, start, float(end) + RING_SECONDS, nucleus, stress == "1",
+                            word.lower()))
         start = phones[-1].end
     first = replace(phones[1], start=phones[1].start - RING_SECONDS)
     return [first, *phones[2:-1]]
 
 
-def read(text):
-    """One `Sentence` for each sentence of `text`."""
+def cut_out(sentence, text):
+    """The part of `sentence` that says the words of `text`, which lie together in it."""
+    words = set(re.findall("[a-z']+", text.lower()))
+    kept = [i for i, phone in enumerate(sentence.phones) if phone.word in words]
+    if not kept or kept[-1] - kept[0] + 1 != len(kept):
+        raise ValueError(f"{text!r} is not said in one piece in {sentence.text!r}")
+    first = sentence.phones[kept[0]]
+    phones = [replace(first, start=first.start - 2 * RING_SECONDS),
+              *sentence.phones[kept[0] + 1:kept[-1] + 1]]
+    return Sentence(text, sentence.samples, phones)
+
+
+def read(text, carrier=None):
+    """One `Sentence` for each sentence of `text`.
+
+    With a `carrier`, such as "Look, a ...!", each sentence is read in the place of its "...", and
+    then cut out: a word alone is sometimes read worse than in company.
+    """
     texts = re.split(r"(?<=[.!?])\s+", text.replace('"', "").strip())
+    spoken = [carrier.replace("...", part.rstrip(".!?")) if carrier else part for part in texts]
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        calls = "".join(f'(read_sentence "{part}" "{i}.wav")\n' for i, part in enumerate(texts))
-        (folder / "read.scm").write_text(READ_SENTENCE + lexicon(text) + calls)
+        calls = "".join(f'(read_sentence "{part}" "{i}.wav")\n' for i, part in enumerate(spoken))
+        (folder / "read.scm").write_text(READ_SENTENCE + lexicon(" ".join(spoken)) + calls)
         listings = subprocess.run(["festival", "-b", "read.scm"], cwd=folder, check=True,
                                   stdout=subprocess.PIPE, text=True).stdout.splitlines()
-        return [Sentence(part, wavfile.read(folder / f"{i}.wav")[1] / 32768, parse_phones(listing))
-                for i, (part, listing) in enumerate(zip(texts, listings, strict=True))]
+        sentences = [Sentence(part, wavfile.read(folder / f"{i}.wav")[1] / 32768,
+                              parse_phones(listing))
+                     for i, (part, listing) in enumerate(zip(spoken, listings, strict=True))]
+    return [cut_out(sentence, part) if carrier else sentence
+            for sentence, part in zip(sentences, texts)]

@@ -18,16 +18,17 @@ REVISION = 2
 FRAMES_PER_SECOND = 12.5
 # A line that is too long for its frames is hurried by this much at most.
 MAX_HURRY = 1.15
-# The plain voice is too brisk for a small listener.
-BASE_PACE = 0.9
+# Slower than the plain voice, words blur for a listener as much as for a recogniser.
+BASE_PACE = 1.0
 SENTENCE_GAP = 0.2
 LONGEST_PAUSE = 0.1
 FADE_SAMPLES = RATE // 80
 ECHO_SAMPLES = RATE // 9
-CHORUS_LAG = 0.012
+# Each voice of a chorus starts this much after the one before: five are within 50 ms.
+CHORUS_LAG = 0.01
 CHORUS_GAIN = 0.55
 RUMBLE_FILTER = signal.butter(2, 90, "highpass", fs=RATE, output="sos")
-# Adding this band back in brightens the rather muffled plain voice.
+# Adding this band back in brightens the rather muffled plain voice; each voice says how much.
 PRESENCE_FILTER = signal.butter(1, 2000, "highpass", fs=RATE, output="sos")
 # These questions fall at the end, as statements do.
 QUESTION_WORDS = ("who", "what", "where", "why", "which", "how")
@@ -99,6 +100,7 @@ class Line:
     mood: str = "bright"
     pace: float = 1.0
     act: str | None = None
+    carrier: str | None = None
 
     @property
     def level(self):
@@ -110,21 +112,22 @@ class Line:
 
     def recipe(self):
         return repr((REVISION, self, cast.voices_of(self.speaker), MOODS[self.mood],
-                     self.act and acts.ACTS[self.act], reader.lexicon(self.says)))
+                     self.act and acts.ACTS[self.act],
+                     reader.lexicon(f"{self.says} {self.carrier or ''}")))
 
     def render(self, loops):
-        sentences = reader.read(self.says)
+        sentences = reader.read(self.says, self.carrier)
         voices = cast.voices_of(self.speaker)
         parts = []
         for place, voice in enumerate(voices):
             samples = self._solo(sentences, voice, voices[0].pace)
+            samples += voice.brightness * signal.sosfilt(PRESENCE_FILTER, samples)
             samples *= (CHORUS_GAIN if place else 1) / samples.std()
             parts.append((round(place * CHORUS_LAG * RATE), samples))
             if voice.echo:
                 parts += [(n * ECHO_SAMPLES, samples * voice.echo ** n) for n in (1, 2)]
         rest = acts.ACTS[self.act].rest if loops and self.act else 0
-        sound = signal.sosfilt(RUMBLE_FILTER, mix(parts))
-        return np.pad(sound + signal.sosfilt(PRESENCE_FILTER, sound), (0, round(rest * RATE)))
+        return np.pad(signal.sosfilt(RUMBLE_FILTER, mix(parts)), (0, round(rest * RATE)))
 
     def _solo(self, sentences, voice, lead_pace):
         if self.act:

@@ -155,7 +155,8 @@ void Walk::actInScene() {
     if (quietFrames_ >= kReactionFrames && player_.stage().frame() >= nextMoveFrame_) kWalkers[level_](*this);
 }
 
-void Walk::beginMove(const std::string& aim) {
+void Walk::beginMove(const std::string& aim, Point at) {
+    aimedAt_ = at;
     if (options_.beforeMove) options_.beforeMove(aim);
     ++moves_;
     quietFrames_ = 0;
@@ -201,13 +202,13 @@ bool Walk::dropOn(std::string_view path) {
 }
 
 void Walk::tapAt(Point at, const std::string& aim) {
-    beginMove(std::string(aim));
+    beginMove(std::string(aim), whole(at));
     player_.send(Kind::Move, whole(at));
     player_.tap(whole(at));
 }
 
 void Walk::stroke(const std::vector<Point>& points, bool pressed, const std::string& aim) {
-    beginMove(aim);
+    beginMove(aim, whole(points.front()));
     Point from = points.front();
     player_.send(pressed ? Kind::Down : Kind::Move, whole(from));
     for (const Point to : std::span(points).subspan(1)) {

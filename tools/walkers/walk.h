@@ -47,6 +47,8 @@ public:
     /// Its label; empty if it does not show.
     std::string labelOf(std::string_view path) const;
     bool canReach(std::string_view path) const;
+    /// Where the move that is about to be made points: for whoever watches from `beforeMove`.
+    Point aimedAt() const { return aimedAt_; }
     /// A child watches a hint hand's gesture for a moment before she follows it.
     bool hasWatched(std::string_view hand) const;
     /// This child's taste in a matter of `choices` choices: the same for the whole walk, and set by the seed.
@@ -77,7 +79,7 @@ private:
     void earnCoins();
     void actInScene();
     bool press(std::string_view button);
-    void beginMove(const std::string& aim);
+    void beginMove(const std::string& aim, Point at = {});
     void checkProgress();
 
     Player& player_;
@@ -85,6 +87,7 @@ private:
     WalkOptions options_;
     Random random_;
     int moves_ = 0;
+    Point aimedAt_;
     int quietFrames_ = 0;
     long nextMoveFrame_ = 0;
     int lastProgress_ = -1;

@@ -46,7 +46,13 @@ constexpr int kFramesBeforeFirstHint = 10;
 CleanUp::CleanUp(Step3_Bramblet& step) : step_(step) {
     step.on("droppedInDustbin", [this] { droppedInDustbin(); });
     step.on("grassRemoved", [this] { grassRemoved(); });
+    step.on("expDone1", [this](const std::string& speaker) { expDone1(speaker); });
     step.on("expDone2", [this](const std::string& speaker) { expDone2(speaker); });
+    // Only Liam's own waiting line calls back; the others go back to their bins by themselves.
+    step.on("waitingDone", [this](const std::string&) {
+        step_.pose(Who::Liam, "normal_broom");
+        step_.bubble(Who::Liam).close();
+    });
     step.on("leavesCleaned", [this] {
         sweeping_.leavesCleaned();
         remindLater();
@@ -129,7 +135,8 @@ void CleanUp::droppedInDustbin() {
         return step_.pose(chore.binHolder, chore.closingLine);
     }
     step_.busy = false;
-    if (remaining == chore.praisedWhenLeft) step_.pose(chore.binHolder, chore.praise);
+    // After a praise the reminder waits for its end.
+    if (remaining == chore.praisedWhenLeft) return step_.pose(chore.binHolder, chore.praise);
     remindLater();
 }
 
@@ -164,6 +171,12 @@ void CleanUp::finishAct() {
     canCollect = false;
     glow_.stop();
     step_.markAct(currentAct());
+}
+
+void CleanUp::expDone1(const std::string& speaker) {
+    step_.busy = false;
+    step_[speaker].gotoAndStop("normal_dustbin");
+    remindLater();
 }
 
 void CleanUp::expDone2(const std::string& speaker) {

@@ -34,6 +34,8 @@ private:
     void grassRemoved();
     void dropLiam();
     void finishAct();
+    /// A praise during an act has ended.
+    void expDone1(const std::string& speaker);
     void expDone2(const std::string& speaker);
     void praiseAll();
 

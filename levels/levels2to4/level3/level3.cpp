@@ -18,6 +18,10 @@ public:
 private:
     void init() override {
         step_.on("throwList", [this] { step_["writingPad1"].gotoAndPlay(2); });
+        step_.on("mirelSaidLetsArrangeTentFood", [this] {
+            step_.pose(Who::Baby, "normal");
+            step_.impatience.restart();
+        });
         step_.on("minipadGone", [this] { step_.actFinished(); });
         step_.on("expDone", [this] { expDone(); });
         step_.on("allCameIn", [this] { allCameIn(); });

@@ -64,6 +64,8 @@ void Dinner::open() {
 
 Who Dinner::asker() const {
     if (course_ == Course::Plates || step_.nextAction == "t_Dsanitizer1") return Who::Teacher;
+    // Mirel and Liam each ask for the sanitizer themselves, and whoever has had it no longer asks.
+    if (step_.nextAction == "t_Dsanitizer" && !toServe_.empty()) return toServe_.front();
     return course_ == Course::Bottles && !toServe_.empty() ? toServe_.front() : Who::Baby;
 }
 
@@ -128,9 +130,11 @@ void Dinner::takeSanitizer() {
 
 void Dinner::passSanitizer() {
     const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.person(who)); });
-    // Given to nobody who waits for it, it flies home, where it can be picked up again.
-    if (found == toServe_.end())
-        return step_.setTweenValue([this] { onArmed(); }, step_["sanitizer"].position());
+    // Given to nobody who waits for it, it flies home, and the hand shows where to pick it up again.
+    if (found == toServe_.end()) {
+        Clip& sanitizer = step_["sanitizer"];
+        return step_.setTweenValue([this, &sanitizer] { step_.pointAt(sanitizer); }, sanitizer.position());
+    }
     const Who receiver = *found;
     toServe_.erase(found);
     ++cleanCnt;

@@ -69,7 +69,9 @@ def quiet_street(rng):
                 (1, 0.12, calls(rng, seconds, animals.tit, 3)))
 
 
-@effect("Fire", level=-19, loops=True)
+# Level 8 plays it at an eighth of the grill's factor, as the bed under the speech; the grill is then
+# nearly as loud as speech.
+@effect("Fire", level=-1, loops=True)
 def campfire(rng):
     def crackle():
         pitch = rng.uniform(900, 3500)

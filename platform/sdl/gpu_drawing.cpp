@@ -1,0 +1,150 @@
+#include "platform/sdl/gpu_drawing.h"
+
+#include <array>
+
+namespace pinewood {
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+constexpr float kFull = 255;
+
+/// Colours are premultiplied throughout, as in the compositor.
+const SDL_BlendMode kOver = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+/// Keeps of what is drawn as much as the target's alpha says, and nothing of the target.
+const SDL_BlendMode kThrough =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * kFull));
+}
+
+}  // namespace
+
+std::unique_ptr<GpuDrawing> GpuDrawing::on(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
+        return nullptr;
+    if (SDL_SetRenderDrawBlendMode(renderer, kOver) != 0 ||
+        SDL_SetRenderDrawBlendMode(renderer, kThrough) != 0)
+        return nullptr;
+    std::unique_ptr<GpuDrawing> drawing(new GpuDrawing(renderer));
+    drawing->restart();
+    return drawing;
+}
+
+void GpuDrawing::restart() {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    width_ = std::max(width_, 1);
+    height_ = std::max(height_, 1);
+    toPixels_ = {static_cast<float>(width_) / kStageWidth,   0, 0,
+                 static_cast<float>(height_) / kStageHeight, 0, 0};
+    images_.setDisplay(toPixels_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    layers_.clear();
+    textures_.clear();
+}
+
+void GpuDrawing::draw(const DrawList& list) {
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    std::vector<std::pair<const DrawCommand*, SDL_Texture*>> masks;
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& command : list) {
+        if (command.kind == Kind::Fill) {
+            drawFill(command);
+        } else if (command.kind == Kind::BeginMask) {
+            masks.emplace_back(&command, SDL_GetRenderTarget(renderer_));
+            SDL_SetRenderTarget(renderer_, layerAt(masks.size() - 1).content.get());
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+        } else if (command.kind != Kind::EndMask) {
+            drawImage(images_.placed(command), command.alpha, kOver);
+        } else if (!masks.empty()) {
+            const auto [mask, outer] = masks.back();
+            const Layer& layer = layerAt(masks.size() - 1);
+            masks.pop_back();
+            SDL_SetRenderTarget(renderer_, layer.masked.get());
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            drawImage(images_.placed(*mask), 1, kOver);
+            SDL_SetTextureBlendMode(layer.content.get(), kThrough);
+            drawWhole(layer.content.get());
+            SDL_SetRenderTarget(renderer_, outer);
+            SDL_SetTextureBlendMode(layer.masked.get(), kOver);
+            drawWhole(layer.masked.get());
+        }
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    forgetUnused();
+}
+
+SDL_Texture* GpuDrawing::textureOf(const PreparedImages::ImagePointer& image) {
+    Uploaded& uploaded = textures_[image.get()];
+    if (uploaded.texture && uploaded.image.lock() == image) return uploaded.texture.get();
+    uploaded.image = image;
+    uploaded.texture.reset(
+        SDL_CreateTexture(renderer_, image->opaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
+    if (!uploaded.texture) return nullptr;
+    SDL_UpdateTexture(uploaded.texture.get(), nullptr, image->pixels(), image->stride());
+    SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(uploaded.texture.get(), kOver);
+    return uploaded.texture.get();
+}
+
+void GpuDrawing::drawImage(const PreparedImages::Placed& placed, float alpha, SDL_BlendMode mode) {
+    SDL_Texture* const texture = textureOf(placed.image);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, mode);
+    const Rect& box = placed.image->box;
+    const Transform t = toPixels_ * placed.transform;
+    const std::uint8_t share = channel(alpha);
+    const SDL_Color colour{share, share, share, share};
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Point at = t(Point{x, y});
+        return SDL_Vertex{{at.x, at.y}, colour, {u, v}};
+    };
+    const std::array vertices{corner(box.x, box.y, 0, 0), corner(box.right(), box.y, 1, 0),
+                              corner(box.right(), box.bottom(), 1, 1), corner(box.x, box.bottom(), 0, 1)};
+    constexpr std::array kCorners{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kCorners.data(),
+                       kCorners.size());
+}
+
+void GpuDrawing::drawFill(const DrawCommand& command) {
+    const Rect box = toPixels_(command.transform(command.box));
+    const float share = command.alpha * command.colour.a / kFull;
+    const auto premultiplied = [&](std::uint8_t value) { return channel(value / kFull * share); };
+    SDL_SetRenderDrawBlendMode(renderer_, kOver);
+    SDL_SetRenderDrawColor(renderer_, premultiplied(command.colour.r), premultiplied(command.colour.g),
+                           premultiplied(command.colour.b), channel(share));
+    const SDL_FRect rect{box.x, box.y, box.w, box.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void GpuDrawing::drawWhole(SDL_Texture* texture) {
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+}
+
+GpuDrawing::Layer& GpuDrawing::layerAt(std::size_t depth) {
+    while (layers_.size() <= depth) {
+        const auto target = [&] {
+            Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              width_, height_));
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+            return texture;
+        };
+        layers_.push_back({target(), target()});
+    }
+    return layers_[depth];
+}
+
+/// Textures live as long as the images that they were made of.
+void GpuDrawing::forgetUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
+}
+
+}  // namespace pinewood

@@ -1,0 +1,110 @@
+#include "platform/drawing/compositor.h"
+#include "platform/sdl/gpu_drawing.h"
+#include "tests/platform/scratch.h"
+#include "tools/walkers/walk.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kWidth = static_cast<int>(kStageWidth);
+constexpr int kHeight = static_cast<int>(kStageHeight);
+
+/// How far two pictures differ, channel by channel.
+struct Difference {
+    double mean = 0;   ///< In levels of 255.
+    double share = 0;  ///< Of the channels that differ by more than an eighth.
+};
+
+Difference between(const std::uint32_t* first, const std::uint32_t* second, std::size_t pixels) {
+    constexpr int kFar = 32;
+    double total = 0;
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            const int difference = std::abs(static_cast<int>((first[i] >> shift) & 255U) -
+                                            static_cast<int>((second[i] >> shift) & 255U));
+            total += difference;
+            far += difference > kFar ? 1 : 0;
+        }
+    }
+    const auto channels = static_cast<double>(3 * pixels);
+    return {total / channels, static_cast<double>(far) / channels};
+}
+
+/// A renderer on whatever GL the machine gives a window that nobody sees. It lasts to the end of the run, as
+/// GL libraries keep what they allocated until the process ends.
+struct Gl {
+    Gl() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        if (window)
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer)
+            target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
+                                       kHeight);
+    }
+
+    static Gl& get() {
+        static Gl* const gl = new Gl;
+        return *gl;
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+};
+
+class GpuDrawingTest : public Scratch {
+protected:
+    GpuDrawingTest() {
+        if (gl_.target) gpu_ = GpuDrawing::on(gl_.renderer);
+    }
+
+    std::vector<std::uint32_t> drawnByGpu(const DrawList& list) {
+        SDL_SetRenderTarget(gl_.renderer, gl_.target);
+        gpu_->draw(list);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        SDL_RenderReadPixels(gl_.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    }
+
+    Gl& gl_ = Gl::get();
+    std::unique_ptr<GpuDrawing> gpu_;
+};
+
+TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
+    ASSERT_TRUE(gpu_) << "there is no GPU renderer here, not even a software GL: " << SDL_GetError();
+    const std::vector<std::uint8_t> font = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
+    gpu_->setFont(font);
+    Compositor compositor;
+    compositor.setFont(font);
+    // Level 1 has tints, halos and captions, and levels 6 and 8 masks as well. Within a tolerance for the
+    // GPU's rounding: a level of 255 on the whole, and more than an eighth in no more than a channel in a
+    // thousand.
+    for (const int level : {1, 6, 8}) {
+        Player player(directory / std::to_string(level), 1);
+        int moves = 0;
+        WalkOptions options;
+        options.beforeMove = [&](const std::string& aim) {
+            constexpr int kEvery = 6;
+            const DrawList list = player.stage().draw(0);
+            const bool masked = std::any_of(list.begin(), list.end(), [](const DrawCommand& command) {
+                return command.kind == DrawCommand::Kind::BeginMask;
+            });
+            if (moves++ % kEvery != 0 && !masked) return;
+            compositor.resize(kWidth, kHeight);
+            compositor.compose(list);
+            const auto* reference = static_cast<const std::uint32_t*>(compositor.canvas().pixels());
+            const std::vector<std::uint32_t> gpu = drawnByGpu(list);
+            const Difference difference = between(reference, gpu.data(), gpu.size());
+            EXPECT_LT(difference.mean, 1.0) << "level " << level << ", before " << aim;
+            EXPECT_LT(difference.share, 0.001) << "level " << level << ", before " << aim;
+        };
+        Walk(player, level, options).run();
+        EXPECT_GT(moves, 10);
+    }
+}
+
+}  // namespace
+}  // namespace pinewood
