@@ -22,16 +22,23 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
+set(PINEWOOD_LIBRARY_KIND SHARED)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(nlohmann_json REQUIRED)
+if(EMSCRIPTEN)
+    include(cmake/Web.cmake)
+else()
+    find_package(nlohmann_json REQUIRED)
+endif()
 enable_testing()
 
 include_directories(${PROJECT_SOURCE_DIR})
 # GCC 12 warns falsely of overlapping copies in std::string's own code.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
                     $<$<BOOL:${PINEWOOD_WERROR}>:-Werror>)
-add_link_options(LINKER:--no-undefined LINKER:--as-needed)
+if(NOT EMSCRIPTEN)
+    add_link_options(LINKER:--no-undefined LINKER:--as-needed)
+endif()
 if(PINEWOOD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
@@ -45,11 +52,11 @@ function(pinewood_sources result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# pinewood_library(name FOLDERS folder... USES target...): one layer, as a shared library.
+# pinewood_library(name FOLDERS folder... USES target...): one layer, as a shared library (static in the browser).
 function(pinewood_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
     pinewood_sources(sources ${arg_FOLDERS})
-    add_library(${name} SHARED ${sources})
+    add_library(${name} ${PINEWOOD_LIBRARY_KIND} ${sources})
     target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
@@ -57,6 +64,10 @@ endfunction()
 function(pinewood_module name)
     pinewood_library(${ARGV})
     set_target_properties(${name} PROPERTIES PREFIX "")
+    if(EMSCRIPTEN)
+        # All modules are linked into one program, so each entry needs a name of its own.
+        target_compile_definitions(${name} PRIVATE ${PINEWOOD_ENTRY}=${PINEWOOD_ENTRY}_${name})
+    endif()
     add_dependencies(game_data ${name})
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include "shell/vav_class.h"
 
+#include <system_error>
 #include <utility>
 
 namespace pinewood {

@@ -114,8 +114,9 @@ private:
 
 void Clip::runCues() {
     const std::vector<Cue>& all = description().cues;
-    const std::span cues(seq::lowerBound(all, frame_, &Cue::frame),
-                         seq::upperBound(all, frame_, &Cue::frame));
+    const auto first = seq::lowerBound(all, frame_, &Cue::frame);
+    const std::span cues(all.data() + (first - all.begin()),
+                         static_cast<std::size_t>(seq::upperBound(all, frame_, &Cue::frame) - first));
     if (cues.empty() || isDiscarded()) return;
     if (stage_.cueDepth_ == kDeepestCue) return reportMissing("end to its", "cues");
 

@@ -1,9 +1,18 @@
 #include "platform/drawing/prepared_images.h"
 
-#include <bit>
+#include <cstring>
 
 namespace pinewood {
 namespace {
+
+/// The bits of a value of four bytes, as a number.
+template <typename Value>
+std::uint32_t bitsOf(const Value& value) {
+    static_assert(sizeof(Value) == sizeof(std::uint32_t));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 using Kind = DrawCommand::Kind;
 
@@ -25,9 +34,8 @@ bool isUpright(const Transform& t) {
 std::string keyOf(const Caption& caption) {
     std::string key = caption.text;
     for (const auto number :
-         {std::bit_cast<std::uint32_t>(caption.size), std::bit_cast<std::uint32_t>(caption.wrapWidth),
-          static_cast<std::uint32_t>(caption.align), std::bit_cast<std::uint32_t>(caption.colour),
-          std::bit_cast<std::uint32_t>(caption.outline)}) {
+         {bitsOf(caption.size), bitsOf(caption.wrapWidth), static_cast<std::uint32_t>(caption.align),
+          bitsOf(caption.colour), bitsOf(caption.outline)}) {
         key += '\n' + std::to_string(number);
     }
     return key;
@@ -81,7 +89,7 @@ PreparedImages::Placed PreparedImages::placed(const DrawCommand& command) {
 PreparedImages::ImagePointer PreparedImages::imageOf(const DrawCommand& command, int level, bool mirrored) {
     const Key key{command.picture, command.kind == Kind::Caption ? keyOf(command.caption) : "",
                   level,           command.kind == Kind::Halo,
-                  mirrored,        std::bit_cast<std::uint32_t>(command.colour)};
+                  mirrored,        bitsOf(command.colour)};
     return images_.get(key, [&] {
         if (!mirrored) return render(command, level);
         const ImagePointer plain = imageOf(command, level);

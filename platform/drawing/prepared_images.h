@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "platform/drawing/lettering.h"
 #include "platform/recent_cache.h"
@@ -40,7 +41,11 @@ private:
         bool mirrored;
         std::uint32_t colour;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(picture, caption, level, halo, mirrored, colour) <
+                   std::tie(other.picture, other.caption, other.level, other.halo, other.mirrored,
+                            other.colour);
+        }
     };
 
     int levelFor(const DrawCommand& command) const;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/files/open_file.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -30,7 +31,7 @@ public:
             !within(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize))
             return false;
         const std::optional<std::vector<Elf64_Phdr>> all = segments();
-        return all && std::ranges::all_of(*all, [&](const Elf64_Phdr& segment) {
+        return all && std::all_of(all->begin(), all->end(), [&](const Elf64_Phdr& segment) {
                    return within(segment.p_offset, segment.p_filesz);
                });
     }
@@ -38,7 +39,7 @@ public:
     /// The names of the libraries that it needs. Only for a whole library.
     std::vector<std::string> needed() const {
         const std::vector<Elf64_Phdr> all = segments().value();
-        const auto dynamic = std::ranges::find(all, PT_DYNAMIC, &Elf64_Phdr::p_type);
+        const auto dynamic = seq::find(all, Elf64_Word{PT_DYNAMIC}, &Elf64_Phdr::p_type);
         std::vector<std::uint64_t> names;
         std::optional<std::uint64_t> strings;
         Elf64_Dyn entry{};

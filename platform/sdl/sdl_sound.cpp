@@ -118,7 +118,7 @@ bool SdlSound::isOpen() {
 void SdlSound::mixMusic(void* self, Uint8* stream, int bytes) {
     auto& sound = *static_cast<SdlSound*>(self);
     const std::span<float> mix = samples(stream, bytes);
-    std::ranges::fill(mix, 0.0F);
+    std::fill(mix.begin(), mix.end(), 0.0F);
     const std::lock_guard lock(sound.musicGuard_);
     if (sound.music_ && !sound.music_->addTo(mix)) sound.music_.reset();
     std::erase_if(sound.fading_, [&](const std::unique_ptr<Stream>& fading) { return !fading->addTo(mix); });

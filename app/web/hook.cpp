@@ -1,0 +1,89 @@
+// Only in the build that the browser tests play: tells the page's test what the game shows and where a tap
+// reaches it, as the driver does. It reads the game and changes nothing.
+
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "activity/level_host.h"
+#include "activity/play/task_step.h"
+#include "app/web/session.h"
+#include "stage/reach.h"
+
+namespace pinewood {
+namespace {
+
+using nlohmann::json;
+
+json pointOf(std::optional<Point> at) {
+    return at ? json::array({at->x, at->y}) : json();
+}
+
+json state(Game& game) {
+    auto* const activity = dynamic_cast<LevelHost*>(game.module());
+    const std::string module = game.module() ? game.module()->gameState() : "";
+    auto* const step = activity ? dynamic_cast<PlayStep*>(activity->step()) : nullptr;
+    const auto* const tasks = dynamic_cast<const TaskStep*>(step);
+    Stage& stage = game.stage();
+    json played = json::array();
+    if (game.module()) {
+        for (int level = 1; level <= kLevelCount; ++level)
+            played.push_back(game.module()->host().progress.levels[level].isPlayed);
+    }
+    return {{"shell", game.shellState()},
+            {"module", module},
+            {"activity", activity != nullptr},
+            {"level", step || module == "play" ? activity->state().currentLevel : 0},
+            {"paused", activity && activity->state().Paused},
+            {"step", step != nullptr},
+            {"takesTaps", step && step->takesTaps()},
+            {"speaking", stage.speech.anyLineSounds(stage.seconds())},
+            {"holding", step && step->carry.holding()},
+            {"panelUp", tasks && tasks->panel.isUp()},
+            {"padOpen", tasks && tasks->pad.isOpen()},
+            {"played", played},
+            {"frame", stage.frame()}};
+}
+
+/// A clip of the level's scene by its path.
+json scenePart(Game& game, const std::string& path) {
+    auto* const activity = dynamic_cast<LevelHost*>(game.module());
+    Clip* const clip = activity && activity->step() ? activity->step()->find(path) : nullptr;
+    if (!clip) return {};
+    return {{"label", clip->isShowing() ? clip->currentLabel() : ""},
+            {"at", pointOf(reachablePoint(game.stage(), *clip))},
+            {"centre", pointOf(clip->bounds().intersected(kStageRect).centre())}};
+}
+
+/// The frontmost showing clip of that name that a tap reaches.
+json target(Game& game, const std::string& name) {
+    std::optional<Point> at;
+    anyShowing(game.stage().root(), [&](Clip& clip) {
+        if (clip.name == name) at = reachablePoint(game.stage(), clip);
+        return at.has_value();
+    });
+    return pointOf(at);
+}
+
+json answer(const std::string& request) {
+    Game* const game = runningGame();
+    if (!game) return {};
+    std::istringstream words(request);
+    std::string verb;
+    std::string argument;
+    words >> verb >> argument;
+    if (verb == "state") return state(*game);
+    if (verb == "find") return scenePart(*game, argument);
+    if (verb == "target") return target(*game, argument);
+    return {};
+}
+
+}  // namespace
+}  // namespace pinewood
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pinewoodHook(const char* request) {
+    static std::string reply;
+    reply = pinewood::answer(request).dump();
+    return reply.c_str();
+}

@@ -1,0 +1,89 @@
+// The game in a web page. The page's own script starts it, feeds it the player's input and fetches the
+// modules' packages; the browser calls `turn` before each picture it shows.
+
+#include <emscripten.h>
+
+#include <random>
+
+#include "app/frame_clock.h"
+#include "app/web/session.h"
+#include "platform/web/web_platform.h"
+
+// For whoever measures how soon the page shows something.
+EM_JS(void, markFirstPicture, (), { performance.mark('first-picture'); });
+
+extern "C" {
+void pinewoodRuntime();
+pinewood::ModuleClass* pinewoodModuleClass_SelectionScreen();
+pinewood::ModuleClass* pinewoodModuleClass_Bramblet();
+pinewood::ModuleClass* pinewoodModuleClass_Zazezuz4();
+}
+
+namespace pinewood {
+namespace {
+
+struct Session {
+    WebPlatform web{{{"SelectionScreen", reinterpret_cast<void*>(pinewoodModuleClass_SelectionScreen)},
+                     {"Bramblet", reinterpret_cast<void*>(pinewoodModuleClass_Bramblet)},
+                     {"Zazezuz4", reinterpret_cast<void*>(pinewoodModuleClass_Zazezuz4)}}};
+    std::unique_ptr<Game> game;
+    FrameClock clock{kFramesPerSecond, steadySeconds()};
+    bool pictured = false;
+};
+
+Session* session = nullptr;
+
+/// The shell's content comes first; then the game starts. If it cannot, the page says why and stops.
+bool started(Session& s) {
+    if (s.game) return true;
+    if (!s.web.modules().isAtHand("VAVClass")) return false;
+    try {
+        s.game = std::make_unique<Game>(s.web.platform(), std::random_device{}());
+    } catch (const std::exception& error) {
+        emscripten_log(EM_LOG_ERROR, "mirel-pinewood: %s", error.what());
+        emscripten_cancel_main_loop();
+        return false;
+    }
+    s.clock = FrameClock(kFramesPerSecond, steadySeconds());
+    return true;
+}
+
+void turn(bool draws) {
+    Session& s = *session;
+    if (s.web.isOver()) return emscripten_cancel_main_loop();
+    if (!started(s)) return;
+    for (const InputEvent& event : s.web.takeInput()) s.game->handle(event);
+    const double time = steadySeconds();
+    for (int frames = s.clock.takeFrames(time); frames > 0; --frames) s.game->tick();
+    if (!draws) return;
+    s.game->draw(s.clock.fraction(time));
+    if (!std::exchange(s.pictured, true)) markFirstPicture();
+}
+
+}  // namespace
+
+Game* runningGame() {
+    return session ? session->game.get() : nullptr;
+}
+
+}  // namespace pinewood
+
+extern "C" {
+
+/// The page has passed on something that cannot wait for the next picture, such as being hidden.
+EMSCRIPTEN_KEEPALIVE void pinewoodTurn() {
+    pinewood::turn(false);
+}
+}
+
+int main() {
+    pinewoodRuntime();
+    try {
+        pinewood::session = new pinewood::Session;  // NOLINT: it lasts as long as the page
+    } catch (const std::exception& error) {
+        emscripten_log(EM_LOG_ERROR, "mirel-pinewood: %s", error.what());
+        return 1;
+    }
+    emscripten_set_main_loop([] { pinewood::turn(true); }, 0, false);
+    return 0;
+}

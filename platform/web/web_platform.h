@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/fingers.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_sound.h"
+
+namespace pinewood {
+
+/// The progress as texts in the browser's local storage. Each is replaced by one call, wholly or not at all.
+class WebStore : public Store {
+public:
+    std::optional<std::string> read(std::string_view name) override;
+    void write(std::string_view name, std::string_view text) override;
+    std::string setAside(std::string_view name) override;
+};
+
+/// The modules' packages, fetched from beside the page when first asked for. Their code is in the program.
+class WebModules : public ModuleFiles {
+public:
+    using Entries = std::map<std::string, void*, std::less<>>;
+
+    /// `entries` gives each module's entry function.
+    explicit WebModules(Entries entries) : entries_(std::move(entries)) {}
+
+    bool isAtHand(std::string_view module) override;
+    Bytes package(std::string_view module) override;
+    void* function(std::string_view module, const char* name) override;
+
+    /// The page hands over a package that has come, in memory from malloc, which this now owns.
+    void arrived(const std::string& module, std::uint8_t* bytes, std::size_t size);
+    /// The page could not fetch it.
+    void failed(const std::string& module) { failed_.insert(module); }
+
+private:
+    struct Package {
+        std::unique_ptr<std::uint8_t, void (*)(void*)> bytes;
+        std::size_t size;
+    };
+
+    Entries entries_;
+    std::map<std::string, Package, std::less<>> packages_;
+    std::set<std::string, std::less<>> failed_;
+};
+
+/// The browser: the page's canvas and sound, its storage, and its history, visibility and pointers, which the
+/// page passes on. There is one, and the page finds it through `current()`.
+class WebPlatform : private Device {
+public:
+    explicit WebPlatform(WebModules::Entries entries);
+    ~WebPlatform() override;
+
+    Platform platform() { return {screen_, sound_, store_, modules_, *this, nullptr}; }
+    WebModules& modules() { return modules_; }
+
+    /// What the player has done since the last call.
+    std::vector<InputEvent> takeInput();
+    bool isOver() const { return over_; }
+
+    /// A pointer, by the page's number for it, at a point of the stage.
+    void point(int pointer, InputEvent::Kind kind, Point at);
+    void receive(InputEvent::Kind kind) { input_.push_back({kind}); }
+
+    static WebPlatform* current();
+
+private:
+    bool open(const std::string& address) override;
+    bool ask(const Question& question) override;
+    void keepAwake() override;
+    void exit() override;
+    void report(std::string_view message) override;
+
+    WebStore store_;
+    WebModules modules_;
+    SdlScreen screen_;
+    SdlSound sound_;
+    Fingers fingers_;
+    std::vector<InputEvent> input_;
+    bool over_ = false;
+};
+
+}  // namespace pinewood

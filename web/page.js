@@ -1,0 +1,145 @@
+// What the page does for the game: it fetches the packages, keeps the progress in the browser's storage, and
+// passes on the player's pointers, the back button and the page being hidden or shown.
+'use strict';
+
+var Module = (() => {
+  const canvas = document.getElementById('canvas');
+  const bar = document.getElementById('loading');
+  const stageWidth = 800;
+  const stageHeight = 480;
+  const storePrefix = 'mirel-pinewood/';
+  const packages = new Map();  // name: 'fetching', or the bytes until the game asks for them
+
+  function handOver(name, bytes) {
+    const nameOnHeap = allocateUTF8(name);
+    let at = 0;
+    if (bytes) {
+      at = Module._malloc(bytes.length);
+      Module.HEAPU8.set(bytes, at);
+    }
+    Module._pinewoodPackage(nameOnHeap, at, bytes ? bytes.length : 0);
+    Module._free(nameOnHeap);
+    packages.delete(name);
+  }
+
+  function showProgress(share) {
+    bar.style.display = share === null ? 'none' : 'block';
+    bar.firstElementChild.style.width = `${Math.round((share || 0) * 100)}%`;
+  }
+
+  async function download(name) {
+    const response = await fetch(`${name}.pack`);
+    if (!response.ok) throw new Error(`${name}.pack: ${response.status}`);
+    const total = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
+    const bytes = new Uint8Array(total);
+    const reader = response.body.getReader();
+    let got = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      bytes.set(value, got);
+      got += value.length;
+      if (name !== 'VAVClass') showProgress(got / total);
+    }
+    return bytes.subarray(0, got);
+  }
+
+  // The game asks again and again until it has the package; the first package is sent for before it runs.
+  function fetchPackage(name) {
+    const kept = packages.get(name);
+    if (kept === 'fetching') return;
+    if (kept !== undefined) return handOver(name, kept);
+    packages.set(name, 'fetching');
+    download(name).then((bytes) => bytes, (error) => { console.error(error); return null; }).then((bytes) => {
+      showProgress(null);
+      if (Module.calledRun) return handOver(name, bytes);
+      packages.set(name, bytes);
+    });
+  }
+
+  function point(event, kind) {
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) / box.width * stageWidth;
+    const y = (event.clientY - box.top) / box.height * stageHeight;
+    if (Module.calledRun) Module._pinewoodPointer(event.pointerId, kind, x, y);
+  }
+
+  function device(what) {
+    if (!Module.calledRun) return;
+    Module._pinewoodDevice(what);
+    Module._pinewoodTurn();
+  }
+
+  // The first tap lets sound play, and on a phone takes the whole screen, turned sideways.
+  let unlocked = false;
+  function unlock() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+    if (unlocked) return;
+    unlocked = true;
+    if (matchMedia('(pointer: coarse)').matches && document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen({ navigationUI: 'hide' })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+        .catch(() => {});
+    }
+  }
+
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    canvas.setPointerCapture(event.pointerId);
+    point(event, 0);
+  });
+  canvas.addEventListener('pointermove', (event) => point(event, 1));
+  canvas.addEventListener('pointerup', (event) => { point(event, 2); unlock(); });
+  canvas.addEventListener('pointercancel', (event) => point(event, 2));
+
+  // The browser's back button is the device's back key; the page keeps an entry of its own to go back from.
+  history.pushState({ pinewood: true }, '');
+  addEventListener('popstate', () => {
+    history.pushState({ pinewood: true }, '');
+    device(0);
+  });
+  document.addEventListener('visibilitychange', () => device(document.hidden ? 1 : 2));
+
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  fetchPackage('VAVClass');
+
+  return {
+    canvas,
+    pinewood: {
+      fetchPackage,
+      readText(name) { return localStorage.getItem(storePrefix + name); },
+      writeText(name, text) {
+        try {
+          localStorage.setItem(storePrefix + name, text);
+          return true;
+        } catch (error) {
+          return false;
+        }
+      },
+      setAside(name) {
+        try {
+          const aside = `${name}.${Date.now()}`;
+          localStorage.setItem(storePrefix + aside, localStorage.getItem(storePrefix + name) || '');
+          localStorage.removeItem(storePrefix + name);
+          return aside;
+        } catch (error) {
+          return null;
+        }
+      },
+      open(address) {
+        window.open(address, '_blank', 'noopener');
+        return true;
+      },
+      ask(text) { return window.confirm(text); },
+      keepAwake() {
+        if (navigator.wakeLock && !document.hidden) navigator.wakeLock.request('screen').catch(() => {});
+      },
+      leave() {
+        history.go(-2);
+        window.close();
+      },
+    },
+  };
+})();
