@@ -66,13 +66,13 @@ rusage usage() {
     return used;
 }
 
-/// Runs a program that lies beside this one, and tells how long it took.
-double timeOf(std::vector<std::string> command, const fs::path& input = "/dev/null") {
+/// Starts a program that lies beside this one, named by the command's first word, with `input` as its
+/// standard input and its output thrown away.
+pid_t startBeside(std::vector<std::string> command, const fs::path& input = "/dev/null") {
     const fs::path program = executableDirectory() / command.front();
     std::vector<char*> arguments(command.size() + 1);
     std::transform(command.begin(), command.end(), arguments.begin(),
                    [](std::string& word) { return word.data(); });
-    const double start = steadySeconds();
     const pid_t child = fork();
     if (child == 0) {
         dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
@@ -80,6 +80,13 @@ double timeOf(std::vector<std::string> command, const fs::path& input = "/dev/nu
         execv(program.c_str(), arguments.data());
         _exit(EXIT_FAILURE);
     }
+    return child;
+}
+
+/// Runs a program that lies beside this one, and tells how long it took.
+double timeOf(std::vector<std::string> command, const fs::path& input = "/dev/null") {
+    const double start = steadySeconds();
+    const pid_t child = startBeside(command, input);
     int status = -1;
     waitpid(child, &status, 0);
     if (status != 0) throw std::runtime_error(command.front() + " failed");
@@ -235,20 +242,11 @@ ProcessSample sampleProcess(pid_t process, double seconds) {
 std::array<ProcessSample, 2> measureWindowRun(const fs::path& recording, const Outing& outing,
                                               bool fullscreen) {
     const ScratchDirectory store;
-    const fs::path program = executableDirectory() / "mirel-pinewood";
-    std::vector<std::string> command{program,    "--store", store.directory, "--seed", std::to_string(kSeed),
-                                     "--replay", recording};
+    std::vector<std::string> command{"mirel-pinewood",      "--store",  store.directory, "--seed",
+                                     std::to_string(kSeed), "--replay", recording};
     if (fullscreen) command.emplace_back("--fullscreen");
-    std::vector<char*> arguments(command.size() + 1);
-    std::transform(command.begin(), command.end(), arguments.begin(),
-                   [](std::string& word) { return word.data(); });
     const double start = steadySeconds();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-        execv(program.c_str(), arguments.data());
-        _exit(EXIT_FAILURE);
-    }
+    const pid_t child = startBeside(command);
     const auto waitUntil = [&](double seconds) {
         const double left = start + seconds - steadySeconds();
         if (left > 0) usleep(static_cast<useconds_t>(left * 1e6));
