@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/drawing/steady.h"
 #include "platform/sequences.h"
 
 namespace pinewood {
@@ -31,6 +32,15 @@ void Stage::tick() {
 }
 
 DrawList Stage::draw(float fraction) {
+    DrawList list = drawAt(fraction);
+    if (fraction > 0) {
+        if (!frameEnds_) frameEnds_.emplace(drawAt(0), drawAt(1));
+        holdSlowParts(frameEnds_->first, frameEnds_->second, list, kGlidingUnits);
+    }
+    return list;
+}
+
+DrawList Stage::drawAt(float fraction) {
     DrawList list;
     tweens.preview(fraction / framesPerSecond_, [&] { root_->draw(list, {.fraction = fraction}); });
     return list;
@@ -64,6 +74,7 @@ void Stage::pointerUp(Point at) {
 
 void Stage::placePointer(Point at) {
     pointer_ = at;
+    frameEnds_.reset();
     std::erase_if(dragged_, [](const auto& clip) { return clip.expired(); });
     for (const auto& clip : dragged_) follow(*clip.lock());
 
@@ -110,6 +121,8 @@ std::vector<std::string> Stage::takeMissing() {
 void Stage::sweep() {
     // Freeing a clip may remove further ones.
     while (!removed_.empty()) std::exchange(removed_, {}).clear();
+    // Whatever happened since may have changed the picture.
+    frameEnds_.reset();
 }
 
 }  // namespace pinewood

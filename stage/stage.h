@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,11 @@ public:
         return (static_cast<double>(frame_) + fraction) / framesPerSecond_;
     }
 
-    /// The picture at `fraction` of the way to the next frame. Drawing changes nothing of the story.
+    /// A part that moves less than this between two frames waits for the next frame instead of gliding.
+    static constexpr float kGlidingUnits = 1;
+
+    /// The picture at `fraction` of the way to the next frame, in which only what moves faster than
+    /// `kGlidingUnits` a frame glides between frames. Drawing changes nothing of the story.
     DrawList draw(float fraction);
 
     void pointerDown(Point at);
@@ -66,6 +71,7 @@ public:
 private:
     friend class Clip;
 
+    DrawList drawAt(float fraction);
     void placePointer(Point at);
     void follow(Clip& clip) const;
     void send(Pointer kind, Clip* target);
@@ -83,6 +89,8 @@ private:
 
     std::vector<ClipHandle> removed_;
     ClipHandle root_;
+    /// The pictures at the start of this frame and of the next, while nothing else has changed.
+    std::optional<std::pair<DrawList, DrawList>> frameEnds_;
 };
 
 }  // namespace pinewood

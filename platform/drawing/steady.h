@@ -9,4 +9,9 @@ namespace pinewood {
 /// units to the display's.
 void keepSteady(const DrawList& shown, DrawList& now, const Transform& toPixels, float pixels);
 
+/// A part that moves too slowly between two frames for the pictures between them to show it gliding waits for
+/// the next frame. Puts, in `now`, each command that moves less than `units` and fades less than an alpha
+/// step from `start` to `end`, the pictures of the frame and of the next, as it stands in `start`.
+void holdSlowParts(const DrawList& start, const DrawList& end, DrawList& now, float units);
+
 }  // namespace pinewood

@@ -292,6 +292,39 @@ TEST(Steadying, WaitsUntilAPartHasMovedHalfAPixelAndThenShowsItWhereItIs) {
     }
 }
 
+TEST(Steadying, APartThatMovesTooSlowlyToGlideWaitsForTheNextFrame) {
+    static const Picture part{.box = {-10, -10, 20, 20}};
+    static const Picture blink{.box = {-10, -10, 20, 20}};
+    const DrawCommand start{.transform = Transform::placing({100, 100}), .picture = &part};
+    const auto at = [&](float dx, float degrees = 0, float alpha = 1) {
+        DrawCommand command = start;
+        command.transform = Transform::placing({100 + dx, 100}, degrees);
+        command.alpha = alpha;
+        return command;
+    };
+    struct Case {
+        const char* motion;
+        DrawCommand end;
+        bool held;
+    };
+    for (const auto& [motion, end, held] :
+         {Case{"a still part", start, true}, Case{"a slow slide", at(0.9F), true},
+          Case{"a slide of a unit a frame", at(1), false},
+          Case{"a turn that moves its corners a unit", at(0, 6), false},
+          Case{"a fade", at(0, 0, 0.9F), false}}) {
+        // A part that changes its drawing, before the one watched, shifts the lists' places.
+        const DrawList startList{{.picture = &part}, start};
+        const DrawList endList{{.picture = &part}, end};
+        DrawCommand between = start;
+        between.transform = Transform::placing({100.25F, 100});
+        DrawList now{{.picture = &blink}, {.kind = DrawCommand::Kind::Fill}, between};
+        holdSlowParts(startList, endList, now, 1);
+        EXPECT_EQ(now.back() == start, held) << motion;
+        EXPECT_EQ(now.back() == between, !held) << motion;
+        EXPECT_EQ(now.front().picture, &blink) << motion;
+    }
+}
+
 TEST(RecentCache, ForgetsWhatWasUsedLongestAgoOnceItIsFull) {
     struct Thing {
         std::size_t bytes() const { return 10; }
