@@ -20,9 +20,10 @@ constexpr float kHaloReach = 14;
 constexpr int kHaloHalvings = 2;
 constexpr int kMostHalvings = 3;
 constexpr int kStepsAnOctave = 4;
-/// The images that are kept, and how that grows with the display.
-constexpr std::size_t kLeastCache = std::size_t{16} << 20U;
-constexpr std::size_t kDisplaysCached = 4;
+/// The images that are kept, and how that grows with the display: enough for the pictures of a level in play,
+/// as more would only keep those of screens left behind.
+constexpr std::size_t kLeastCache = std::size_t{6} << 20U;
+constexpr std::size_t kDisplaysCached = 2;
 
 /// Turns a picture's own units about its vertical axis.
 constexpr Transform kMirror{-1, 0, 0, 1, 0, 0};
