@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pinewood {
 namespace {
 
@@ -84,6 +88,82 @@ struct Sampler {
     }
 };
 
+/// Where a row's pixels sample the source, in fixed point.
+struct Walk {
+    std::int64_t u0;
+    std::int64_t v0;
+    std::int64_t du;
+    std::int64_t dv;
+
+    std::int32_t u(int x) const { return static_cast<std::int32_t>(u0 + x * du); }
+    std::int32_t v(int x) const { return static_cast<std::int32_t>(v0 + x * dv); }
+};
+
+/// Lays pixels from `from` on, two at a time, up to `to` at most, where all four source pixels around every
+/// point lie inside the source; gives where it stopped. The arithmetic is the sampler's, so that the pixels
+/// come out the same.
+int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t filled,
+            [[maybe_unused]] const PixelRows& source, [[maybe_unused]] const Walk& walk,
+            [[maybe_unused]] std::uint32_t alpha, int from, [[maybe_unused]] int to) {
+#if defined(__SSE2__)
+    const std::ptrdiff_t stride = source.stride;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(static_cast<short>(kWeightOne));
+    const __m128i share = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(filled));
+    /// The pixels around a point, two from each row, and how far the point lies across and down.
+    struct Around {
+        __m128i upper;
+        __m128i lower;
+        int across;
+        int down;
+    };
+    const auto around = [&](int x) {
+        const std::int32_t u = walk.u(x);
+        const std::int32_t v = walk.v(x);
+        const std::uint32_t* row =
+            source.pixels + static_cast<std::ptrdiff_t>(v >> kFixedBits) * stride + (u >> kFixedBits);
+        return Around{_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)),
+                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride)), (u >> 8) & 0xff,
+                      (v >> 8) & 0xff};
+    };
+    /// One pixel, as four 32-bit channels, from its four neighbours.
+    const auto interpolate = [&](const Around& point) {
+        const __m128i downward = _mm_set1_epi16(static_cast<short>(point.down));
+        const __m128i column = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(point.upper, zero), _mm_sub_epi16(one, downward)),
+                          _mm_mullo_epi16(_mm_unpacklo_epi8(point.lower, zero), downward)),
+            8);
+        // Each channel of the left pixel beside the same of the right one.
+        const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+        const auto across = static_cast<unsigned>(point.across);
+        const __m128i weights = _mm_set1_epi32(static_cast<int>(across << 16U | (kWeightOne - across)));
+        return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 8);
+    };
+    int x = from;
+    for (; x + 2 <= to; x += 2) {
+        const Around left = around(x);
+        const Around right = around(x + 1);
+        // Clear all round, as much of a part's box is, they are left as they are.
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(left.upper, left.lower), _mm_or_si128(right.upper, right.lower));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) continue;
+        __m128i pixels = _mm_packs_epi32(interpolate(left), interpolate(right));
+        if (alpha < kWeightOne) pixels = _mm_srli_epi16(_mm_mullo_epi16(pixels, share), 8);
+        // What shows through each pixel, in all of its channels.
+        const __m128i cover = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+        __m128i* const place = reinterpret_cast<__m128i*>(out + x);
+        const __m128i under = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(place), fill), zero);
+        const __m128i shown =
+            _mm_add_epi16(pixels, _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(one, cover)), 8));
+        _mm_storel_epi64(place, _mm_packus_epi16(shown, zero));
+    }
+    return x;
+#else
+    return from;
+#endif
+}
+
 /// The part of [first, last) at which `start + step x` lies within [low, high).
 void narrow(double start, double step, double low, double high, int& first, int& last) {
     if (step == 0) {
@@ -112,6 +192,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
     const auto width = static_cast<double>(source.width);
     const auto height = static_cast<double>(source.height);
     const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
+    const auto du = static_cast<std::int64_t>(std::lround(toSource.a * kFixedOne));
+    const auto dv = static_cast<std::int64_t>(std::lround(toSource.b * kFixedOne));
     for (int y = box.y1; y < box.y2; ++y) {
         // Pixels are sampled at their centres, and the four source pixels around a point begin half a pixel
         // up and to the left of it.
@@ -126,22 +208,30 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         first = std::max(first, box.x1);
         last = std::min(last, box.x2);
         if (first >= last) continue;
+        // Where all four pixels around every point lie inside the source, give or take a pixel for rounding,
+        // none is checked.
+        int inFirst = first;
+        int inLast = last;
+        narrow(at(u0, toSource.a, 0), toSource.a, 1, width - 2, inFirst, inLast);
+        narrow(at(v0, toSource.b, 0), toSource.b, 1, height - 2, inFirst, inLast);
+        inFirst = std::clamp(inFirst + 1, first, last);
+        inLast = std::clamp(inLast - 2, inFirst, last);
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
-        const auto du = static_cast<std::int64_t>(std::lround(toSource.a * kFixedOne));
-        const auto dv = static_cast<std::int64_t>(std::lround(toSource.b * kFixedOne));
-        auto u = static_cast<std::int32_t>(
-            static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)) + first * du);
-        auto v = static_cast<std::int32_t>(
-            static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)) + first * dv);
+        const Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
+                        static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
         std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
-        for (int x = first; x < last;
-             ++x, u += static_cast<std::int32_t>(du), v += static_cast<std::int32_t>(dv)) {
-            std::uint32_t pixel = sample(u, v);
-            if (alpha < kWeightOne) pixel = scaled(pixel, alpha);
-            const std::uint32_t cover = pixel >> 24U;
-            if (cover == 0) continue;
-            out[x] = cover == 0xffU ? pixel : pixel + scaled(out[x] | filled, kWeightOne - cover);
-        }
+        const auto edge = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                std::uint32_t pixel = sample(walk.u(x), walk.v(x));
+                if (alpha < kWeightOne) pixel = scaled(pixel, alpha);
+                const std::uint32_t cover = pixel >> 24U;
+                if (cover == 0) continue;
+                out[x] = cover == 0xffU ? pixel : pixel + scaled(out[x] | filled, kWeightOne - cover);
+            }
+        };
+        edge(first, inFirst);
+        inFirst = laySpan(out, filled, source, walk, alpha, inFirst, inLast);
+        edge(inFirst, last);
     }
 }
 
