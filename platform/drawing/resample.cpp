@@ -208,17 +208,21 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         first = std::max(first, box.x1);
         last = std::min(last, box.x2);
         if (first >= last) continue;
-        // Where all four pixels around every point lie inside the source, give or take a pixel for rounding,
-        // none is checked.
-        int inFirst = first;
-        int inLast = last;
-        narrow(at(u0, toSource.a, 0), toSource.a, 1, width - 2, inFirst, inLast);
-        narrow(at(v0, toSource.b, 0), toSource.b, 1, height - 2, inFirst, inLast);
-        inFirst = std::clamp(inFirst + 1, first, last);
-        inLast = std::clamp(inLast - 2, inFirst, last);
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
         const Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
                         static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
+        // Where all four pixels around every point lie inside the source, none is checked. The points lie on
+        // a line, so those pixels are a run, which the narrowing finds give or take a pixel for rounding.
+        const auto inside = [&](int x) {
+            return static_cast<unsigned>(walk.u(x) >> kFixedBits) < static_cast<unsigned>(source.width - 1) &&
+                   static_cast<unsigned>(walk.v(x) >> kFixedBits) < static_cast<unsigned>(source.height - 1);
+        };
+        int inFirst = first;
+        int inLast = last;
+        narrow(at(u0, toSource.a, 0), toSource.a, 0, width - 1, inFirst, inLast);
+        narrow(at(v0, toSource.b, 0), toSource.b, 0, height - 1, inFirst, inLast);
+        while (inFirst < inLast && !inside(inFirst)) ++inFirst;
+        while (inLast > inFirst && !inside(inLast - 1)) --inLast;
         std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
         const auto edge = [&](int from, int to) {
             for (int x = from; x < to; ++x) {
