@@ -65,14 +65,18 @@ Compositor::Commands Compositor::visiblePart(const DrawList& list) const {
         const DrawCommand& command = list[i];
         masks += static_cast<int>(command.kind == Kind::BeginMask) -
                  static_cast<int>(command.kind == Kind::EndMask);
-        const bool picture = command.kind == Kind::Picture && command.picture->opaque;
-        const bool solid = picture || (command.kind == Kind::Fill && command.colour.a == 255);
-        if (masks > 0 || !solid || command.alpha < 1 || !isUpright(command.transform)) continue;
-        if (command.transform(picture ? command.picture->box : command.box).intersected(canvas_.box) ==
-            canvas_.box)
-            first = i;
+        if (masks == 0 && hidesAll(command)) first = i;
     }
     return Commands(list).subspan(first);
+}
+
+/// Whether the command covers the whole canvas with solid colour.
+bool Compositor::hidesAll(const DrawCommand& command) const {
+    const bool picture = command.kind == Kind::Picture && command.picture->opaque;
+    const bool solid = picture || (command.kind == Kind::Fill && command.colour.a == 255);
+    if (!solid || command.alpha < 1 || !isUpright(command.transform)) return false;
+    return command.transform(picture ? command.picture->box : command.box).intersected(canvas_.box) ==
+           canvas_.box;
 }
 
 std::vector<pixman_box32_t> Compositor::differences(Commands now) {
@@ -121,7 +125,8 @@ void Compositor::paint(Commands commands) {
     std::vector<Layer> layers;
     const auto top = [&]() -> Image& { return layers.empty() ? canvas_ : layers.back().image; };
 
-    canvas_.fill(canvas_.box, kWhite);
+    // What lies under a backdrop is not seen.
+    if (commands.empty() || !hidesAll(commands.front())) canvas_.fill(canvas_.box, kWhite);
     for (const DrawCommand& command : commands) {
         if (command.kind == Kind::Fill) {
             top().fill(command.transform(command.box), command.colour, command.alpha);

@@ -24,6 +24,7 @@ private:
     using Commands = std::span<const DrawCommand>;
 
     Commands visiblePart(const DrawList& list) const;
+    bool hidesAll(const DrawCommand& command) const;
     std::vector<pixman_box32_t> differences(Commands now);
     Rect reachOf(const DrawCommand& command);
     void paint(Commands commands);
