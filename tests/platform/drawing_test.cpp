@@ -259,70 +259,57 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
     }
 }
 
+/// A part, and the same part with another drawing, as when it blinks.
+const Picture kPart{.box = {-10, -10, 20, 20}};
+const Picture kBlink{.box = {-10, -10, 20, 20}};
+
+/// The part moved from (100, 100), turned and faded.
+DrawCommand partAt(float dx, float degrees = 0, float alpha = 1) {
+    return {.transform = Transform::placing({100 + dx, 100}, degrees), .alpha = alpha, .picture = &kPart};
+}
+
 TEST(Steadying, WaitsUntilAPartHasMovedHalfAPixelAndThenShowsItWhereItIs) {
-    static const Picture part{.box = {-10, -10, 20, 20}};
-    static const Picture blink{.box = {-10, -10, 20, 20}};
     const Transform toPixels{2, 0, 0, 2, 0, 0};  // Two pixels a unit.
-    const DrawCommand shown{.transform = Transform::placing({100, 100}), .picture = &part};
-    const auto moved = [&](float dx, float degrees = 0, float alpha = 1) {
-        DrawCommand command = shown;
-        command.transform = Transform::placing({100 + dx, 100}, degrees);
-        command.alpha = alpha;
-        return command;
-    };
+    const DrawCommand shown = partAt(0);
     struct Case {
         const char* change;
         DrawCommand now;
         bool kept;
     };
     for (const auto& [change, now, kept] :
-         {Case{"a tenth of a pixel", moved(0.05F), true}, Case{"almost half a pixel", moved(0.24F), true},
-          Case{"half a pixel", moved(0.25F), false},
-          Case{"a turn that moves its corners a pixel", moved(0, 2), false},
-          Case{"a turn too small to see", moved(0, 0.5F), true},
-          Case{"a faint fade", moved(0, 0, 0.997F), true},
-          Case{"a fade of a step", moved(0, 0, 0.99F), false}}) {
+         {Case{"a tenth of a pixel", partAt(0.05F), true}, Case{"almost half a pixel", partAt(0.24F), true},
+          Case{"half a pixel", partAt(0.25F), false},
+          Case{"a turn that moves its corners a pixel", partAt(0, 2), false},
+          Case{"a turn too small to see", partAt(0, 0.5F), true},
+          Case{"a faint fade", partAt(0, 0, 0.997F), true},
+          Case{"a fade of a step", partAt(0, 0, 0.99F), false}}) {
         // A part that changes its drawing, before the one watched, shifts the lists' places.
-        DrawList before{{.transform = shown.transform, .picture = &part}, shown};
+        DrawList before{{.transform = shown.transform, .picture = &kPart}, shown};
         DrawList after{
-            {.transform = shown.transform, .picture = &blink}, {.kind = DrawCommand::Kind::Fill}, now};
+            {.transform = shown.transform, .picture = &kBlink}, {.kind = DrawCommand::Kind::Fill}, now};
         keepSteady(before, after, toPixels, 0.5F);
         EXPECT_EQ(after.back() == shown, kept) << change;
-        EXPECT_EQ(after.front().picture, &blink) << change;
+        EXPECT_EQ(after.front().picture, &kBlink) << change;
     }
 }
 
 TEST(Steadying, APartThatMovesTooSlowlyToGlideWaitsForTheNextFrame) {
-    static const Picture part{.box = {-10, -10, 20, 20}};
-    static const Picture blink{.box = {-10, -10, 20, 20}};
-    const DrawCommand start{.transform = Transform::placing({100, 100}), .picture = &part};
-    const auto at = [&](float dx, float degrees = 0, float alpha = 1) {
-        DrawCommand command = start;
-        command.transform = Transform::placing({100 + dx, 100}, degrees);
-        command.alpha = alpha;
-        return command;
+    const DrawCommand start = partAt(0);
+    const DrawCommand between = partAt(0.25F);
+    const std::pair<const char*, DrawCommand> held[]{{"a still part", start}, {"a slow slide", partAt(0.9F)}};
+    const std::pair<const char*, DrawCommand> gliding[]{
+        {"a slide of a unit a frame", partAt(1)},
+        {"a turn that moves its corners a unit", partAt(0, 6)},
+        {"a fade", partAt(0, 0, 0.9F)}};
+    const auto shown = [&](const DrawCommand& end) {
+        // The blink before the part shifts the lists' places.
+        DrawList now{{.picture = &kBlink}, {.kind = DrawCommand::Kind::Fill}, between};
+        holdSlowParts({{.picture = &kPart}, start}, {{.picture = &kPart}, end}, now, 1);
+        EXPECT_EQ(now.front().picture, &kBlink);
+        return now.back();
     };
-    struct Case {
-        const char* motion;
-        DrawCommand end;
-        bool held;
-    };
-    for (const auto& [motion, end, held] :
-         {Case{"a still part", start, true}, Case{"a slow slide", at(0.9F), true},
-          Case{"a slide of a unit a frame", at(1), false},
-          Case{"a turn that moves its corners a unit", at(0, 6), false},
-          Case{"a fade", at(0, 0, 0.9F), false}}) {
-        // A part that changes its drawing, before the one watched, shifts the lists' places.
-        const DrawList startList{{.picture = &part}, start};
-        const DrawList endList{{.picture = &part}, end};
-        DrawCommand between = start;
-        between.transform = Transform::placing({100.25F, 100});
-        DrawList now{{.picture = &blink}, {.kind = DrawCommand::Kind::Fill}, between};
-        holdSlowParts(startList, endList, now, 1);
-        EXPECT_EQ(now.back() == start, held) << motion;
-        EXPECT_EQ(now.back() == between, !held) << motion;
-        EXPECT_EQ(now.front().picture, &blink) << motion;
-    }
+    for (const auto& [motion, end] : held) EXPECT_EQ(shown(end), start) << motion;
+    for (const auto& [motion, end] : gliding) EXPECT_EQ(shown(end), between) << motion;
 }
 
 TEST(RecentCache, ForgetsWhatWasUsedLongestAgoOnceItIsFull) {
