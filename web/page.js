@@ -65,16 +65,23 @@ var Module = (() => {
   }
 
   // The page that opens first keeps the progress for as long as it is open. One opened beside it plays from
-  // the record and saves nothing, as a second copy of the game on the desktop does. A browser that cannot
-  // tell lets every page keep it.
+  // the record and saves nothing, as a second copy of the game on the desktop does. A page that has just been
+  // reloaded may find the lock still held by the page it replaces, so each waits a little for it. A browser
+  // that cannot tell lets every page keep it.
+  const lockWait = 500;  // ms
   let holdsStore = true;
   const storeDecided = new Promise((decided) => {
     if (!navigator.locks) return decided();
-    navigator.locks.request('mirel-pinewood/store', { ifAvailable: true }, (lock) => {
-      holdsStore = lock !== null;
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), lockWait);
+    navigator.locks.request('mirel-pinewood/store', { signal: giveUp.signal }, () => {
+      clearTimeout(timer);
       decided();
-      return lock && new Promise(() => {});
-    }).catch(() => decided());
+      return new Promise(() => {});
+    }).catch((error) => {
+      holdsStore = error.name !== 'AbortError';
+      decided();
+    });
   });
 
   function point(event, kind) {

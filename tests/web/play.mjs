@@ -59,6 +59,16 @@ class Child {
     return at !== null;
   }
 
+  // On the map, which slides after a swipe: only once the button has stopped where it is.
+  async pressStill(name) {
+    const at = await this.ask(`target ${name}`);
+    await pause(300);
+    const still = await this.ask(`target ${name}`);
+    if (!at || !still || at[0] !== still[0] || at[1] !== still[1]) return false;
+    await this.tapAt(still);
+    return true;
+  }
+
   async label(path) { return (await this.ask(`find ${path}`))?.label ?? ''; }
 
   async tap(path) {
@@ -113,11 +123,19 @@ class Child {
       for (const button of ['start2', 'btnNo', 'BtnNo', 'BtnPlay']) if (await this.press(button)) return;
       if (state.shell === 'menu') await this.press('hitAll');
     } else if (!state.activity) {
-      if (!(await this.press('btnExploreOK')) && !(await this.press('step1Icon'))) await this.swipe([400, 450], [508, 450]);
+      if (await this.press('btnExploreOK') || await this.ask('target step1Icon')) {
+        await this.pressStill('step1Icon');
+      } else {
+        await this.swipe([400, 450], [508, 450]);
+      }
     } else if (state.module === 'bonusPopup') {
       await this.press('BtnCollect');
     } else if (state.module === 'pause') {
       await this.press('btnPlay');
+    } else if (state.level && state.level !== 1) {
+      // A tap while the map still slid opened another level: the browser's back leaves it.
+      await this.page.evaluate(() => history.back());
+      await pause(800);
     } else if (state.module === 'play') {
       await this.press('btnStart');
     } else if (state.module === 'newTaskScreen') {
