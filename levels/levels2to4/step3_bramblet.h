@@ -2,6 +2,7 @@
 
 #include "activity/play/cast.h"
 #include "activity/play/pointing_hand.h"
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
 #include "levels/levels2to4/story.h"
 
@@ -17,7 +18,7 @@ public:
     void onMove(const PointerEvent& event) override;
     void onUp(const PointerEvent& event) override;
 
-    /// The people, with their bubbles. Only Mirel grows impatient here, by `impatience`.
+    /// The people, with their bubbles. Only Mirel grows impatient here.
     Cast cast;
     /// Everyone laughs for a while, Mirel in the pose given.
     void laughTogether(std::string_view mirelsPose, std::function<void()> afterwards);
@@ -33,15 +34,14 @@ public:
     /// The same for something that no bubble asked for.
     void accept();
     PointingHand hand{*this};
+    /// The requests that a level plays as rows.
+    Requests requests{*this, cast, hand};
     /// Shows a gesture of the pointing hand, drawn in place.
     void point(std::string_view gesture) { hand.show(gesture); }
     void clearHand() { hand.clear(); }
     bool points(std::string_view gesture) const { return hand.shows(gesture); }
     /// Puts the hand on the clip, to be tapped.
     void pointAt(Clip& clip) { hand.tap(clip); }
-
-    /// Mirel's wait for the player; nobody else grows impatient here.
-    Impatience impatience;
 
     // Carrying.
 
