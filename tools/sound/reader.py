@@ -28,7 +28,6 @@ READERS = {
     "rms": Reader("rms", (60, 220)),  # A man: his words come across best.
     "awb": Reader("awb", (60, 220)),  # A Scottish man.
 }
-FLITE_RATE = 16000
 # flite spells out a word without vowels, so it is given these spellings of them instead.
 FLITE_SPELLINGS = {"hmm": "humm", "grr": "gurr"}
 # The sound of a phone outlasts the end that festival reports by about this long.
@@ -174,8 +173,8 @@ def read_again(flite_voice, texts, listings, folder):
         timing = subprocess.run(["flite", "-voice", flite_voice, "-add_lex", "lexicon", "-psdur",
                                  "-t", text, "-o", wave.name], cwd=folder, check=True,
                                 stdout=subprocess.PIPE, text=True).stdout
-        samples = wavfile.read(wave)[1] / 32768
-        wavfile.write(wave, RATE, np.round(signal.resample_poly(samples, RATE, FLITE_RATE)
+        rate, samples = wavfile.read(wave)
+        wavfile.write(wave, RATE, np.round(signal.resample_poly(samples / 32768, RATE, rate)
                                            * 32767).astype(np.int16))
         listings[i] = retimed(listing, timing)
 
