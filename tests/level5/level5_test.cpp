@@ -21,6 +21,10 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 26,
         .prices = 200,
         .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        // The wood's pile lies at its fixed home points: l1 and s2, l4 and s5, s6 and p2 are nearer than a
+        // finger in one layout or both. The wound is on Jack's knee. Yet to be mended: p2 and s3, and the
+        // bundle and l3, whose drawings stand off their home points; the kit's place and the kit, by the
+        // people who stand there.
         .cramped = {"baby+s2", "hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1",
                     "hitLeg+jack", "l1+s2", "l4+s5", "p2+s3", "s6+p2", "sticks+l3"},
         .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
