@@ -18,12 +18,14 @@ Game::Game(const Platform& platform, std::uint32_t seed, double framesPerSecond,
 
 // The sound output must not go on reading recordings that are about to be freed.
 Game::~Game() {
+    shell_->saveIfDue();
     platform_.sound.stopAll();
 }
 
 void Game::tick() {
     shell_->completeHandler();
     stage_.tick();
+    shell_->saveIfDue();
 }
 
 void Game::handle(const InputEvent& event) {
@@ -51,6 +53,7 @@ void Game::handle(const InputEvent& event) {
             break;
     }
     stage_.sweep();
+    shell_->saveIfDue();
 }
 
 void Game::draw(float fraction) {

@@ -28,6 +28,19 @@ VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader,
     }
 }
 
+void VAVClass::updateSharedObject() {
+    due_ = progress;
+    // The map takes the levels it suggests out of the list in place, which the record keeps until it is
+    // asked for again.
+    due_->handArray = std::make_shared<HandList>(*progress.handArray);
+}
+
+void VAVClass::saveIfDue() {
+    if (!due_) return;
+    store_.save(*due_);
+    due_.reset();
+}
+
 void VAVClass::setHandArray() {
     progress.handArray = std::make_shared<HandList>(levelsToSuggest(progress));
     updateSharedObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "shell/module_loader.h"
 #include "shell/progress_store.h"
@@ -27,7 +29,10 @@ public:
     Stage& hostStage() override { return stage(); }
     SoundOutput& soundOutput() override { return platform_.sound; }
     URLHandler& links() override { return links_; }
-    void updateSharedObject() override { store_.save(progress); }
+    /// Takes the record as it stands to be saved; `saveIfDue` writes the last one taken, once, after the
+    /// event or frame in which the game asked.
+    void updateSharedObject() override;
+    void saveIfDue();
     void setHandArray() override;
     void updateSoundCondition() override;
     void trackScreen(std::string_view screentype) override;
@@ -77,6 +82,7 @@ private:
     ClipHandle rateScreen;
     ClipHandle exitScreen;
     bool canClick = false;  ///< The exit popup has slid in.
+    std::optional<Progress> due_;
 };
 
 }  // namespace pinewood

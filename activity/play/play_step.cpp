@@ -1,5 +1,7 @@
 #include "activity/play/play_step.h"
 
+#include <algorithm>
+
 namespace pinewood {
 namespace {
 
@@ -89,7 +91,21 @@ void PlayStep::setLevelTime(int seconds) {
     hud.showTime(seconds);
 }
 
-void PlayStep::handOverTo(int levelNumber) {
+void PlayStep::saveProgress() {
+    module().state().coinsCnt = gameScore;
+    module().updateSharedObject();
+}
+
+void PlayStep::recordStars(int level, int act, int stars) {
+    ActivityState& state = module().state();
+    state.levels[level].act[act] = true;
+    state.taskUpStar = state.star[level] = stars;
+    state.starInfo[level] = std::max(state.starInfo[level], stars);
+    ++state.starsCnt;
+}
+
+void PlayStep::handOverTo(int levelNumber, int& keptClock) {
+    keptClock = clock.levelTime;
     module().state().coinsCnt = gameScore;
     module().state().currentLevel = levelNumber;
     module().startLevel();

@@ -52,8 +52,13 @@ public:
     void updateScoreBar();
     /// Sets the clock, and shows it.
     void setLevelTime(int seconds);
-    /// Hands the coins to the module and has it build another step. This one has been removed on return.
-    void handOverTo(int levelNumber);
+    /// Puts the coins into the module's record, and has it saved.
+    void saveProgress();
+    /// Records that act of the level as done, with the stars that it brings; `saveProgress` keeps it.
+    void recordStars(int level, int act, int stars);
+    /// Hands the coins, and the clock into `keptClock`, to the module and has it build the step of that level
+    /// or close-up. This one has been removed on return.
+    void handOverTo(int levelNumber, int& keptClock);
 
 protected:
     /// A pointer-down that is not for a button, while `takesTaps`.

@@ -64,14 +64,10 @@ void TaskStep::markAct(int act) {
 }
 
 void TaskStep::recordAct(int act, int stars) {
-    ActivityState& state = module().state();
-    flags().act[act] = true;
-    state.taskUpStar = state.star[level] = stars;
-    state.coinsCnt = gameScore;
-    ++state.starsCnt;
+    recordStars(level, act, stars);
     // A level left before its end starts afresh, so its score must be kept now.
     if (allActsDone()) scoreLevel();
-    module().updateSharedObject();
+    saveProgress();
 }
 
 void TaskStep::scoreLevel() {
@@ -86,10 +82,9 @@ void TaskStep::markPlayed() {
 }
 
 void TaskStep::updateData() {
-    module().state().coinsCnt = gameScore;
     // The clock stops here for good after the last act, so this is the score that the level ends with.
     if (allActsDone()) scoreLevel();
-    module().updateSharedObject();
+    saveProgress();
     clock.canTimeRun = false;
     pad.shutAtOnce();
     // The panel takes all taps, so nothing could be put down any more.
@@ -107,14 +102,12 @@ void TaskStep::checkCompletion() {
 }
 
 void TaskStep::finishLevel() {
-    ActivityState& state = module().state();
     endGame = true;
     scoreLevel();
-    state.coinsCnt = gameScore;
     flags().isPlayed = true;
     flags().clearActs();
     clearLevelState();
-    module().updateSharedObject();
+    saveProgress();
 
     // The fanfare is cut short at once, when leaving silences the module.
     sounds().playSound(level == 1 ? module().commonSounds().selection : module().commonSounds().levelUp);

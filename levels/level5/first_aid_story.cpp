@@ -75,8 +75,7 @@ void Step7_Camping::kitGivenToMirel() {
 void Step7_Camping::openFirstAid() {
     updateScoreBar();
     sounds().stopAllSoundEffects();
-    state().levelTime5 = clock.levelTime;
-    handOverTo(Step12_Camping_Zoom::kLevel);
+    handOverTo(Step12_Camping_Zoom::kLevel, state().levelTime5);
 }
 
 void Step7_Camping::goodJobMirel() {

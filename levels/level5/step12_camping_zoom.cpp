@@ -134,11 +134,9 @@ void Step12_Camping_Zoom::askForTreatment() {
 
 void Step12_Camping_Zoom::gameOver() {
     sounds().stopAllSoundEffects();
-    state().coinsCnt = gameScore;
-    state().levelTime5 = clock.levelTime;
-    module().updateSharedObject();
+    saveProgress();
     state().firstAidDone = true;
-    handOverTo(kOwnLevel);
+    handOverTo(kOwnLevel, state().levelTime5);
 }
 
 }  // namespace pinewood

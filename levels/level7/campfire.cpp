@@ -177,13 +177,8 @@ void Step9_Camping_Zoom::askToLight() {
 
 /// The act is saved together with its star, so that leaving before the camp celebrates it loses neither.
 void Step9_Camping_Zoom::markFireLit() {
-    CampingState& camp = state();
-    camp.levels[kLevel].act[kCampfireAct] = true;
-    camp.taskUpStar = camp.star[kLevel] = kCampfireAct;
-    camp.starInfo[kLevel] = std::max(camp.starInfo[kLevel], kCampfireAct);
-    ++camp.starsCnt;
-    camp.coinsCnt = gameScore;
-    module().updateSharedObject();
+    recordStars(kLevel, kCampfireAct, kCampfireAct);
+    saveProgress();
 }
 
 void Step9_Camping_Zoom::wowDone() {

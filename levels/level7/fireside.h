@@ -29,8 +29,7 @@ protected:
     /// Goes back to the camp, which learns from `done` where the story stands.
     void gameOver(bool CampingState::*done) {
         state().*done = true;
-        state().levelTime6 = clock.levelTime;
-        handOverTo(kLevel);
+        handOverTo(kLevel, state().levelTime6);
     }
 
     Cast cast_;

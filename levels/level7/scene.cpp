@@ -143,10 +143,8 @@ void Step8_Camping::celebrate(std::function<void()> then) {
 }
 
 void Step8_Camping::goToCloseUp(int closeUp) {
-    state().levelTime6 = clock.levelTime;
-    state().coinsCnt = gameScore;
-    module().updateSharedObject();
-    handOverTo(closeUp);
+    saveProgress();
+    handOverTo(closeUp, state().levelTime6);
 }
 
 }  // namespace pinewood::level7

@@ -176,6 +176,7 @@ TEST(Progress, KeepsTheBestOfTheCurrentLevelOnly) {
         state.totalScore[3] = score;
         state.star[3] = stars;
         game.activity()->updateSharedObject();
+        game.tick();  // The record is written once the frame is over.
         EXPECT_EQ(game.stored()["levelArray"], nlohmann::json({0, 0, 0, bestScore, 0, 0, 0, 0, 0}));
         EXPECT_EQ(game.stored()["starArray"][3], bestStars);
     }
