@@ -9,8 +9,6 @@ INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
                          testing::Values(LevelFacts{.level = 3,
                                                     .fewestActions = 15,
                                                     .prices = 100,
-                                                    // Yet to be mended: Mirel stands by the bag of parts.
-                                                    .cramped = {"baby1+bags"},
                                                     .keptOnAMiss = {"hammer"},
                                                     .withinOtherPlaces = {"mallet1"}}));
 
