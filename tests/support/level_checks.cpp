@@ -195,7 +195,7 @@ TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
     const LevelFacts& facts = GetParam();
     std::set<std::string> cramped;
     // Seeds differ in the order of the requests, and so in who stands where.
-    for (std::uint32_t seed = 1; seed <= seedsToTry(3); ++seed) {
+    for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {
         TestGame game(seed);
         Walk(game, facts.level,
              {.beforeMove =
