@@ -103,7 +103,7 @@ void Cast::disappoint() {
 void Cast::tick() {
     for (Member& person : members_) {
         // Of somebody who is not waiting, a sigh belongs to the story and is left to sound.
-        if (!person.impatience.active() || !person.live->isShowing()) continue;
+        if (!person.impatience.active() || !person.live || !person.live->isShowing()) continue;
         person.impatience.tick(*person.live);
         stopMoodSounds(person);
     }

@@ -67,6 +67,10 @@ public:
     bool waiting(Who who) const { return member(who).impatience.active(); }
     /// Whoever waited is at rest again, and silent.
     void endWaiting();
+    /// That person waits no more, and stays as they are.
+    void stopWaiting(Who who) { member(who).impatience.end(); }
+    /// Something has happened, so that person's wait counts from now.
+    void restartWaiting(Who who) { member(who).impatience.restart(); }
     /// That person's request stands, but the player is at work on it.
     void calm(Who who);
     /// That person's request is over: the bubble goes, with any request on its way.

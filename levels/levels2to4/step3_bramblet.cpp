@@ -21,11 +21,12 @@ constexpr std::array kStories{makeLevel2, makeLevel3, makeLevel4};
 Step3_Bramblet::Step3_Bramblet(LevelHost& module)
     : Step_Bramblet(module, "level" + std::to_string(module.state().currentLevel) + "/Step3_Bramblet",
                     effects(), module.state().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
-      cast(*this, {Role{.bubble = "hintH"}, Role{.bubble = "hintJ", .bubbleFrames = kFriendsBubbleFrames},
+      cast(*this, {Role{.bubble = "hintH",
+                        .temper = {kLadder, Impatience::kUsualFrames, kAfterWrongDrop, kMoodSounds}},
+                   Role{.bubble = "hintJ", .bubbleFrames = kFriendsBubbleFrames},
                    Role{.bubble = "hintL", .bubbleFrames = kFriendsBubbleFrames},
                    Role{.bubble = "hintJC", .bubbleFrames = kFriendsBubbleFrames},
                    Role{.bubble = "hintT", .bubbleFrames = kFriendsBubbleFrames}}),
-      impatience(*this, kLadder),
       story_(kStories.at(static_cast<std::size_t>(level - 2))(*this)) {}
 
 void Step3_Bramblet::init() {
@@ -52,7 +53,8 @@ void Step3_Bramblet::onUp(const PointerEvent&) {
 }
 
 void Step3_Bramblet::onFrame() {
-    if (cast.onStage(Who::Mirel)) impatience.tick(cast[Who::Mirel]);
+    cast.tick();
+    // A mood's sound also ends when the story changes Mirel's pose while she is not waiting.
     if (!cast.copyOf(Who::Mirel).empty()) stopUnfittingSounds(cast[Who::Mirel], kMoodSounds, sounds());
     story_->onFrame();
 }
@@ -90,13 +92,13 @@ void Step3_Bramblet::ask(Who who, std::string action) {
 
 void Step3_Bramblet::actHintH() {
     busy = false;
-    if (nextAction.starts_with("h_") || nextAction == "t_Dsanitizer") impatience.begin();
+    if (nextAction.starts_with("h_") || nextAction == "t_Dsanitizer") cast.beginWaiting(Who::Mirel);
     story_->onArmed();
 }
 
 void Step3_Bramblet::accept(Who asker) {
     cast.bubble(asker).close();
-    if (asker == Who::Mirel) impatience.end();
+    if (asker == Who::Mirel) cast.stopWaiting(Who::Mirel);
     accept();
 }
 
@@ -121,7 +123,7 @@ void Step3_Bramblet::setTweenValue(std::function<void()> landed, std::optional<P
     clearHand();
     home ? carry.flyBack(*home, std::move(landed)) : carry.flyBack(std::move(landed));
     playEffects("drop");
-    if (impatience.active()) impatience.disappoint(cast[Who::Mirel], kAfterWrongDrop);
+    cast.disappoint();
 }
 
 }  // namespace pinewood

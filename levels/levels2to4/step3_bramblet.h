@@ -17,7 +17,7 @@ public:
     void onMove(const PointerEvent& event) override;
     void onUp(const PointerEvent& event) override;
 
-    /// The people, with their bubbles. Only Mirel grows impatient here, by `impatience`.
+    /// The people, with their bubbles. Only Mirel grows impatient here.
     Cast cast;
     /// Everyone laughs for a while, Mirel in the pose given.
     void laughTogether(std::string_view mirelsPose, std::function<void()> afterwards);
@@ -39,9 +39,6 @@ public:
     bool points(std::string_view gesture) const { return hand.shows(gesture); }
     /// Puts the hand on the clip, to be tapped.
     void pointAt(Clip& clip) { hand.tap(clip); }
-
-    /// Mirel's wait for the player; nobody else grows impatient here.
-    Impatience impatience;
 
     // Carrying.
 

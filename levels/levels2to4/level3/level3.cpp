@@ -20,7 +20,7 @@ private:
         step_.on("throwList", [this] { step_["writingPad1"].gotoAndPlay(2); });
         step_.on("mirelSaidLetsArrangeTentFood", [this] {
             step_.cast.pose(Who::Mirel, "normal");
-            step_.impatience.restart();
+            step_.cast.restartWaiting(Who::Mirel);
         });
         step_.on("minipadGone", [this] { step_.actFinished(); });
         step_.on("expDone", [this] { expDone(); });

@@ -122,7 +122,7 @@ bool TentPitching::strike(Clip& stake) {
     if (!stake.name.starts_with("mallet") || stake.name == "mallet") return false;
     step_.busy = true;
     step_.accept();
-    step_.impatience.end();
+    step_.cast.stopWaiting(Who::Mirel);
     step_.cast.pose(Who::Mirel, "normal");
     ++cleanCnt;
     stake.setInput(Input::None);
@@ -134,7 +134,7 @@ bool TentPitching::strike(Clip& stake) {
 void TentPitching::malletDone() {
     if (cleanCnt < kStakes) {
         step_.busy = false;
-        step_.impatience.begin();
+        step_.cast.beginWaiting(Who::Mirel);
         return takeHammer();
     }
     hintH().close();

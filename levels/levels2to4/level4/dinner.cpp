@@ -141,7 +141,7 @@ void Dinner::passSanitizer() {
     step_.busy = true;
     step_.accept(receiver);
     if (toServe_.empty()) step_.cast.bubble(Who::Mirel).close();
-    step_.impatience.end();
+    step_.cast.stopWaiting(Who::Mirel);
     step_.cast.poseAllBut(receiver, "sanitizer", "normal");
 }
 
@@ -153,7 +153,7 @@ void Dinner::sanitizerDone() {
     step_.cast.poseAll("normal");
     if (!toServe_.empty()) {
         step_.busy = false;
-        step_.impatience.begin();
+        step_.cast.beginWaiting(Who::Mirel);
     } else if (cleanCnt == 2) {
         toServe_ = {Who::Jas, Who::Jack};
         step_.ask(Who::Mirel, "h_Dsanitizer");
