@@ -12,9 +12,6 @@ INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
                                                     .prices = 540,
                                                     .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
                                                                    "SOUND_THANXLIAM", "SOUND_THANXJACK"},
-                                                    // Liam's bubble has its fixed place at 207, 199 by the
-                                                    // first pile, and so has he, before the teacher's bag.
-                                                    .cramped = {"liam2+bagT"},
                                                     .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
