@@ -2,6 +2,7 @@
 
 #include "activity/play/cast.h"
 #include "activity/play/pointing_hand.h"
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
 #include "levels/levels2to4/story.h"
 
@@ -33,6 +34,8 @@ public:
     /// The same for something that no bubble asked for.
     void accept();
     PointingHand hand{*this};
+    /// The requests that a level plays as rows.
+    Requests requests{*this, cast, hand};
     /// Shows a gesture of the pointing hand, drawn in place.
     void point(std::string_view gesture) { hand.show(gesture); }
     void clearHand() { hand.clear(); }

@@ -20,7 +20,7 @@ void walkLevel4(Walk& walk) {
     const std::string gesture = walk.labelOf("hand");
     if (walk.labelOf("puzzle_solve") == "stop1") {
         traceHint(walk);
-    } else if (gesture == "tap") {
+    } else if (gesture == "tap" || gesture == "drop") {
         walk.tapAt(walk.shown("hand")->position(), walk.holding() ? walk.held() : walk.request());
     } else if (gesture == "pick_girl") {
         walk.tap(walk.taste(2) == 0 ? "baby7" : "jas7");

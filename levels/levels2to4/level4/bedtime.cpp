@@ -81,7 +81,7 @@ void Bedtime::setNightSound(int volume) {
 
 // Requests.
 
-const Bedtime::Errand* Bedtime::errand() {
+std::optional<Request> Bedtime::requestOf(std::string_view action) {
     static constexpr Errand kErrands[]{
         {"h_baby4", Who::Mirel, "baby6", &Bedtime::walkIntoTent, "Dbaby", "everyone", "hitTent"},
         {"t_Dmusic", Who::Teacher, "musicSystem", &Bedtime::startMusic},
@@ -94,57 +94,47 @@ const Bedtime::Errand* Bedtime::errand() {
         {"j_jas1", Who::Jas, "jas7", &Bedtime::bedGirl, "Djas", "jas", "hitBag1"},
         {"t_Dlamp", Who::Teacher, "lamp.lamp1", &Bedtime::lampOff},
     };
-    const auto* found =
-        seq::findIf(kErrands, [this](const Errand& e) { return step_.cast.bubble(e.asker).asks(e.request); });
-    return found == std::end(kErrands) ? nullptr : found;
+    const Errand* errand = seq::find(kErrands, action, &Errand::request);
+    if (errand == std::end(kErrands)) return std::nullopt;
+    const bool isCard = errand->carried == "puzzle";
+    Request request{.action = std::string(action),
+                    .asker = errand->asker,
+                    .take = {std::string(errand->tapped)},
+                    .carried = std::string(errand->carried),
+                    .carrier = errand->carrier.empty() ? "dragObj" : std::string(errand->carrier),
+                    .to = {},
+                    .taking = isCard ? Taking::FromPile : Taking::One,
+                    .fliesBack = isCard,
+                    .touching = isCard,
+                    .clicks = isCard,
+                    .done = [this, errand](Clip&) { (this->*errand->done)(); }};
+    if (!errand->place.empty()) request.to.emplace_back(errand->place);
+    // Either boy stands for both, and who goes to bed or into the tent goes together.
+    if (errand->carried == "boys") request.take.emplace_back("jack7");
+    if (errand->carried == "everyone" || errand->carried == "boys") {
+        request.picked = [this, everyone = errand->carried == "everyone"] {
+            for (const Who who : kEveryone) {
+                if (everyone || who == Who::Liam || who == Who::Jack) step_.cast[who].hide();
+            }
+        };
+    }
+    return request;
 }
 
 void Bedtime::onArmed() {
-    if (const Errand* asked = errand()) step_.pointAt(step_[asked->tapped]);
+    if (std::optional<Request> request = requestOf(step_.nextAction))
+        step_.requests.offer(std::move(*request));
 }
 
 void Bedtime::tap(Clip& tapped) {
     if (duel_.isOpen()) return duel_.tap(tapped);
     if (step_.points("pick_girl") && (tapped.name == "baby7" || tapped.name == "jas7"))
         return pickGirl(tapped.name == "baby7" ? Who::Mirel : Who::Jas);
-
-    const Errand* asked = errand();
-    // Either boy stands for both.
-    if (!asked || (tapped.name == "jack7" ? &step_["liam7"] : &tapped) != &step_[asked->tapped]) return;
-    if (!asked->carrier.empty()) return pickUp(*asked, tapped);
-    step_.accept(asked->asker);
-    (this->*asked->done)();
-}
-
-void Bedtime::pickUp(const Errand& asked, Clip& tapped) {
-    if (asked.carried == "puzzle") {
-        step_.attachDragObject(asked.carried, nullptr);
-        tapped.step(1);
-    } else {
-        step_.carryPeople(asked.carrier, asked.carried, &tapped);
-        for (const Who who : kEveryone) {
-            const bool isBoy = who == Who::Liam || who == Who::Jack;
-            if (asked.carried == "everyone" || (asked.carried == "boys" && isBoy)) step_.cast[who].hide();
-        }
-    }
-    step_.pointAt(step_[asked.place]);
+    step_.requests.onTap();
 }
 
 void Bedtime::drop() {
-    const Errand* asked = errand();
-    if (!asked) return;
-    const Clip& place = step_[asked->place];
-    const bool isCard = asked->carried == "puzzle";
-    if (isCard ? step_.carry.dragObject()->overlaps(place) : step_.pointerOn(place)) {
-        step_.accept(asked->asker);
-        (this->*asked->done)();
-    } else if (isCard) {
-        const auto landed = [this] {
-            step_["puzzle"].step(-1);
-            onArmed();
-        };
-        step_.setTweenValue(landed, step_["puzzle"].position());
-    }
+    step_.requests.onTap();
 }
 
 // The story, in its order.

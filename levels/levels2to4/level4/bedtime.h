@@ -20,9 +20,8 @@ public:
 
 private:
     struct Errand;
-    /// What the open bubble asks for; null while none is open.
-    const Errand* errand();
-    void pickUp(const Errand& asked, Clip& tapped);
+    /// The request of that name, if it is one of the night's.
+    std::optional<Request> requestOf(std::string_view action);
 
     void walkIntoTent();
     void showInTent();
