@@ -88,7 +88,8 @@ var Module = (() => {
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) / box.width * stageWidth;
     const y = (event.clientY - box.top) / box.height * stageHeight;
-    if (Module.calledRun) Module._pinewoodPointer(event.pointerId, kind, x, y);
+    const finger = event.pointerType === 'mouse' ? 0 : 1;
+    if (Module.calledRun) Module._pinewoodPointer(event.pointerId, kind, x, y, finger);
   }
 
   function device(what) {

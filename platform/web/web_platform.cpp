@@ -144,8 +144,8 @@ std::vector<InputEvent> WebPlatform::takeInput() {
     return std::exchange(input_, {});
 }
 
-void WebPlatform::point(int pointer, InputEvent::Kind kind, Point at) {
-    for (const InputEvent& event : fingers_.translate(pointer, {kind, at})) input_.push_back(event);
+void WebPlatform::point(int pointer, InputEvent event) {
+    for (const InputEvent& translated : fingers_.translate(pointer, event)) input_.push_back(translated);
 }
 
 bool WebPlatform::open(const std::string& address) {
@@ -175,11 +175,12 @@ void WebPlatform::report(std::string_view message) {
 // What the page calls.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void pinewoodPointer(int pointer, int kind, float x, float y) {
+/// `finger` is 1 for a touch or a pen, 0 for a mouse.
+EMSCRIPTEN_KEEPALIVE void pinewoodPointer(int pointer, int kind, float x, float y, int finger) {
     constexpr std::array kKinds{pinewood::InputEvent::Kind::Down, pinewood::InputEvent::Kind::Move,
                                 pinewood::InputEvent::Kind::Up};
     if (auto* web = pinewood::WebPlatform::current(); web && kind >= 0 && kind < 3)
-        web->point(pointer, kKinds.at(static_cast<std::size_t>(kind)), {x, y});
+        web->point(pointer, {kKinds.at(static_cast<std::size_t>(kind)), {x, y}, finger != 0});
 }
 
 /// 0: the back key; 1: the page is hidden; 2: it is shown again.

@@ -66,8 +66,8 @@ public:
     std::vector<InputEvent> takeInput();
     bool isOver() const { return over_; }
 
-    /// A pointer, by the page's number for it, at a point of the stage.
-    void point(int pointer, InputEvent::Kind kind, Point at);
+    /// An event of a pointer, by the page's number for it.
+    void point(int pointer, InputEvent event);
     void receive(InputEvent::Kind kind) { input_.push_back({kind}); }
 
     static WebPlatform* current();
