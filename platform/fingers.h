@@ -15,9 +15,11 @@ public:
     /// What the game is to hear of a finger's Down, Move or Up.
     std::vector<InputEvent> translate(std::int64_t finger, InputEvent event) {
         std::vector<InputEvent> events;
+        events.reserve(2);  // At most a lifted finger and this one.
         if (event.kind == InputEvent::Kind::Down) {
             // The resting finger is lifted off the stage, where it clicks nothing.
-            if (leading_) events.push_back({InputEvent::Kind::Up, {-kStageWidth, -kStageHeight}});
+            if (leading_)
+                events.push_back({InputEvent::Kind::Up, {-kStageWidth, -kStageHeight}, event.finger});
             leading_ = finger;
         }
         if (leading_ != finger) return events;

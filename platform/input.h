@@ -8,7 +8,8 @@ struct InputEvent {
     enum class Kind { Down, Move, Up, Back, Deactivate, Activate };
 
     Kind kind = Kind::Move;
-    Point at{};  ///< Of a pointer event, in stage units.
+    Point at{};           ///< Of a pointer event, in stage units.
+    bool finger = false;  ///< Of a pointer event: it came from a touch screen, where no cursor belongs.
 };
 
 }  // namespace pinewood

@@ -24,9 +24,14 @@ constexpr std::array<Command, 6> kCommands{{{"down", Kind::Down, true},
                                             {"deactivate", Kind::Deactivate, false},
                                             {"activate", Kind::Activate, false}}};
 
+/// Ends the line of a pointer event that came from a touch screen.
+constexpr std::string_view kFinger = " finger";
+
 }  // namespace
 
 std::optional<ScriptLine> parseScriptLine(std::string_view line) {
+    const bool finger = line.ends_with(kFinger);
+    if (finger) line.remove_suffix(kFinger.size());
     std::istringstream words{std::string(line)};
     std::string word;
     words >> word;
@@ -37,14 +42,15 @@ std::optional<ScriptLine> parseScriptLine(std::string_view line) {
     if (word == "tick") {
         words >> parsed.ticks;
     } else if (command != kCommands.end()) {
-        InputEvent event{command->kind};
+        InputEvent event{command->kind, {}, finger};
         if (command->hasPoint) words >> event.at.x >> event.at.y;
         parsed.events.push_back(event);
-        if (tap) parsed.events.push_back({Kind::Up, event.at});
+        if (tap) parsed.events.push_back({Kind::Up, event.at, finger});
     } else {
         return std::nullopt;
     }
-    if (!words || words >> word || parsed.ticks < 0) return std::nullopt;
+    const bool pointed = command != kCommands.end() && command->hasPoint;
+    if (!words || words >> word || parsed.ticks < 0 || (finger && !pointed)) return std::nullopt;
     return parsed;
 }
 
@@ -54,6 +60,7 @@ std::string scriptLine(const InputEvent& event) {
     line.precision(std::numeric_limits<float>::max_digits10);
     line << command.word;
     if (command.hasPoint) line << ' ' << event.at.x << ' ' << event.at.y;
+    if (event.finger) line << kFinger;
     return line.str();
 }
 

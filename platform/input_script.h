@@ -1,7 +1,8 @@
 #pragma once
 
 // Input as text, one command a line: "tick N", "down X Y", "move X Y", "up X Y", "tap X Y", "back",
-// "deactivate" and "activate". The driver reads and records it, and the window replays it.
+// "deactivate" and "activate". A pointer's line ends in " finger" where a touch screen gave it. The driver
+// reads and records it, and the window replays it.
 
 #include <optional>
 #include <string>

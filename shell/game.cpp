@@ -29,6 +29,9 @@ void Game::tick() {
 }
 
 void Game::handle(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Down || event.kind == InputEvent::Kind::Move ||
+        event.kind == InputEvent::Kind::Up)
+        stage_.setPointerIsFinger(event.finger);
     switch (event.kind) {
         case InputEvent::Kind::Down:
             stage_.pointerDown(event.at);

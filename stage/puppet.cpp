@@ -36,7 +36,7 @@ constexpr float kMostHairSwing = 22;
 constexpr Point kEyes{0, 3};
 constexpr Point kBrow{20, -16};
 constexpr Point kMouth{0, 24};
-constexpr Point kFeatureTravel{6, 4};
+constexpr Point kFeatureTravel{10, 6};
 constexpr Point kPupilTravel{2.8F, 2.8F};
 constexpr float kFringeTravel = 0.2F;
 constexpr float kLeastOpenMouth = 0.25F;

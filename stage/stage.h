@@ -53,6 +53,9 @@ public:
     void pointerUp(Point at);
     Point pointer() const { return pointer_; }
     bool pointerHeld() const { return held_; }
+    /// Whether the pointer is a finger on a touch screen, which a cursor would only shadow.
+    bool pointerIsFinger() const { return finger_; }
+    void setPointerIsFinger(bool finger) { finger_ = finger; }
     /// What a tap there would reach; null for nothing.
     Clip* targetAt(Point at);
 
@@ -83,6 +86,7 @@ private:
 
     Point pointer_{-kStageWidth, -kStageHeight};
     bool held_ = false;
+    bool finger_ = false;
     std::weak_ptr<Clip> hovered_;
     std::weak_ptr<Clip> pressed_;
     std::vector<std::weak_ptr<Clip>> dragged_;

@@ -27,20 +27,26 @@ var Module = (() => {
     bar.firstElementChild.style.width = `${Math.round((share || 0) * 100)}%`;
   }
 
+  // A server may unpack the file on the way, and then more bytes come than it said.
   async function download(name) {
-    const response = await fetch(`${name}.pack`);
-    if (!response.ok) throw new Error(`${name}.pack: ${response.status}`);
+    const response = await fetch(`${name}.pack.gz`);
+    if (!response.ok) throw new Error(`${name}.pack.gz: ${response.status}`);
     const total = Number(response.headers.get('Content-Length')) || 0;
     if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
-    const bytes = new Uint8Array(total);
+    let bytes = new Uint8Array(total);
     const reader = response.body.getReader();
     let got = 0;
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
+      if (got + value.length > bytes.length) {
+        const larger = new Uint8Array(Math.max(2 * bytes.length, got + value.length));
+        larger.set(bytes.subarray(0, got));
+        bytes = larger;
+      }
       bytes.set(value, got);
       got += value.length;
-      if (name !== 'VAVClass') showProgress(got / total);
+      if (name !== 'VAVClass') showProgress(Math.min(got / total, 1));
     }
     return bytes.subarray(0, got);
   }
@@ -58,11 +64,32 @@ var Module = (() => {
     });
   }
 
+  // The page that opens first keeps the progress for as long as it is open. One opened beside it plays from
+  // the record and saves nothing, as a second copy of the game on the desktop does. A page that has just been
+  // reloaded may find the lock still held by the page it replaces, so each waits a little for it. A browser
+  // that cannot tell lets every page keep it.
+  const lockWait = 500;  // ms
+  let holdsStore = true;
+  const storeDecided = new Promise((decided) => {
+    if (!navigator.locks) return decided();
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), lockWait);
+    navigator.locks.request('mirel-pinewood/store', { signal: giveUp.signal }, () => {
+      clearTimeout(timer);
+      decided();
+      return new Promise(() => {});
+    }).catch((error) => {
+      holdsStore = error.name !== 'AbortError';
+      decided();
+    });
+  });
+
   function point(event, kind) {
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) / box.width * stageWidth;
     const y = (event.clientY - box.top) / box.height * stageHeight;
-    if (Module.calledRun) Module._pinewoodPointer(event.pointerId, kind, x, y);
+    const finger = event.pointerType === 'mouse' ? 0 : 1;
+    if (Module.calledRun) Module._pinewoodPointer(event.pointerId, kind, x, y, finger);
   }
 
   function device(what) {
@@ -107,7 +134,13 @@ var Module = (() => {
 
   return {
     canvas,
+    // The game starts once the page knows whether it keeps the progress.
+    preRun: [() => {
+      Module.addRunDependency('store');
+      storeDecided.then(() => Module.removeRunDependency('store'));
+    }],
     pinewood: {
+      holdsStore: () => holdsStore,
       fetchPackage,
       readText(name) { return localStorage.getItem(storePrefix + name); },
       writeText(name, text) {

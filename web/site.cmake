@@ -1,13 +1,21 @@
 # Fills SITE with the static folder that any web server can hand out. Run by the build with -P, given
-# SITE, PAGE (this folder), PROGRAM (the program's folder) and CONTENT (where the packages lie).
+# SITE, PAGE (this folder), PROGRAM (the program's folder) and CONTENT (where the packages and the PNG icons lie).
 
-set(first_files index.html page.js manifest.webmanifest icon.svg mirel-pinewood.js mirel-pinewood.wasm VAVClass.pack)
-set(later_files SelectionScreen.pack Bramblet.pack Zazezuz4.pack)
+set(first_files index.html page.js manifest.webmanifest icon.svg mirel-pinewood.js mirel-pinewood.wasm VAVClass.pack.gz)
+set(later_files icon-192.png icon-512.png SelectionScreen.pack.gz Bramblet.pack.gz Zazezuz4.pack.gz)
 file(MAKE_DIRECTORY ${SITE})
 file(COPY ${PAGE}/index.html ${PAGE}/page.js ${PAGE}/manifest.webmanifest ${PAGE}/icon.svg DESTINATION ${SITE})
+file(COPY ${CONTENT}/icon-192.png ${CONTENT}/icon-512.png DESTINATION ${SITE})
 file(COPY ${PROGRAM}/mirel-pinewood.js ${PROGRAM}/mirel-pinewood.wasm DESTINATION ${SITE})
+# The packages are kept compressed, and the program unpacks each when it has come.
 foreach(package IN ITEMS VAVClass SelectionScreen Bramblet Zazezuz4)
-    file(COPY ${CONTENT}/${package}.pack DESTINATION ${SITE})
+    set(packed ${SITE}/${package}.pack.gz)
+    if(NOT EXISTS ${packed} OR ${CONTENT}/${package}.pack IS_NEWER_THAN ${packed})
+        execute_process(COMMAND gzip -9 --no-name --stdout ${CONTENT}/${package}.pack OUTPUT_FILE ${packed}.new
+                        COMMAND_ERROR_IS_FATAL ANY)
+        file(RENAME ${packed}.new ${packed})
+    endif()
+    file(REMOVE ${SITE}/${package}.pack)
 endforeach()
 
 # The service worker's name for this build changes with any file.

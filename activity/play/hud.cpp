@@ -42,7 +42,7 @@ void Hud::showPaused(bool paused) {
 }
 
 void Hud::showHand(bool shown) {
-    bigHand_->visible = shown;
+    bigHand_->visible = shown && !clip().stage().pointerIsFinger();
     if (bigHand_->parent() && bigHand_->parent()->children().back() != bigHand_) bigHand_->raise();
 }
 

@@ -14,7 +14,7 @@ public:
     void showStars(int stars);
     void showTime(int seconds);
     void showPaused(bool paused);
-    /// The hand that follows the pointer while nothing is carried.
+    /// The hand that follows the pointer while nothing is carried; never under a finger.
     void showHand(bool shown);
 
     /// Coins fly from the pointer to the counter, and the mood bar rises.

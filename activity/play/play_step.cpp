@@ -30,9 +30,19 @@ PlayStep::PlayStep(LevelHost& module, std::string_view symbol, std::span<const E
 }
 
 void PlayStep::onDown(const PointerEvent& event) {
-    if (answerButton(event.target.name) || !takesTaps()) return;
-    onTap(event);
-    hud.showHand(showHand && !carry.holding());
+    if (!answerButton(event.target.name) && takesTaps()) {
+        onTap(event);
+        hud.showHand(showHand && !carry.holding());
+    }
+    showPointing();
+}
+
+bool PlayStep::covered() const {
+    return module().state().Paused || module().state().isNewTask;
+}
+
+void PlayStep::showPointing() {
+    if (Clip* pointing = find("hand")) pointing->visible = !covered();
 }
 
 bool PlayStep::answerButton(std::string_view button) {
@@ -63,6 +73,7 @@ void PlayStep::onEnter() {
     }
     hud.showCoins(gameScore);
     hud.showHand(showHand && !paused && !carry.holding());
+    showPointing();
 }
 
 void PlayStep::playEffects(std::string_view label) {

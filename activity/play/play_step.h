@@ -36,6 +36,8 @@ public:
     void onDown(const PointerEvent& event) override;
     void onEnter() override;
 
+    /// Whether something lies over the scene: the pause screen or the next task's card.
+    virtual bool covered() const;
     /// Whether a tap would get through to `onTap`.
     bool takesTaps() const { return !endGame && !busy && !carry.flying(); }
     /// Whether the pointer is within the clip's box: the test of every drop.
@@ -70,6 +72,8 @@ protected:
 
 private:
     bool answerButton(std::string_view button);
+    /// The scene's pointing hand shows only while nothing lies over the scene, which has hands of its own.
+    void showPointing();
 
     std::span<const EffectRow> effects_;
     std::vector<EffectRow> commonEffects_;

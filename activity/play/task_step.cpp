@@ -41,6 +41,10 @@ void TaskStep::onDown(const PointerEvent& event) {
     PlayStep::onDown(event);
 }
 
+bool TaskStep::covered() const {
+    return PlayStep::covered() || pad.isOpen() || panel.isUp();
+}
+
 void TaskStep::actFinished() {
     gameScore = module().state().coinsCnt;
     hud.showCoins(gameScore);

@@ -27,6 +27,8 @@ public:
     bool allActsDone() const { return flags().actsDone() == actCount(level); }
 
     void onDown(const PointerEvent& event) override;
+    /// Also the pad and the task-up panel.
+    bool covered() const override;
     /// Takes the module's coins, lets the clock run, clears `busy` and calls `startNextAct`.
     void actFinished() final;
 

@@ -10,6 +10,12 @@ PauseScreen::PauseScreen(ActivityModule& module)
     listen(Pointer::Click, [this](const PointerEvent& event) { handleClick(event.target.name); });
     SoundToggles::show(*this, module.state().musicOff, module.state().soundOff);
     stage().startDrag((*this)["bigHand"]);
+    showHand();
+    listenToFrames([this] { showHand(); });
+}
+
+void PauseScreen::showHand() {
+    (*this)["bigHand"].visible = !stage().pointerIsFinger();
 }
 
 void PauseScreen::handleClick(const std::string& tapped) {

@@ -13,6 +13,8 @@ public:
 
 private:
     void handleClick(const std::string& tapped);
+    /// The cursor shows for a mouse, and not under a finger.
+    void showHand();
 
     ActivityModule& module_;
 };

@@ -20,6 +20,16 @@ json pointOf(std::optional<Point> at) {
     return at ? json::array({at->x, at->y}) : json();
 }
 
+/// What the menu says about the progress, if anything.
+std::string notice(Game& game) {
+    std::string text;
+    anyShowing(game.stage().root(), [&](Clip& clip) {
+        if (clip.name == "notice") text = clip.text();
+        return !text.empty();
+    });
+    return text;
+}
+
 json state(Game& game) {
     auto* const activity = dynamic_cast<LevelHost*>(game.module());
     const std::string module = game.module() ? game.module()->gameState() : "";
@@ -43,6 +53,7 @@ json state(Game& game) {
             {"panelUp", tasks && tasks->panel.isUp()},
             {"padOpen", tasks && tasks->pad.isOpen()},
             {"played", played},
+            {"notice", notice(game)},
             {"frame", stage.frame()}};
 }
 

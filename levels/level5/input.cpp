@@ -151,7 +151,12 @@ void Step7_Camping::showHint() {
     for (const int area : kWoodAreas) {
         (*this)["stick" + std::to_string(area)].visible = choosingArea && isFree(area);
     }
-    if (!takesTaps() || choosingArea) return hand_.tap(nullptr);
+    if (!takesTaps()) return hand_.tap(nullptr);
+    // Either free area will do: the hand taps the first, and the other is marked too.
+    if (choosingArea) {
+        const int area = isFree(kWoodAreas[0]) ? kWoodAreas[0] : kWoodAreas[1];
+        return hand_.tap((*this)["stick" + std::to_string(area)]);
+    }
     if (carryingChild) return hand_.markPlace((*this)[move_->place]);
     if (!carry.holding()) return hand_.tap(wanted());
     // What nobody wants yet is to be put back.

@@ -43,11 +43,12 @@ std::vector<InputEvent> SdlPlatform::takeInput(double seconds) {
 
 void SdlPlatform::translate(const SDL_Event& event) {
     const auto touch = [&](Kind kind) {
-        point(event.tfinger.fingerId, kind, {event.tfinger.x * kStageWidth, event.tfinger.y * kStageHeight});
+        point(event.tfinger.fingerId,
+              {kind, {event.tfinger.x * kStageWidth, event.tfinger.y * kStageHeight}, true});
     };
     // A small child presses whichever button lies under the finger.
     const auto click = [&](Kind kind) {
-        point(kMouse, kind, screen_.toStage(event.button.x, event.button.y));
+        point(kMouse, {kind, screen_.toStage(event.button.x, event.button.y)});
     };
     switch (event.type) {
         case SDL_QUIT:
@@ -78,8 +79,8 @@ void SdlPlatform::translate(const SDL_Event& event) {
     }
 }
 
-void SdlPlatform::point(std::int64_t finger, Kind kind, Point at) {
-    for (const InputEvent& event : fingers_.translate(finger, {kind, at})) input_.push_back(event);
+void SdlPlatform::point(std::int64_t finger, InputEvent event) {
+    for (const InputEvent& translated : fingers_.translate(finger, event)) input_.push_back(translated);
 }
 
 void SdlPlatform::translateWindowEvent(Uint8 what) {

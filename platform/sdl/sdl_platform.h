@@ -37,7 +37,7 @@ private:
     void report(std::string_view message) override;
 
     void translate(const SDL_Event& event);
-    void point(std::int64_t finger, InputEvent::Kind kind, Point at);
+    void point(std::int64_t finger, InputEvent event);
     void translateWindowEvent(Uint8 what);
     void setActive(bool active);
 

@@ -1,6 +1,7 @@
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -21,6 +22,7 @@ EM_JS(char*, pageSetAside, (const char* name), {
     const moved = Module.pinewood.setAside(UTF8ToString(name));
     return moved == null ? 0 : allocateUTF8(moved);
 });
+EM_JS(bool, pageHoldsStore, (), { return Module.pinewood.holdsStore(); });
 EM_JS(void, pageFetch, (const char* module), { Module.pinewood.fetchPackage(UTF8ToString(module)); });
 EM_JS(bool, pageOpen, (const char* address), { return Module.pinewood.open(UTF8ToString(address)); });
 EM_JS(bool, pageAsk, (const char* text), { return Module.pinewood.ask(UTF8ToString(text)); });
@@ -41,6 +43,31 @@ std::optional<std::string> taken(char* text) {
     std::string copy(text);
     std::free(text);  // NOLINT: the page allocated it with malloc
     return copy;
+}
+
+/// A package as the site keeps it, compressed with gzip, made whole again in `into`. One that a server has
+/// already unpacked on the way is taken as it is. False if it does not unpack whole.
+bool unpack(WebModules::Package& into) {
+    constexpr std::size_t kSmallest = 18;  // the gzip header and trailer
+    const std::uint8_t* const packed = into.bytes.get();
+    if (into.size < kSmallest || packed[0] != 0x1f || packed[1] != 0x8b) return true;
+    // The trailer's last four bytes give the size unpacked, least significant first.
+    std::uint32_t size = 0;
+    for (std::size_t at = into.size; at > into.size - 4; --at) size = (size << 8) | packed[at - 1];
+    // Kept in memory from malloc, as what the page hands over is.
+    auto* const room = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));  // NOLINT
+    WebModules::Package whole{{room, std::free}, size};
+    z_stream stream{};
+    constexpr int kGzip = 16 + MAX_WBITS;
+    if (!whole.bytes || inflateInit2(&stream, kGzip) != Z_OK) return false;
+    stream.next_in = into.bytes.get();
+    stream.avail_in = static_cast<uInt>(into.size);
+    stream.next_out = whole.bytes.get();
+    stream.avail_out = size;
+    const bool done = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.total_out == size;
+    inflateEnd(&stream);
+    if (done) into = std::move(whole);
+    return done;
 }
 
 [[noreturn]] void refused(std::string_view what, std::string_view name) {
@@ -65,6 +92,10 @@ std::string WebStore::setAside(std::string_view name) {
     return *moved;
 }
 
+bool WebStore::hold() {
+    return pageHoldsStore();
+}
+
 bool WebModules::isAtHand(std::string_view module) {
     if (packages_.contains(module) || failed_.contains(module)) return true;
     pageFetch(std::string(module).c_str());
@@ -72,7 +103,9 @@ bool WebModules::isAtHand(std::string_view module) {
 }
 
 void WebModules::arrived(const std::string& module, std::uint8_t* bytes, std::size_t size) {
-    packages_.insert_or_assign(module, Package{{bytes, std::free}, size});
+    Package package{{bytes, std::free}, size};
+    if (!unpack(package)) return failed(module);
+    packages_.insert_or_assign(module, std::move(package));
 }
 
 Bytes WebModules::package(std::string_view module) {
@@ -111,8 +144,8 @@ std::vector<InputEvent> WebPlatform::takeInput() {
     return std::exchange(input_, {});
 }
 
-void WebPlatform::point(int pointer, InputEvent::Kind kind, Point at) {
-    for (const InputEvent& event : fingers_.translate(pointer, {kind, at})) input_.push_back(event);
+void WebPlatform::point(int pointer, InputEvent event) {
+    for (const InputEvent& translated : fingers_.translate(pointer, event)) input_.push_back(translated);
 }
 
 bool WebPlatform::open(const std::string& address) {
@@ -142,11 +175,12 @@ void WebPlatform::report(std::string_view message) {
 // What the page calls.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void pinewoodPointer(int pointer, int kind, float x, float y) {
+/// `finger` is 1 for a touch or a pen, 0 for a mouse.
+EMSCRIPTEN_KEEPALIVE void pinewoodPointer(int pointer, int kind, float x, float y, int finger) {
     constexpr std::array kKinds{pinewood::InputEvent::Kind::Down, pinewood::InputEvent::Kind::Move,
                                 pinewood::InputEvent::Kind::Up};
     if (auto* web = pinewood::WebPlatform::current(); web && kind >= 0 && kind < 3)
-        web->point(pointer, kKinds.at(static_cast<std::size_t>(kind)), {x, y});
+        web->point(pointer, {kKinds.at(static_cast<std::size_t>(kind)), {x, y}, finger != 0});
 }
 
 /// 0: the back key; 1: the page is hidden; 2: it is shown again.

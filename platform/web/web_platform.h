@@ -15,8 +15,10 @@
 namespace pinewood {
 
 /// The progress as texts in the browser's local storage. Each is replaced by one call, wholly or not at all.
+/// The page that opened first holds them while it is open.
 class WebStore : public Store {
 public:
+    bool hold() override;
     std::optional<std::string> read(std::string_view name) override;
     void write(std::string_view name, std::string_view text) override;
     std::string setAside(std::string_view name) override;
@@ -26,6 +28,10 @@ public:
 class WebModules : public ModuleFiles {
 public:
     using Entries = std::map<std::string, void*, std::less<>>;
+    struct Package {
+        std::unique_ptr<std::uint8_t, void (*)(void*)> bytes;
+        std::size_t size;
+    };
 
     /// `entries` gives each module's entry function.
     explicit WebModules(Entries entries) : entries_(std::move(entries)) {}
@@ -34,17 +40,13 @@ public:
     Bytes package(std::string_view module) override;
     void* function(std::string_view module, const char* name) override;
 
-    /// The page hands over a package that has come, in memory from malloc, which this now owns.
+    /// The page hands over a package that has come, in memory from malloc, which this now owns. It may be
+    /// compressed with gzip.
     void arrived(const std::string& module, std::uint8_t* bytes, std::size_t size);
     /// The page could not fetch it.
     void failed(const std::string& module) { failed_.insert(module); }
 
 private:
-    struct Package {
-        std::unique_ptr<std::uint8_t, void (*)(void*)> bytes;
-        std::size_t size;
-    };
-
     Entries entries_;
     std::map<std::string, Package, std::less<>> packages_;
     std::set<std::string, std::less<>> failed_;
@@ -64,8 +66,8 @@ public:
     std::vector<InputEvent> takeInput();
     bool isOver() const { return over_; }
 
-    /// A pointer, by the page's number for it, at a point of the stage.
-    void point(int pointer, InputEvent::Kind kind, Point at);
+    /// An event of a pointer, by the page's number for it.
+    void point(int pointer, InputEvent event);
     void receive(InputEvent::Kind kind) { input_.push_back({kind}); }
 
     static WebPlatform* current();

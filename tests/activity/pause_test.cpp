@@ -47,6 +47,34 @@ TEST(Pause, StandsStillAndSilentUntilThePlayerResumes) {
     }
 }
 
+/// The cursor of the pause, which lies over the level.
+const Clip* pauseCursor(const Clip& clip) {
+    if (clip.name == "bigHand" && clip.path().find("PauseScreen") != std::string::npos) return &clip;
+    for (const ClipHandle& child : clip.children()) {
+        if (const Clip* found = pauseCursor(*child)) return found;
+    }
+    return nullptr;
+}
+
+TEST(Pause, TheCursorFollowsAMouseButNeverAFinger) {
+    TestGame game;
+    playUntilAsked(game);
+    const auto tapBareFloor = [&](bool finger) {
+        for (const Kind kind : {Kind::Down, Kind::Up}) game.send({kind, {200, 470}, finger});
+        game.tick();
+    };
+    for (const bool finger : {true, false, true}) {
+        tapBareFloor(finger);
+        EXPECT_EQ(game.scene()["bigHand"].visible, !finger);
+    }
+    game.tapOn("btnPause");
+    for (const bool finger : {true, false, true}) {
+        tapBareFloor(finger);
+        ASSERT_TRUE(pauseCursor(game.stage().root()));
+        EXPECT_EQ(pauseCursor(game.stage().root())->visible, !finger);
+    }
+}
+
 TEST(Pause, ItsSwitchesLastThroughTheMenuTheMapAndTheOtherModule) {
     TestGame game;
     playUntilAsked(game);

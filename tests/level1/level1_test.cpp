@@ -18,6 +18,7 @@ INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel,
                          testing::Values(LevelFacts{.level = 1,
                                                     .fewestActions = 13,
                                                     .prices = 100,
+                                                    // The dresses hang at their fixed homes, 21 apart.
                                                     .cramped = {"camping+dress1", "dress1", "dress1+dress2",
                                                                 "dress2", "dress2+dress3", "dress3"}}));
 

@@ -21,8 +21,11 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 26,
         .prices = 200,
         .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
-        .cramped = {"baby+s2", "hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1",
-                    "hitLeg+jack", "l1+s2", "l4+s5", "p2+s3", "s6+p2", "sticks+l3"},
+        // The wood's pile lies at its fixed home points, where l1 and s2, l4 and s5, and s6 and p2 lie nearer
+        // than a finger in one layout or both. The kit's place, where a tap starts the first aid, lies over
+        // Mirel and Jack, and the teacher holds the kit in her hand.
+        .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "l1+s2", "l4+s5",
+                    "s6+p2"},
         .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
                         "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"},
         // Either pair of children may go to either wood.

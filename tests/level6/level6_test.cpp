@@ -20,10 +20,9 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 30,
         .prices = 260,
         .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND", "SOUND_LAUGH", "SOUND_LAUGHT"},
-        .cramped = {"jack1+obj3", "jack1+wrong7", "jack2+obj3", "jack2+obj4", "jack2+wrong7", "liam1+wrong3",
-                    "liam2+obj4", "obj211+key", "obj3+wrong7", "obj4+wrong2", "obj5+wrong5", "obj51+obj5",
-                    "p5+p1", "teacher1+obj5", "teacher1+wrong5", "teacher1+wrong7", "teacher2+obj5",
-                    "teacher2+wrong5", "teacher2+wrong7"},
+        // The star piece rises in the water at its fixed 696.35, 290.7, and the jigsaw's pieces lie at their
+        // fixed homes, p1 at 260, 207 and p5 at 308, 179.
+        .cramped = {"obj51+obj5", "p5+p1"},
         .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
                         "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 

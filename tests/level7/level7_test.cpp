@@ -11,22 +11,18 @@ using Kind = InputEvent::Kind;
 
 // 24 actions in the contest, 3 and 11 for the fire, 5 and 15 for the supper. Mirel and the teacher laugh
 // together.
-INSTANTIATE_TEST_SUITE_P(
-    Level7, EveryLevel,
-    testing::Values(LevelFacts{
-        .level = kLevel,
-        .fewestActions = 58,
-        .prices = 560,
-        .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"},
-        .cramped = {"baby1+jas1",        "fish+hitFish1",     "fish+hitFish2",     "fish+hitFish3",
-                    "fish+hitFish4",     "fish+hitFish5",     "fish+hitFish6",     "fish11+baby",
-                    "hitFish2+hitFish1", "hitFish3+hitFish1", "hitFish3+hitFish2", "hitFish4+hitFish3",
-                    "hitFish5+hitFish2", "hitFish5+hitFish3", "hitFish5+hitFish4", "hitFish6+hitFish1",
-                    "hitFish6+hitFish2", "hitFish6+hitFish3", "hitFish6+hitFish4", "hitFish6+hitFish5",
-                    "jack1+liam1",       "liam1+teacher1",    "stick2+hitFstick"},
-        .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1", "baby_and_teacher", "fish11",
-                        "friends", "jack1", "jas1", "kids", "liam1", "shovel", "skewer1", "skewer_fish",
-                        "stick2", "teacher", "with_fish"}}));
+INSTANTIATE_TEST_SUITE_P(Level7, EveryLevel,
+                         testing::Values(LevelFacts{
+                             .level = kLevel,
+                             .fewestActions = 58,
+                             .prices = 560,
+                             .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"},
+                             // The caught fish is the heroine's own child, in her hand.
+                             .cramped = {"fish11+baby"},
+                             .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1",
+                                             "baby_and_teacher", "fish11", "friends", "jack1", "jas1", "kids",
+                                             "liam1", "shovel", "skewer1", "skewer_fish", "stick2", "teacher",
+                                             "with_fish"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {

@@ -6,20 +6,13 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-INSTANTIATE_TEST_SUITE_P(
-    Level2, EveryLevel,
-    testing::Values(LevelFacts{
-        .level = 2,
-        .fewestActions = 51,
-        .prices = 540,
-        .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS", "SOUND_THANXLIAM", "SOUND_THANXJACK"},
-        .cramped = {"bagT+teacher1",   "g1+leaves1",     "g10+leaves2",    "g6+leaves2",
-                    "g7+leaves3",      "liam2+bagT",     "liam2+leaves1",  "liam3+leaves2",
-                    "liam4+dustbin2",  "liam4+dustbin3", "liam4+leaves3",  "stick10+leaves2",
-                    "stick11+leaves3", "stick2+leaves1", "stick4+leaves3", "stick5+leaves1",
-                    "stone2+leaves1",  "stone4+leaves3", "stone6+leaves1", "stone7+leaves2",
-                    "stone8+leaves3"},
-        .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
+INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
+                         testing::Values(LevelFacts{.level = 2,
+                                                    .fewestActions = 51,
+                                                    .prices = 540,
+                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
+                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"},
+                                                    .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {

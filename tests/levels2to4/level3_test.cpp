@@ -9,7 +9,6 @@ INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
                          testing::Values(LevelFacts{.level = 3,
                                                     .fewestActions = 15,
                                                     .prices = 100,
-                                                    .cramped = {"baby1+bags"},
                                                     .keptOnAMiss = {"hammer"},
                                                     .withinOtherPlaces = {"mallet1"}}));
 

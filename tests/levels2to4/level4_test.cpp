@@ -9,7 +9,7 @@ using Kind = InputEvent::Kind;
 
 /// The duel's tiles are traced on a slant, so each takes only its disc, a little narrower than the pitch.
 std::set<std::string> crampedTargets() {
-    std::set<std::string> cramped{"jas6+tent"};
+    std::set<std::string> cramped;
     for (int row = 0; row < PuzzleBoard::kSide; ++row) {
         for (int column = 0; column < PuzzleBoard::kSide; ++column)
             cramped.insert("p" + std::to_string(row) + std::to_string(column));

@@ -46,7 +46,8 @@ TEST_F(Desktop, ARestingFingerNeitherBlocksNorDisturbsTheOtherHand) {
     EXPECT_THAT(inputFrom({finger(SDL_FINGERDOWN, 1, 0, 0), finger(SDL_FINGERDOWN, 2, 0.5F, 0.5F),
                            finger(SDL_FINGERMOTION, 1, 0.25F, 0), finger(SDL_FINGERMOTION, 2, 0.75F, 0.5F),
                            finger(SDL_FINGERUP, 2, 0.75F, 0.5F), finger(SDL_FINGERUP, 1, 0.25F, 0)}),
-                ElementsAre("down 0 0", "up -800 -480", "down 400 240", "move 600 240", "up 600 240"));
+                ElementsAre("down 0 0 finger", "up -800 -480 finger", "down 400 240 finger",
+                            "move 600 240 finger", "up 600 240 finger"));
 }
 
 TEST_F(Desktop, DeviceEventsComeOnceEach) {

@@ -35,13 +35,19 @@ TEST(FrameClock, DoesNotRushAfterAStall) {
 }
 
 TEST(InputScript, ReadsBackExactlyWhatItWroteAndNothingMalformed) {
-    const InputEvent move{InputEvent::Kind::Move, {1.0F / 3, -479.99997F}};
-    const InputEvent read = parseScriptLine(scriptLine(move)).value().events.at(0);
-    EXPECT_EQ(read.kind, move.kind);
-    EXPECT_EQ(read.at, move.at);
+    for (const bool finger : {false, true}) {
+        const InputEvent move{InputEvent::Kind::Move, {1.0F / 3, -479.99997F}, finger};
+        const InputEvent read = parseScriptLine(scriptLine(move)).value().events.at(0);
+        EXPECT_EQ(read.kind, move.kind);
+        EXPECT_EQ(read.at, move.at);
+        EXPECT_EQ(read.finger, finger);
+    }
+    const std::vector<InputEvent> tap = parseScriptLine("tap 1 2 finger").value().events;
+    EXPECT_TRUE(tap.size() == 2 && tap[0].finger && tap[1].finger);
 
     for (const char* bad : {"", "jump", "tick", "tick -1", "tick 1.5", "tick 99999999999", "tap 1",
-                            "tap 1 2 3", "down x y", "up nan 1", "move 1e99 1", "back 1"}) {
+                            "tap 1 2 3", "down x y", "up nan 1", "move 1e99 1", "back 1", "back finger",
+                            "tick 1 finger", "tap 1 2 finger 3", "tap finger", "tap 1 2 mouse"}) {
         EXPECT_FALSE(parseScriptLine(bad)) << bad;
     }
 }

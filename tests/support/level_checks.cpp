@@ -193,17 +193,20 @@ TEST_P(EveryLevel, LetsEveryLineBeHeardToItsEnd) {
 
 TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
     const LevelFacts& facts = GetParam();
-    TestGame game;
     std::set<std::string> cramped;
-    Walk(game, facts.level,
-         {.beforeMove =
-              [&](const std::string&) {
-                  for (const std::string& fault : crampedTargets(game)) {
-                      const std::string name = fault.substr(0, fault.find(' '));
-                      if (!facts.cramped.contains(name)) cramped.insert(fault);
-                  }
-              }})
-        .run();
+    // Seeds differ in the order of the requests, and so in who stands where.
+    for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {
+        TestGame game(seed);
+        Walk(game, facts.level,
+             {.beforeMove =
+                  [&](const std::string&) {
+                      for (const std::string& fault : crampedTargets(game)) {
+                          const std::string name = fault.substr(0, fault.find(' '));
+                          if (!facts.cramped.contains(name)) cramped.insert(fault);
+                      }
+                  }})
+            .run();
+    }
     std::string list;
     for (const std::string& fault : cramped) list += "\n  " + fault;
     EXPECT_TRUE(cramped.empty()) << "level " << facts.level << " has cramped targets:" << list;

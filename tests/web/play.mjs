@@ -1,6 +1,7 @@
 // Plays the browser version in the system's Chromium as a child with a phone held sideways would: from an
 // empty store through the preloader, the menu, the bonus and the map into level 1 and to its end, by touch at
-// the places that the test build's hook reports. Then a reload keeps the progress, and so does one offline.
+// the places that the test build's hook reports. Then a reload keeps the progress, and so does one offline, and a
+// second page beside the first saves nothing.
 // usage: node play.mjs SITE
 
 import { execFileSync } from 'node:child_process';
@@ -12,9 +13,13 @@ import { chromium } from 'playwright-core';
 
 const site = process.argv[2];
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
 const stage = { width: 800, height: 480 };
 const minutes = 12;
+
+// A plain static server. Some servers send a compressed file as compressed on the way, so that the browser
+// unpacks it; this one does so with the map's package.
+const unpackedOnTheWay = 'SelectionScreen.pack.gz';
 
 function serve() {
   const server = createServer((request, response) => {
@@ -23,7 +28,7 @@ function serve() {
     try {
       const size = statSync(file).size;
       response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Content-Length': size });
+        'Content-Length': size, ...(file.endsWith(unpackedOnTheWay) && { 'Content-Encoding': 'gzip' }) });
       createReadStream(file).pipe(response);
     } catch {
       response.writeHead(404).end();
@@ -52,6 +57,16 @@ class Child {
     const at = await this.ask(`target ${name}`);
     if (at) await this.tapAt(at);
     return at !== null;
+  }
+
+  // On the map, which slides after a swipe: only once the button has stopped where it is.
+  async pressStill(name) {
+    const at = await this.ask(`target ${name}`);
+    await pause(300);
+    const still = await this.ask(`target ${name}`);
+    if (!at || !still || at[0] !== still[0] || at[1] !== still[1]) return false;
+    await this.tapAt(still);
+    return true;
   }
 
   async label(path) { return (await this.ask(`find ${path}`))?.label ?? ''; }
@@ -108,11 +123,19 @@ class Child {
       for (const button of ['start2', 'btnNo', 'BtnNo', 'BtnPlay']) if (await this.press(button)) return;
       if (state.shell === 'menu') await this.press('hitAll');
     } else if (!state.activity) {
-      if (!(await this.press('btnExploreOK')) && !(await this.press('step1Icon'))) await this.swipe([400, 450], [508, 450]);
+      if (await this.press('btnExploreOK') || await this.ask('target step1Icon')) {
+        await this.pressStill('step1Icon');
+      } else {
+        await this.swipe([400, 450], [508, 450]);
+      }
     } else if (state.module === 'bonusPopup') {
       await this.press('BtnCollect');
     } else if (state.module === 'pause') {
       await this.press('btnPlay');
+    } else if (state.level && state.level !== 1) {
+      // A tap while the map still slid opened another level: the browser's back leaves it.
+      await this.page.evaluate(() => history.back());
+      await pause(800);
     } else if (state.module === 'play') {
       await this.press('btnStart');
     } else if (state.module === 'newTaskScreen') {
@@ -206,7 +229,55 @@ try {
   await started(page);
   await until(page, 'the map offline', (s) => s.module === 'levelSelection' && s.played[0]);
   await page.screenshot({ path: join(site, 'offline.png') });
-  console.log(`an offline reload plays; all in ${((Date.now() - begun) / 1000).toFixed(0)} s`);
+  console.log('an offline reload plays');
+
+  // A page opened beside the first plays from the record, saves nothing and says so on the menu; once the
+  // first has closed, a page opened later keeps the progress again.
+  await context.setOffline(false);
+  await context.addInitScript(() => {
+    window.storeWrites = 0;
+    const write = Storage.prototype.setItem;
+    Storage.prototype.setItem = function setItem(key, value) {
+      if (String(key).startsWith('mirel-pinewood/')) window.storeWrites += 1;
+      return write.call(this, key, value);
+    };
+  });
+  const another = async () => {
+    const opened = await context.newPage();
+    opened.on('pageerror', (error) => console.error(`page: ${error}`));
+    await opened.goto(address);
+    await started(opened);
+    return opened;
+  };
+  const saying = 'Nothing is saved here';
+  const beside = await another();
+  if (!(await new Child(beside).ask('state')).notice.includes(saying)) fail('the page beside the first would save');
+  await beside.screenshot({ path: join(site, 'beside.png') });
+  await until(beside, 'the map beside the first page', (s) => s.module === 'levelSelection' && s.played[0]);
+  if (await beside.evaluate(() => window.storeWrites) !== 0) fail('the page beside the first saved');
+  if ((await new Child(page).ask('state')).notice !== '') fail('the first page says that it saves nothing');
+  await page.close();
+  await beside.waitForFunction(async () => (await navigator.locks.query()).held.length === 0);
+  const later = await another();
+  await until(later, 'the map after the first page has closed', (s) => s.module === 'levelSelection' && s.played[0]);
+  if ((await new Child(later).ask('state')).notice !== '') fail('the later page says that it saves nothing');
+  if (await later.evaluate(() => window.storeWrites) === 0) fail('the later page saved nothing');
+  if (await beside.evaluate(() => window.storeWrites) !== 0) fail('the page beside the first saved');
+  console.log('a page beside the first saves nothing, and one after it saves');
+
+  // The home screen takes the manifest's icons at the sizes it says.
+  const icons = await later.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    return Promise.all(manifest.icons.map(async ({ src, sizes }) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return { src, sizes, drawn: `${image.naturalWidth}x${image.naturalHeight}` };
+    }));
+  });
+  const wrong = icons.filter((icon) => icon.sizes !== 'any' && icon.sizes !== icon.drawn);
+  if (wrong.length || !icons.some((icon) => icon.sizes === '512x512')) fail(`icons: ${JSON.stringify(icons)}`);
+  console.log(`the icons are as the manifest says; all in ${((Date.now() - begun) / 1000).toFixed(0)} s`);
 } finally {
   await context.close();
   server.close();

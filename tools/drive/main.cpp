@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kUsage = R"(usage: pinewood-drive --store DIR [--seed N] [--record FILE] [--shots DIR]
 Reads one command a line, and answers each with one line of JSON:
   tick N                                  run N frames
-  down X Y, move X Y, up X Y, tap X Y     pointer input in stage units
+  down X Y, move X Y, up X Y, tap X Y     pointer input in stage units; "finger" after it for a touch
   back, deactivate, activate              device events
   state, targets, heard                   where the game stands, what a tap can reach, what has sounded
   shot FILE                               write the picture as PNG

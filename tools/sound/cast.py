@@ -21,18 +21,20 @@ class Voice:
     pace: float
     echo: float = 0.0
     brightness: float = 1.0  # How much of the high band is added back: a timbre that spares words.
+    reader: str = "slt"  # The plain voice it is made from, from reader.READERS.
 
 
-# Moved formants cost words, so the children keep the plain voice's. They are small by their pitch
-# and lilt, and told apart by those, their pace and their brightness.
+# Moved formants cost words, so the children keep nearly the plain voices' own. They are small by
+# their pitch and lilt, and told apart by those, their pace, their brightness and their reader: the
+# girls are read by a woman, the boys by two men, whose words the recogniser hears best.
 VOICES = {
     "mirel": Voice(pitch=244, formants=1.0, lilt=1.5, pace=0.97, brightness=1.2),
     "jas": Voice(pitch=250, formants=1.0, lilt=1.3, pace=1.0, brightness=1.6),
-    "liam": Voice(pitch=240, formants=1.0, lilt=0.8, pace=0.95, brightness=0.5),
-    "jack": Voice(pitch=250, formants=1.0, lilt=1.2, pace=1.05, brightness=0.8),
-    "teacher": Voice(pitch=184, formants=0.97, lilt=1.6, pace=0.97),
-    "moon": Voice(pitch=128, formants=0.91, lilt=1.5, pace=0.92, echo=0.12),
-    "venus": Voice(pitch=205, formants=1.0, lilt=1.8, pace=0.92, echo=0.12),
+    "liam": Voice(pitch=240, formants=1.04, lilt=0.8, pace=0.95, brightness=0.5, reader="rms"),
+    "jack": Voice(pitch=250, formants=1.04, lilt=1.2, pace=1.05, brightness=0.8, reader="awb"),
+    "teacher": Voice(pitch=184, formants=0.97, lilt=1.6, pace=0.97, brightness=1.3),
+    "moon": Voice(pitch=128, formants=1.0, lilt=1.5, pace=0.92, echo=0.12, reader="rms"),
+    "venus": Voice(pitch=205, formants=1.0, lilt=1.8, pace=0.92, echo=0.12, reader="rms"),
 }
 # The first of a chorus leads it.
 CHORUSES = {
@@ -74,8 +76,9 @@ def reshape(sentence, voice, lengths, melody, lilt):
         write_tier(folder / "stretch.DurationTier",
                    (plain_edges[:, None] + [-1e-4, 1e-4]).ravel(),
                    np.concatenate([[1], np.repeat(stretches, 2), [1]]))
-        subprocess.run(["praat_nogui", "--run", "--no-pref-files", RESHAPE, name, str(lilt)],
-                       check=True)
+        lowest, highest = reader.READERS[sentence.reader].pitch_range
+        subprocess.run(["praat_nogui", "--run", "--no-pref-files", RESHAPE, name, str(lilt),
+                        str(lowest), str(highest)], check=True)
         shaped = wavfile.read(folder / "shaped.wav")[1] / 32768
     shaped = shaped[round(plain_edges[0] * reader.RATE):]
     resampled = signal.resample_poly(shaped, RATE, round(reader.RATE * voice.formants))

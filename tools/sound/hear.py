@@ -21,6 +21,7 @@ import numpy as np
 from scipy import signal
 from scipy.io import wavfile
 
+import cast
 import reader
 import speech
 import tables
@@ -36,21 +37,19 @@ SAME_WORD = {"ay": "a", "ok": "okay", "be": "b", "bee": "b", "see": "c", "sea": 
 SILENCE = 0.3
 QUIET = 0.02  # Of the peak: what is quieter, at either end, is not yet or no longer speech.
 
-_decoder = None
 
 
 def decoder():
-    global _decoder
-    if _decoder is None:
-        from pocketsphinx import Decoder  # Only this tool needs it.
+    """A new recogniser. One that has heard other lines has adapted to them and hears differently,
+    so that the figures would hang on the order in which the lines came."""
+    from pocketsphinx import Decoder  # Only this tool needs it.
 
-        config = Decoder.default_config()
-        config.set_string("-hmm", str(MODEL / "en-us"))
-        config.set_string("-lm", str(MODEL / "en-us.lm.bin"))
-        config.set_string("-dict", str(MODEL / "cmudict-en-us.dict"))
-        config.set_string("-logfn", "/dev/null")
-        _decoder = Decoder(config)
-    return _decoder
+    config = Decoder.default_config()
+    config.set_string("-hmm", str(MODEL / "en-us"))
+    config.set_string("-lm", str(MODEL / "en-us.lm.bin"))
+    config.set_string("-dict", str(MODEL / "cmudict-en-us.dict"))
+    config.set_string("-logfn", "/dev/null")
+    return Decoder(config)
 
 
 def words(text):
@@ -87,9 +86,9 @@ def decoded(path):
     return samples / 32768 if samples.ndim == 1 else samples.mean(axis=1) / 32768
 
 
-def plain(text):
-    """The line as the plain voice reads it, unshifted, at 16 kHz."""
-    sentences = reader.read(text)
+def plain(text, reading):
+    """The line as the plain voice `reading` reads it, unshifted, at 16 kHz."""
+    sentences = reader.read(text, reader=reading)
     gap = np.zeros(round(speech.SENTENCE_GAP * reader.RATE))
     joined = np.concatenate([part for sentence in sentences for part in (gap, sentence.samples)])
     return signal.resample_poly(joined, HEARING_RATE, reader.RATE), sum(
@@ -132,7 +131,7 @@ def hear(name, line, path, folder):
     samples = decoded(path)
     wavfile.write(Path(folder) / f"{name}.wav", HEARING_RATE,
                   np.round(samples * 32767).astype(np.int16))
-    base, syllables = plain(line.says)
+    base, syllables = plain(line.says, cast.voices_of(line.speaker)[0].reader)
     return Heard(name, line.speaker, words(line.says), transcribe(samples), transcribe(base),
                  syllables, spoken_seconds(samples), brightness(samples))
 

@@ -1,4 +1,4 @@
-"""Has festival read sentences aloud in its plain voice, and tells where each phone lies."""
+"""Has a plain voice read sentences aloud, and tells where each phone lies."""
 
 import re
 import subprocess
@@ -7,10 +7,29 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 
 import numpy as np
+from scipy import signal
 from scipy.io import wavfile
 
 RATE = 32000
 PAUSE = "pau"
+
+
+@dataclass(frozen=True)
+class Reader:
+    """A plain voice. festival reads every sentence, to tell the syllables, stresses and words;
+    another reader then reads it again with the same phones, and its sound and timing are kept."""
+
+    flite_voice: str | None  # None keeps festival's own reading.
+    pitch_range: tuple[float, float]  # Hz: where praat looks for the voice's pitch.
+
+
+READERS = {
+    "slt": Reader(None, (120, 330)),  # A woman.
+    "rms": Reader("rms", (60, 220)),  # A man: his words come across best.
+    "awb": Reader("awb", (60, 220)),  # A Scottish man.
+}
+# flite spells out a word without vowels, so it is given these spellings of them instead.
+FLITE_SPELLINGS = {"hmm": "humm", "grr": "gurr"}
 # The sound of a phone outlasts the end that festival reports by about this long.
 RING_SECONDS = 0.02
 
@@ -68,6 +87,7 @@ class Sentence:
     text: str
     samples: np.ndarray
     phones: list[Phone]  # Without the silence before and after.
+    reader: str = "slt"
 
     @property
     def nuclei(self):
@@ -82,6 +102,39 @@ def lexicon(text):
         entry = " ".join(f"(({phones}) {stress})" for phones, stress in syllables)
         commands += f"(lex.add.entry '(\"{word}\" nil ({entry})))\n"
     return commands
+
+
+def flite_lexicon(text):
+    """The same words for flite, one a line, as "word : phones" with the stress on each vowel."""
+    lines = []
+    for word in sorted(PRONUNCIATIONS.keys() & re.findall("[a-z]+", text.lower())):
+        syllables = (syllable.rsplit(" ", 1) for syllable in PRONUNCIATIONS[word].split(", "))
+        phones = [f"{phone}{stress}" if is_vowel(phone) else phone
+                  for part, stress in syllables for phone in part.split()]
+        lines.append(f"{FLITE_SPELLINGS.get(word, word)} : {' '.join(phones)}\n")
+    return "".join(lines)
+
+
+def is_vowel(phone):
+    return phone[0] in "aeiou"
+
+
+def retimed(listing, timing):
+    """festival's `listing` with the phones and ends of another reader's "phone:end" `timing`.
+
+    The second reader may say a phone differently ("the" before a vowel), but never more or fewer.
+    """
+    entries = [entry.split() for entry in listing.rstrip(";").split(";")]
+    spoken = iter(entry for entry in entries if entry[0] != PAUSE)
+    result = []
+    for name, end in (item.split(":") for item in timing.split()):
+        entry = [PAUSE, "", "-", "0", "0", "0"] if name == PAUSE else next(spoken, [PAUSE])
+        if (entry[0] == PAUSE) != (name == PAUSE) or is_vowel(entry[0]) != is_vowel(name):
+            raise ValueError(f"the readers disagree at {name!r}: {listing}")
+        result.append(" ".join([name, end, *entry[2:]]))
+    if next(spoken, None):
+        raise ValueError(f"the second reader left phones out: {listing}")
+    return ";".join(result)
 
 
 def parse_phones(listing):
@@ -107,11 +160,27 @@ def cut_out(sentence, text):
     first = sentence.phones[kept[0]]
     phones = [replace(first, start=first.start - 2 * RING_SECONDS),
               *sentence.phones[kept[0] + 1:kept[-1] + 1]]
-    return Sentence(text, sentence.samples, phones)
+    return replace(sentence, text=text, phones=phones)
 
 
-def read(text, carrier=None):
-    """One `Sentence` for each sentence of `text`.
+def read_again(flite_voice, texts, listings, folder):
+    """flite's readings of `texts` at `RATE`, and festival's `listings` retimed to them."""
+    (folder / "lexicon").write_text(flite_lexicon(" ".join(texts)))
+    for i, (text, listing) in enumerate(zip(texts, listings)):
+        wave = folder / f"{i}.wav"
+        text = re.sub("[a-z]+", lambda word: FLITE_SPELLINGS.get(word[0].lower(), word[0]), text,
+                      flags=re.IGNORECASE)
+        timing = subprocess.run(["flite", "-voice", flite_voice, "-add_lex", "lexicon", "-psdur",
+                                 "-t", text, "-o", wave.name], cwd=folder, check=True,
+                                stdout=subprocess.PIPE, text=True).stdout
+        rate, samples = wavfile.read(wave)
+        wavfile.write(wave, RATE, np.round(signal.resample_poly(samples / 32768, RATE, rate)
+                                           * 32767).astype(np.int16))
+        listings[i] = retimed(listing, timing)
+
+
+def read(text, carrier=None, reader="slt"):
+    """One `Sentence` for each sentence of `text`, as `reader` reads it.
 
     With a `carrier`, such as "Look, a ...!", each sentence is read in the place of its "...", and
     then cut out: a word alone is sometimes read worse than in company.
@@ -124,8 +193,10 @@ def read(text, carrier=None):
         (folder / "read.scm").write_text(READ_SENTENCE + lexicon(" ".join(spoken)) + calls)
         listings = subprocess.run(["festival", "-b", "read.scm"], cwd=folder, check=True,
                                   stdout=subprocess.PIPE, text=True).stdout.splitlines()
+        if flite_voice := READERS[reader].flite_voice:
+            read_again(flite_voice, spoken, listings, folder)
         sentences = [Sentence(part, wavfile.read(folder / f"{i}.wav")[1] / 32768,
-                              parse_phones(listing))
+                              parse_phones(listing), reader)
                      for i, (part, listing) in enumerate(zip(spoken, listings, strict=True))]
     return [cut_out(sentence, part) if carrier else sentence
             for sentence, part in zip(sentences, texts)]

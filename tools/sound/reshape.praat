@@ -3,12 +3,14 @@
 form Reshape
     sentence folder
     real lilt 1
+    real lowest 120
+    real highest 330
 endform
 random_initializeWithSeedUnsafelyButPredictably (1)
 widestRatio = 1.3
 
 sound = Read from file: folder$ + "/plain.wav"
-manipulation = To Manipulation: 0.005, 120, 330
+manipulation = To Manipulation: 0.005, lowest, highest
 plain = Extract pitch tier
 mean = Get mean (points): 0, 0
 points = Get number of points

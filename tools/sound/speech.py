@@ -116,8 +116,9 @@ class Line:
                      reader.lexicon(f"{self.says} {self.carrier or ''}")))
 
     def render(self, loops):
-        sentences = reader.read(self.says, self.carrier)
         voices = cast.voices_of(self.speaker)
+        # A chorus keeps to its leader's reading, so that its voices say each word together.
+        sentences = reader.read(self.says, self.carrier, voices[0].reader)
         parts = []
         for place, voice in enumerate(voices):
             samples = self._solo(sentences, voice, voices[0].pace)

@@ -95,8 +95,13 @@ void CleanUp::open() {
 
 /// The hand taps the next thing of the litter that goes into a bin, which glows.
 void CleanUp::pointAtNext() {
-    const std::vector<Clip*> things = left(currentAct());
-    if (Chore::of(currentAct()).dropArea && !things.empty()) step_.pointAt(*things.front());
+    const int act = currentAct();
+    const std::vector<Clip*> things = left(act);
+    if (!Chore::of(act).dropArea || things.empty()) return;
+    if (act != kLeaves) return step_.pointAt(*things.front());
+    // Leaves can be taken only once Liam has swept them into a heap.
+    const std::vector<Clip*> heaps = sweeping_.heaps();
+    step_.pointAt(heaps.empty() ? step_.cast[Who::Liam] : *heaps.front());
 }
 
 void CleanUp::tap(Clip& tapped) {

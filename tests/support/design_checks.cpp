@@ -1,0 +1,67 @@
+// What the design promises in every frame of every level, checked while the walker and the monkey play.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/level_checks.h"
+#include "tools/player/monkey.h"
+
+namespace pinewood {
+namespace {
+
+constexpr int kPlentyOfCoins = 5000;
+
+/// How many pointing hands the picture of the stage shows.
+std::size_t pointingHands(Stage& stage) {
+    const Drawing* hand = stage.library.drawing("shared/pointing_hand");
+    if (!hand) throw std::runtime_error("the content has no pointing hand");
+    const DrawList list = stage.draw(0);
+    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&](const DrawCommand& command) {
+        return command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
+               command.alpha > 0;
+    }));
+}
+
+/// What is wrong in this frame; empty if nothing is.
+std::string brokenPromise(TestGame& game) {
+    PlayStep* step = game.step();
+    if (!step) return "";
+    // What lies over the scene, such as the pad, has a hand of its own.
+    if (const Clip* hand = step->find("hand");
+        step->covered() && hand && hand->isShowing() && !hand->isAt("rest"))
+        return "the scene's hand points from under what covers it";
+    if (const std::size_t hands = pointingHands(game.stage()); !step->covered() && hands > 1)
+        return std::to_string(hands) + " hands point at once";
+    if (const Carry& carry = step->carry;
+        carry.holding() && !carry.flying() && !carry.dragObject()->isShowing())
+        return "the thing in the hand does not show: " + carry.dragObject()->path();
+    if (step->gameScore < 0) return "the coins fell below nothing";
+    return "";
+}
+
+TEST_P(EveryLevel, KeepsItsPromisesInEveryFrame) {
+    constexpr int kBouts = 6;
+    const int level = GetParam().level;
+    for (std::uint32_t seed = 1; seed <= seedsToTry(2); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TestGame game(seed, {{"coins", kPlentyOfCoins}});
+        std::string broken;
+        game.afterFrame = [&] {
+            if (!broken.empty()) return;
+            broken = brokenPromise(game);
+            if (!broken.empty()) broken += ", in frame " + std::to_string(game.stage().frame());
+        };
+        Random random(seed);
+        Monkey monkey(game, seed);
+        monkey.wanders = false;
+        for (int bout = 0; bout < kBouts && game.timesFinished(level) == 0; ++bout) {
+            if (Walk(game, level, {.mostMoves = random.between(1, 12)}).run()) break;
+            monkey.play(random.between(4, 60));
+        }
+        if (game.timesFinished(level) == 0) Walk(game, level).run();
+        game.afterFrame = nullptr;
+        EXPECT_EQ(broken, "");
+    }
+}
+
+}  // namespace
+}  // namespace pinewood
