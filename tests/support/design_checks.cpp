@@ -3,12 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/level_checks.h"
-#include "tools/player/monkey.h"
 
 namespace pinewood {
 namespace {
-
-constexpr int kPlentyOfCoins = 5000;
 
 /// How many pointing hands the picture of the stage shows.
 std::size_t pointingHands(Stage& stage) {
@@ -40,7 +37,6 @@ std::string brokenPromise(TestGame& game) {
 
 TEST_P(EveryLevel, KeepsItsPromisesInEveryFrame) {
     constexpr int kBouts = 6;
-    const int level = GetParam().level;
     for (std::uint32_t seed = 1; seed <= seedsToTry(2); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TestGame game(seed, {{"coins", kPlentyOfCoins}});
@@ -50,14 +46,7 @@ TEST_P(EveryLevel, KeepsItsPromisesInEveryFrame) {
             broken = brokenPromise(game);
             if (!broken.empty()) broken += ", in frame " + std::to_string(game.stage().frame());
         };
-        Random random(seed);
-        Monkey monkey(game, seed);
-        monkey.wanders = false;
-        for (int bout = 0; bout < kBouts && game.timesFinished(level) == 0; ++bout) {
-            if (Walk(game, level, {.mostMoves = random.between(1, 12)}).run()) break;
-            monkey.play(random.between(4, 60));
-        }
-        if (game.timesFinished(level) == 0) Walk(game, level).run();
+        finishWithMonkey(game, GetParam().level, seed, kBouts, 60);
         game.afterFrame = nullptr;
         EXPECT_EQ(broken, "");
     }

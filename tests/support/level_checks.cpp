@@ -12,7 +12,6 @@ using Kind = InputEvent::Kind;
 
 /// So much of a line's end, which is its fading, may be lost or overlaid.
 constexpr double kGraceSeconds = 0.1;
-constexpr int kPlentyOfCoins = 5000;
 
 std::string actKey(int level, int act) {
     return "L" + std::to_string(level) + "A" + std::to_string(act);
@@ -277,20 +276,23 @@ TEST_P(EveryLevel, CanBeFinishedFromAnyStoredActs) {
     }
 }
 
+void finishWithMonkey(TestGame& game, int level, std::uint32_t seed, int bouts, int mostMonkeyEvents) {
+    Random random(seed);
+    Monkey monkey(game, seed);
+    monkey.wanders = false;
+    for (int bout = 0; bout < bouts && game.timesFinished(level) == 0; ++bout) {
+        if (Walk(game, level, {.mostMoves = random.between(1, 12)}).run()) break;
+        monkey.play(random.between(4, mostMonkeyEvents));
+    }
+    if (game.timesFinished(level) == 0) Walk(game, level).run();
+}
+
 TEST_P(EveryLevel, CanBeFinishedAfterAMonkey) {
     constexpr int kBouts = 12;
-    const int level = GetParam().level;
     for (std::uint32_t seed = 1; seed <= seedsToTry(8); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TestGame game(seed, {{"coins", kPlentyOfCoins}});
-        Random random(seed);
-        Monkey monkey(game, seed);
-        monkey.wanders = false;
-        for (int bout = 0; bout < kBouts && game.timesFinished(level) == 0; ++bout) {
-            if (Walk(game, level, {.mostMoves = random.between(1, 12)}).run()) break;
-            monkey.play(random.between(4, 120));
-        }
-        if (game.timesFinished(level) == 0) Walk(game, level).run();
+        finishWithMonkey(game, GetParam().level, seed, kBouts, 120);
     }
 }
 

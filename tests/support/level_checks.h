@@ -46,4 +46,11 @@ int framesToMood(TestGame& game, int level, const std::string& request, const st
 /// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
 std::uint32_t seedsToTry(std::uint32_t usual);
 
+/// Enough coins for every card of a level, however often it is played.
+constexpr int kPlentyOfCoins = 5000;
+
+/// Plays the level to its end in up to `bouts` turns of the walker and a monkey that sends up to
+/// `mostMonkeyEvents` events between them, and then with the walker alone.
+void finishWithMonkey(TestGame& game, int level, std::uint32_t seed, int bouts, int mostMonkeyEvents);
+
 }  // namespace pinewood
