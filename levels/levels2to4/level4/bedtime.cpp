@@ -13,6 +13,7 @@ constexpr int kFramesBeforeWalk = 3;
 constexpr int kFramesBeforeYawn = 5;
 constexpr int kFramesBeforeCheer = 3;
 constexpr int kFramesInTheDark = 16;
+constexpr Who kBoys[]{Who::Liam, Who::Jack};
 
 }  // namespace
 
@@ -25,6 +26,8 @@ struct Bedtime::Errand {
     std::string_view carrier{};
     std::string_view carried{};
     std::string_view place{};
+    std::span<const Who> together{};  ///< Who go with the one carried, out of sight.
+    std::string_view orTapped{};      ///< Who may be tapped instead, for the same.
 };
 
 Bedtime::Bedtime(Step3_Bramblet& step) : step_(step) {
@@ -83,9 +86,9 @@ void Bedtime::setNightSound(int volume) {
 
 std::optional<Request> Bedtime::requestOf(std::string_view action) {
     static constexpr Errand kErrands[]{
-        {"h_baby4", Who::Mirel, "baby6", &Bedtime::walkIntoTent, "Dbaby", "everyone", "hitTent"},
+        {"h_baby4", Who::Mirel, "baby6", &Bedtime::walkIntoTent, "Dbaby", "everyone", "hitTent", kEveryone},
         {"t_Dmusic", Who::Teacher, "musicSystem", &Bedtime::startMusic},
-        {"t_DLiam", Who::Teacher, "liam7", &Bedtime::bedBoys, "Dliam", "boys", "hitBoys"},
+        {"t_DLiam", Who::Teacher, "liam7", &Bedtime::bedBoys, "Dliam", "boys", "hitBoys", kBoys, "jack7"},
         {"t_DpuzzleH", Who::Teacher, "puzzle", &Bedtime::placeCard, "dragObj", "puzzle", "hitpuzzleH"},
         {"t_DpuzzleJ", Who::Teacher, "puzzle", &Bedtime::placeCard, "dragObj", "puzzle", "hitpuzzleJ"},
         {"h_baby", Who::Mirel, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitsBag"},
@@ -109,13 +112,10 @@ std::optional<Request> Bedtime::requestOf(std::string_view action) {
                     .clicks = isCard,
                     .done = [this, errand](Clip&) { (this->*errand->done)(); }};
     if (!errand->place.empty()) request.to.emplace_back(errand->place);
-    // Either boy stands for both, and who goes to bed or into the tent goes together.
-    if (errand->carried == "boys") request.take.emplace_back("jack7");
-    if (errand->carried == "everyone" || errand->carried == "boys") {
-        request.picked = [this, everyone = errand->carried == "everyone"] {
-            for (const Who who : kEveryone) {
-                if (everyone || who == Who::Liam || who == Who::Jack) step_.cast[who].hide();
-            }
+    if (!errand->orTapped.empty()) request.take.emplace_back(errand->orTapped);
+    if (!errand->together.empty()) {
+        request.picked = [this, together = errand->together] {
+            for (const Who who : together) step_.cast[who].hide();
         };
     }
     return request;
