@@ -180,14 +180,63 @@ void narrow(double start, double step, double low, double high, int& first, int&
         std::clamp(std::ceil(to) + 1, static_cast<double>(first), static_cast<double>(last)));
 }
 
+/// The part of `box` that lies on `rows`.
+PixelBox within(const PixelBox& box, const PixelRows& rows) {
+    return {std::max(box.x1, rows.x), std::max(box.y1, rows.y), std::min(box.x2, rows.x + rows.width),
+            std::min(box.y2, rows.y + rows.height)};
+}
+
+/// Lays pixels from `from` on, four at a time, up to `to` at most, as `laySpan` lays them; gives where it
+/// stopped.
+int layKept([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t filled,
+            [[maybe_unused]] const std::uint32_t* kept, int from, [[maybe_unused]] int to) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(static_cast<short>(kWeightOne));
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(filled));
+    const auto over = [&](__m128i pixels, __m128i under) {
+        const __m128i cover = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+        return _mm_add_epi16(pixels, _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(one, cover)), 8));
+    };
+    int x = from;
+    for (; x + 4 <= to; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, zero)) == 0xffff) continue;
+        __m128i* const place = reinterpret_cast<__m128i*>(out + x);
+        const __m128i under = _mm_or_si128(_mm_loadu_si128(place), fill);
+        const __m128i low = over(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i high = over(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128(place, _mm_packus_epi16(low, high));
+    }
+    return x;
+#else
+    return from;
+#endif
+}
+
 }  // namespace
+
+void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source, PixelBox box) {
+    box = within(within(box, target), source);
+    const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
+    const int width = box.x2 - box.x1;
+    for (int y = box.y1; y < box.y2; ++y) {
+        std::uint32_t* out =
+            target.pixels + static_cast<std::ptrdiff_t>(y - target.y) * target.stride + (box.x1 - target.x);
+        const std::uint32_t* kept =
+            source.pixels + static_cast<std::ptrdiff_t>(y - source.y) * source.stride + (box.x1 - source.x);
+        for (int x = layKept(out, filled, kept, 0, width); x < width; ++x) {
+            const std::uint32_t pixel = kept[x];
+            const std::uint32_t cover = pixel >> 24U;
+            if (cover == 0) continue;
+            out[x] = cover == 0xffU ? pixel : pixel + scaled(out[x] | filled, kWeightOne - cover);
+        }
+    }
+}
 
 void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source,
                   const Transform& toSource, std::uint32_t alpha, PixelBox box) {
-    box.x1 = std::max(box.x1, 0);
-    box.y1 = std::max(box.y1, 0);
-    box.x2 = std::min(box.x2, target.width);
-    box.y2 = std::min(box.y2, target.height);
+    box = within(box, target);
     const Sampler sample{source};
     const auto width = static_cast<double>(source.width);
     const auto height = static_cast<double>(source.height);
@@ -209,8 +258,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         last = std::min(last, box.x2);
         if (first >= last) continue;
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
-        const Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
-                        static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
+        Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
+                  static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
         // Where all four pixels around every point lie inside the source, none is checked. The points lie on
         // a line, so those pixels are a run, which the narrowing finds give or take a pixel for rounding.
         const auto inside = [&](int x) {
@@ -223,7 +272,14 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         narrow(at(v0, toSource.b, 0), toSource.b, 0, height - 1, inFirst, inLast);
         while (inFirst < inLast && !inside(inFirst)) ++inFirst;
         while (inLast > inFirst && !inside(inLast - 1)) --inLast;
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        // The walk and the span are counted from the target's first pixel from here on, which is exact.
+        walk.u0 += target.x * walk.du;
+        walk.v0 += target.x * walk.dv;
+        first -= target.x;
+        last -= target.x;
+        inFirst -= target.x;
+        inLast -= target.x;
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y - target.y) * target.stride;
         const auto edge = [&](int from, int to) {
             for (int x = from; x < to; ++x) {
                 std::uint32_t pixel = sample(walk.u(x), walk.v(x));
