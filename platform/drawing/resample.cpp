@@ -1,6 +1,7 @@
 #include "platform/drawing/resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -82,9 +83,10 @@ struct Sampler {
             if ((row[0] | row[1] | row[image.stride] | row[image.stride + 1]) == 0) return 0;
             return interpolated(row, row + image.stride, across, down);
         }
-        const std::uint32_t top = blend(at(x, y), at(x + 1, y), across);
-        const std::uint32_t bottom = blend(at(x, y + 1), at(x + 1, y + 1), across);
-        return blend(top, bottom, down);
+        // Along a part's edge, most of what lies around a point is clear.
+        const std::array corners{at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
+        if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) return 0;
+        return blend(blend(corners[0], corners[1], across), blend(corners[2], corners[3], across), down);
     }
 };
 
@@ -164,15 +166,24 @@ int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
 #endif
 }
 
-/// The part of [first, last) at which `start + step x` lies within [low, high).
-void narrow(double start, double step, double low, double high, int& first, int& last) {
-    if (step == 0) {
+/// A step along a row, and what it takes to count steps, which is worked out once.
+struct Step {
+    double size;
+    double inverse;
+
+    explicit Step(double size) : size(size), inverse(size == 0 ? 0 : 1 / size) {}
+};
+
+/// The part of [first, last) at which `start + step x` lies within [low, high), give or take a pixel at
+/// either end for rounding.
+void narrow(double start, const Step& step, double low, double high, int& first, int& last) {
+    if (step.size == 0) {
         if (start < low || start >= high) last = first;
         return;
     }
-    double from = (low - start) / step;
-    double to = (high - start) / step;
-    if (step < 0) std::swap(from, to);
+    double from = (low - start) * step.inverse;
+    double to = (high - start) * step.inverse;
+    if (step.size < 0) std::swap(from, to);
     // A nearly upright placing puts the ends far away, which no int holds.
     first =
         static_cast<int>(std::clamp(std::floor(from), static_cast<double>(first), static_cast<double>(last)));
@@ -243,6 +254,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
     const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
     const auto du = static_cast<std::int64_t>(std::lround(toSource.a * kFixedOne));
     const auto dv = static_cast<std::int64_t>(std::lround(toSource.b * kFixedOne));
+    const Step across(toSource.a);
+    const Step down(toSource.b);
     for (int y = box.y1; y < box.y2; ++y) {
         // Pixels are sampled at their centres, and the four source pixels around a point begin half a pixel
         // up and to the left of it.
@@ -252,8 +265,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         const auto at = [&](double start, double step, int x) { return start + step * (x + 0.5); };
         int first = box.x1;
         int last = box.x2;
-        narrow(at(u0, toSource.a, 0), toSource.a, -1, width, first, last);
-        narrow(at(v0, toSource.b, 0), toSource.b, -1, height, first, last);
+        narrow(at(u0, toSource.a, 0), across, -1, width, first, last);
+        narrow(at(v0, toSource.b, 0), down, -1, height, first, last);
         first = std::max(first, box.x1);
         last = std::min(last, box.x2);
         if (first >= last) continue;
@@ -268,8 +281,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         };
         int inFirst = first;
         int inLast = last;
-        narrow(at(u0, toSource.a, 0), toSource.a, 0, width - 1, inFirst, inLast);
-        narrow(at(v0, toSource.b, 0), toSource.b, 0, height - 1, inFirst, inLast);
+        narrow(at(u0, toSource.a, 0), across, 0, width - 1, inFirst, inLast);
+        narrow(at(v0, toSource.b, 0), down, 0, height - 1, inFirst, inLast);
         while (inFirst < inLast && !inside(inFirst)) ++inFirst;
         while (inLast > inFirst && !inside(inLast - 1)) --inLast;
         // The walk and the span are counted from the target's first pixel from here on, which is exact.
