@@ -11,7 +11,7 @@ constexpr Colour kWhite{255, 255, 255, 255};
 /// Changes are gathered in tiles of this many pixels, so that there are not too many and none is a sliver.
 constexpr int kTile = 8;
 /// The pixels of turned parts that are kept from one picture to the next: at most the canvas's over this.
-constexpr std::size_t kCanvasesOfTurns = 4;
+constexpr std::size_t kCanvasesOfTurns = 8;
 
 bool isUpright(const Transform& t) {
     return t.b == 0 && t.c == 0;

@@ -41,10 +41,11 @@ private:
         bool mirrored;
         std::uint32_t colour;
 
+        /// The caption, slowest to compare, comes last.
         bool operator<(const Key& other) const {
-            return std::tie(picture, caption, level, halo, mirrored, colour) <
-                   std::tie(other.picture, other.caption, other.level, other.halo, other.mirrored,
-                            other.colour);
+            return std::tie(picture, level, halo, mirrored, colour, caption) <
+                   std::tie(other.picture, other.level, other.halo, other.mirrored, other.colour,
+                            other.caption);
         }
     };
 
