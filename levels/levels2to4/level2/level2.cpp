@@ -40,6 +40,8 @@ private:
         step_.pad.clip().show();
         step_.cast.setLive({"baby1", "jas1", "liam1", "jack1", "teacher1"});
         step_.busy = false;
+        // The broom lies about until Liam has it, and flies back from anywhere else.
+        step_.requests.setLoose({"broom"});
         if (step_.flags().actsDone() == 0) step_.ask(Who::Teacher, "t_teacher6");
     }
 
@@ -48,74 +50,71 @@ private:
         step_.ask(Who::Teacher, "t_bagT");
     }
 
+    // The welcome, as rows: the teacher is greeted, her bag opened and its bins handed round, and Liam
+    // given the broom.
+
     void onArmed() override {
-        if (step_.cast.bubble(Who::Liam).asks("l_Dbroom"))
-            step_.pointAt(step_.carry.item() == "broom" ? step_.cast[Who::Liam] : step_["broom"]);
-        if (step_.carry.holding()) return;
-        if (teacherAsks("t_teacher6")) step_.pointAt(step_.cast[Who::Teacher]);
-        if (teacherAsks("t_bagT") || teacherAsks("t_Ddustbin")) step_.pointAt(step_["bagT"]);
+        if (std::optional<Request> request = welcome(step_.nextAction))
+            step_.requests.offer(std::move(*request));
     }
 
-    bool teacherAsks(std::string_view action) { return step_.cast.bubble(Who::Teacher).asks(action); }
-
-    void tap(Clip& tapped) override {
-        if (atBusStop()) return bus_.tap(tapped);
-        if (tapped.name == "teacher1" && teacherAsks("t_teacher6")) {
-            step_.accept(Who::Teacher);
-            step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
-            step_.nextAction = "t_Dbroom";
-        } else if (tapped.name == "bagT") {
-            tapBag(tapped);
-        } else if (tapped.name == "broom") {
-            step_.attachDragObject("broom", &tapped);
-            onArmed();
-        } else {
-            cleanUp_.tap(tapped);
+    std::optional<Request> welcome(std::string_view action) {
+        if (action == "t_teacher6") {
+            return Request{
+                .action = "t_teacher6", .asker = Who::Teacher, .take = {"teacher1"}, .done = [this](Clip&) {
+                    step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
+                    step_.nextAction = "t_Dbroom";
+                }};
         }
-    }
-
-    void tapBag(Clip& bag) {
-        if (teacherAsks("t_bagT")) {
-            step_.accept(Who::Teacher);
-            bag.gotoAndStop("open");
-            step_.playEffects("zip");
-            step_.ask(Who::Teacher, "t_Ddustbin");
-        } else if (teacherAsks("t_Ddustbin")) {
-            step_.attachDragObject("bagT", nullptr);
-            bag.gotoAndStop("empty");
-            step_.point("drop_dustbin");
+        if (action == "t_bagT") {
+            return Request{
+                .action = "t_bagT", .asker = Who::Teacher, .take = {"bagT"}, .done = [this](Clip& bag) {
+                    bag.gotoAndStop("open");
+                    step_.playEffects("zip");
+                    step_.ask(Who::Teacher, "t_Ddustbin");
+                }};
         }
-    }
-
-    void drop(const std::string& item, Clip&) override {
-        if (atBusStop()) return bus_.drop();
-        if (item == "bagT") return dropBins();
-        if (item == "broom" && step_.carry.uses("dragObj")) return dropBroom();
-        cleanUp_.drop(item);
-    }
-
-    void dropBins() {
-        Clip& bag = step_["bagT"];
-        if (!step_.pointerOn(step_.cast[Who::Mirel])) {
-            const auto putBack = [this] {
-                step_["bagT"].gotoAndStop("open");
-                onArmed();
-            };
-            return step_.setTweenValue(putBack, bag.position());
+        if (action == "t_Ddustbin") {
+            // The bins come out of the bag, which stays open and empty.
+            return Request{.action = "t_Ddustbin",
+                           .asker = Who::Teacher,
+                           .take = {"bagT"},
+                           .carried = "bagT",
+                           .to = {step_.cast.copyOf(Who::Mirel)},
+                           .taking = Taking::FromPile,
+                           .fliesBack = true,
+                           .dropGesture = "drop_dustbin",
+                           .done = [this](Clip&) { handOutBins(); }};
         }
-        step_.accept(Who::Teacher);
-        bag.gotoAndStop("shut");
+        if (action == "l_Dbroom") {
+            return Request{.action = "l_Dbroom",
+                           .asker = Who::Liam,
+                           .take = {"broom"},
+                           .carried = "broom",
+                           .to = {step_.cast.copyOf(Who::Liam)},
+                           .fliesBack = true,
+                           .done = [this](Clip&) {
+                               step_.cast.pose(Who::Liam, "normal_broom");
+                               step_.cast.pose(Who::Teacher, "please_help_us");
+                           }};
+        }
+        return std::nullopt;
+    }
+
+    void handOutBins() {
+        step_["bagT"].gotoAndStop("shut");
         for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
         step_.ask(Who::Liam, "l_Dbroom");
     }
 
-    void dropBroom() {
-        if (!step_.cast.bubble(Who::Liam).asks("l_Dbroom") || !step_.pointerOn(step_.cast[Who::Liam])) {
-            return step_.setTweenValue([this] { onArmed(); });
-        }
-        step_.accept(Who::Liam);
-        step_.cast.pose(Who::Liam, "normal_broom");
-        step_.cast.pose(Who::Teacher, "please_help_us");
+    void tap(Clip& tapped) override {
+        if (atBusStop()) return bus_.tap(tapped);
+        if (!step_.requests.onTap()) cleanUp_.tap(tapped);
+    }
+
+    void drop(const std::string& item, Clip&) override {
+        if (atBusStop()) return bus_.drop();
+        if (!step_.requests.onTap()) cleanUp_.drop(item);
     }
 
     void onMove(const PointerEvent&) override { cleanUp_.onMove(); }
