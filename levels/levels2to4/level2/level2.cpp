@@ -108,12 +108,12 @@ private:
     }
 
     void tap(Clip& tapped) override {
-        if (atBusStop()) return bus_.tap(tapped);
+        if (atBusStop()) return bus_.tap();
         if (!step_.requests.onTap()) cleanUp_.tap(tapped);
     }
 
     void drop(const std::string& item, Clip&) override {
-        if (atBusStop()) return bus_.drop();
+        if (atBusStop()) return bus_.tap();
         if (!step_.requests.onTap()) cleanUp_.drop(item);
     }
 
