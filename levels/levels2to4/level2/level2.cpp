@@ -2,6 +2,7 @@
 
 #include "levels/levels2to4/level2/bus_arrival.h"
 #include "levels/levels2to4/level2/clean_up.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -53,58 +54,62 @@ private:
     // The welcome, as rows: the teacher is greeted, her bag opened and its bins handed round, and Liam
     // given the broom.
 
+    struct Welcome {
+        std::string_view action;
+        Who asker;
+        std::string_view tapped;
+        void (Level2::*done)();
+        std::string_view carried{};  ///< None: the tap is all.
+        Who to = Who::Mirel;         ///< Who takes what is carried.
+        Taking taking = Taking::One;
+        std::string_view dropGesture{};
+    };
+
     void onArmed() override {
-        if (std::optional<Request> request = welcome(step_.nextAction))
-            step_.requests.offer(std::move(*request));
+        static constexpr Welcome kWelcome[]{
+            {"t_teacher6", Who::Teacher, "teacher1", &Level2::greeted},
+            {"t_bagT", Who::Teacher, "bagT", &Level2::bagOpened},
+            // The bins come out of the bag, which stays open and empty.
+            {"t_Ddustbin", Who::Teacher, "bagT", &Level2::handOutBins, "bagT", Who::Mirel, Taking::FromPile,
+             "drop_dustbin"},
+            {"l_Dbroom", Who::Liam, "broom", &Level2::broomGiven, "broom", Who::Liam},
+        };
+        const Welcome* row = seq::find(kWelcome, step_.nextAction, &Welcome::action);
+        if (row == std::end(kWelcome)) return;
+        Request request{.action = std::string(row->action),
+                        .asker = row->asker,
+                        .take = {std::string(row->tapped)},
+                        .carried = std::string(row->carried),
+                        .taking = row->taking,
+                        .dropGesture = std::string(row->dropGesture),
+                        .done = [this, row](Clip&) { (this->*row->done)(); }};
+        if (!row->carried.empty()) {
+            request.to = {step_.cast.copyOf(row->to)};
+            request.fliesBack = true;
+        }
+        step_.requests.offer(std::move(request));
     }
 
-    std::optional<Request> welcome(std::string_view action) {
-        if (action == "t_teacher6") {
-            return Request{
-                .action = "t_teacher6", .asker = Who::Teacher, .take = {"teacher1"}, .done = [this](Clip&) {
-                    step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
-                    step_.nextAction = "t_Dbroom";
-                }};
-        }
-        if (action == "t_bagT") {
-            return Request{
-                .action = "t_bagT", .asker = Who::Teacher, .take = {"bagT"}, .done = [this](Clip& bag) {
-                    bag.gotoAndStop("open");
-                    step_.playEffects("zip");
-                    step_.ask(Who::Teacher, "t_Ddustbin");
-                }};
-        }
-        if (action == "t_Ddustbin") {
-            // The bins come out of the bag, which stays open and empty.
-            return Request{.action = "t_Ddustbin",
-                           .asker = Who::Teacher,
-                           .take = {"bagT"},
-                           .carried = "bagT",
-                           .to = {step_.cast.copyOf(Who::Mirel)},
-                           .taking = Taking::FromPile,
-                           .fliesBack = true,
-                           .dropGesture = "drop_dustbin",
-                           .done = [this](Clip&) { handOutBins(); }};
-        }
-        if (action == "l_Dbroom") {
-            return Request{.action = "l_Dbroom",
-                           .asker = Who::Liam,
-                           .take = {"broom"},
-                           .carried = "broom",
-                           .to = {step_.cast.copyOf(Who::Liam)},
-                           .fliesBack = true,
-                           .done = [this](Clip&) {
-                               step_.cast.pose(Who::Liam, "normal_broom");
-                               step_.cast.pose(Who::Teacher, "please_help_us");
-                           }};
-        }
-        return std::nullopt;
+    void greeted() {
+        step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
+        step_.nextAction = "t_Dbroom";
+    }
+
+    void bagOpened() {
+        step_["bagT"].gotoAndStop("open");
+        step_.playEffects("zip");
+        step_.ask(Who::Teacher, "t_Ddustbin");
     }
 
     void handOutBins() {
         step_["bagT"].gotoAndStop("shut");
         for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
         step_.ask(Who::Liam, "l_Dbroom");
+    }
+
+    void broomGiven() {
+        step_.cast.pose(Who::Liam, "normal_broom");
+        step_.cast.pose(Who::Teacher, "please_help_us");
     }
 
     void tap(Clip& tapped) override {
