@@ -195,6 +195,7 @@ void TentPitching::tentPatternBarDisappeared() {
 
 void TentPitching::tentZoomOut() {
     canMakeTent = false;
+    step_.requests.setLoose({});
     closed_();
 }
 
