@@ -136,7 +136,7 @@ void Requests::finish(Clip& where) {
     } else {
         cast_.settle(request.asker);
     }
-    step_.updateScoreBar();
+    if (request.rewarded) step_.updateScoreBar();
     if (request.done) request.done(where);
 }
 

@@ -31,6 +31,7 @@ struct Request {
     bool moreToCome = false;    ///< The asker's bubble stays for another like it.
     bool beforeBubble = false;  ///< It can be answered before the asker's bubble has opened.
     bool clicks = true;         ///< The pick sounds.
+    bool rewarded = true;       ///< Its end brings coins.
     std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
     std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
     std::function<void()> picked{};
