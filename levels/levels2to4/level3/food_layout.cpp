@@ -52,7 +52,7 @@ void FoodLayout::tap(const Clip& tapped) {
     glow_.stop();
     step_.attachDragObject(load->name, nullptr);
     showOnTrolley(*load, false);
-    step_.point("drop_carpet1");
+    step_.hand.show("drop_carpet1");
 }
 
 void FoodLayout::drop(const std::string& item) {

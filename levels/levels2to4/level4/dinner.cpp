@@ -96,7 +96,7 @@ Who Dinner::asker() const {
 
 void Dinner::onArmed() {
     if (course_ == Course::Sanitizer) {
-        if (step_.cast.bubble(asker()).canAct()) step_.pointAt(step_["sanitizer"]);
+        if (step_.cast.bubble(asker()).canAct()) step_.hand.tap(step_["sanitizer"]);
         return;
     }
     step_.requests.offer(request());
@@ -145,7 +145,7 @@ void Dinner::drop() {
 
 void Dinner::takeSanitizer() {
     step_.attachDragObject("sanitizer", &step_["sanitizer"]);
-    step_.pointAt(step_.cast[toServe_.front()]);
+    step_.hand.tap(step_.cast[toServe_.front()]);
 }
 
 void Dinner::passSanitizer() {
@@ -153,7 +153,7 @@ void Dinner::passSanitizer() {
     // Given to nobody who waits for it, it flies home, and the hand shows where to pick it up again.
     if (found == toServe_.end()) {
         Clip& sanitizer = step_["sanitizer"];
-        return step_.setTweenValue([this, &sanitizer] { step_.pointAt(sanitizer); }, sanitizer.position());
+        return step_.setTweenValue([this, &sanitizer] { step_.hand.tap(sanitizer); }, sanitizer.position());
     }
     const Who receiver = *found;
     toServe_.erase(found);
