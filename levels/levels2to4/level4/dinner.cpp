@@ -89,6 +89,10 @@ void Dinner::onArmed() {
     if (step_.cast.bubble(asker()).canAct()) step_.pointAt(step_[wanted()]);
 }
 
+void Dinner::onMove() {
+    step_.carry.followPointer();
+}
+
 void Dinner::tap(Clip& tapped) {
     if (!step_.cast.bubble(asker()).canAct()) return;
     const bool isWanted = tapped.name == wanted();
@@ -130,10 +134,11 @@ void Dinner::takeSanitizer() {
 
 void Dinner::passSanitizer() {
     const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.cast[who]); });
-    // Given to nobody who waits for it, it flies home, and the hand shows where to pick it up again.
+    // Given to nobody who waits for it, it stays in the hand, but lies back in its place, clear of faces,
+    // while the hand shows who waits for it.
     if (found == toServe_.end()) {
-        Clip& sanitizer = step_["sanitizer"];
-        return step_.setTweenValue([this, &sanitizer] { step_.pointAt(sanitizer); }, sanitizer.position());
+        step_.carry.rest();
+        return step_.pointAt(step_.cast[toServe_.front()]);
     }
     const Who receiver = *found;
     toServe_.erase(found);
