@@ -132,6 +132,10 @@ Request Dinner::request() {
             .done = [this, carried](Clip&) { serve(carried); }};
 }
 
+void Dinner::onMove() {
+    step_.carry.followPointer();
+}
+
 void Dinner::tap(Clip& tapped) {
     if (course_ != Course::Sanitizer) return static_cast<void>(step_.requests.onTap());
     if (step_.cast.bubble(asker()).canAct() && tapped.name == "sanitizer") takeSanitizer();
@@ -150,10 +154,11 @@ void Dinner::takeSanitizer() {
 
 void Dinner::passSanitizer() {
     const auto found = seq::findIf(toServe_, [this](Who who) { return step_.pointerOn(step_.cast[who]); });
-    // Given to nobody who waits for it, it flies home, and the hand shows where to pick it up again.
+    // Given to nobody who waits for it, it stays in the hand, but lies back in its place, clear of faces,
+    // while the hand shows who waits for it.
     if (found == toServe_.end()) {
-        Clip& sanitizer = step_["sanitizer"];
-        return step_.setTweenValue([this, &sanitizer] { step_.hand.tap(sanitizer); }, sanitizer.position());
+        step_.carry.rest();
+        return step_.hand.tap(step_.cast[toServe_.front()]);
     }
     const Who receiver = *found;
     toServe_.erase(found);

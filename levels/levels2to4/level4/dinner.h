@@ -15,6 +15,8 @@ public:
 
     void tap(Clip& tapped);
     void drop();
+    /// A sanitizer that lies in its place while held follows the pointer again.
+    void onMove();
     /// Points at what the open bubble asks for.
     void onArmed();
 
