@@ -32,6 +32,8 @@ READERS = {
 FLITE_SPELLINGS = {"hmm": "humm", "grr": "gurr"}
 # The sound of a phone outlasts the end that festival reports by about this long.
 RING_SECONDS = 0.02
+# A pause that one reader makes and the leader of a chorus does not.
+SHORTEST_PAUSE = 0.01
 
 # Words that festival would get wrong: syllables of phones, each followed by its stress.
 PRONUNCIATIONS = {
@@ -41,6 +43,7 @@ PRONUNCIATIONS = {
     "pleiades": "p l iy 1, ax 0, d iy z 0",
     "cupboard": "k ah 1, b er d 0",
     "okay": "ow 0, k ey 1",
+    "awesome": "ao 1, s ah m 0",  # Not "ah-sum", and with a full second vowel.
     "yippee": "y ih 0, p iy 1",
     # Unstressed, so that the melody does not peak on them.
     "you": "y uw 0",
@@ -149,6 +152,29 @@ def parse_phones(listing):
         start = phones[-1].end
     first = replace(phones[1], start=phones[1].start - RING_SECONDS)
     return [first, *phones[2:-1]]
+
+
+def lengths_like(sentence, other, lengths):
+    """The lengths of `sentence`'s phones when it keeps time with `other`, whose phones last
+    `lengths`. Both say the same phones, but one reader may pause where the other does not: such a
+    pause is given to the phone before it, or taken from it."""
+    spoken, pause_after = [], {}
+    for phone, length in zip(other.phones, lengths, strict=True):
+        if phone.name == PAUSE:
+            pause_after[len(spoken) - 1] = length
+        else:
+            spoken.append(length)
+    pauses_here = {i - 1 for i, phone in enumerate(sentence.phones) if phone.name == PAUSE}
+    result, count = [], 0
+    for i, phone in enumerate(sentence.phones):
+        if phone.name == PAUSE:
+            pause = pause_after.get(count - 1, SHORTEST_PAUSE)
+            result[-1] -= 0 if count - 1 in pause_after else pause
+            result.append(pause)
+        else:
+            result.append(spoken[count] + (0 if i in pauses_here else pause_after.get(count, 0)))
+            count += 1
+    return np.array(result)
 
 
 def cut_out(sentence, text):
