@@ -115,6 +115,8 @@ void Requests::miss() {
     hand_.clear();
     const bool fromPile = !holdingLoose() && request_ && request_->taking == Taking::FromPile;
     ClipHandle pile = fromPile ? source_ : nullptr;
+    // It may take the request back, so it is called from a copy.
+    if (const auto missed = request_ ? request_->missed : nullptr) missed();
     const auto landed = [this, pile] {
         if (pile) pile->step(-1);
         if (request_ && open_) showTheWay();

@@ -34,6 +34,7 @@ struct Request {
     std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
     std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
     std::function<void()> picked{};
+    std::function<void()> missed{};  ///< What a wrong drop does besides the flight back.
     std::function<void(Clip& where)> done{};
 };
 
@@ -63,6 +64,11 @@ public:
     bool onTap();
     /// The clips, by path, that lie about as loose things. They are carried as the label of their name.
     void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
+    /// The request is taken back, as when its asker turns away; it may be offered again.
+    void withdraw() {
+        request_.reset();
+        open_ = false;
+    }
     /// The request that is open, if any.
     const Request* open() const { return open_ ? &*request_ : nullptr; }
 

@@ -113,12 +113,6 @@ void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
     clearHand();
 }
 
-void Step3_Bramblet::carryPeople(std::string_view carrier, std::string_view label, Clip* source) {
-    (*this)[carrier].gotoAndStop(label);
-    carry.pick((*this)[carrier], source);
-    clearHand();
-}
-
 void Step3_Bramblet::setTweenValue(std::function<void()> landed, std::optional<Point> home) {
     clearHand();
     home ? carry.flyBack(*home, std::move(landed)) : carry.flyBack(std::move(landed));

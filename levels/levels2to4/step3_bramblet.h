@@ -47,8 +47,6 @@ public:
 
     /// Takes a thing into the hand, as the object carrier's frame of that label.
     void attachDragObject(std::string_view item, Clip* source);
-    /// Takes people into the hand. They never fly back.
-    void carryPeople(std::string_view carrier, std::string_view label, Clip* source);
     /// A wrong drop: the thing flies to `home`, or to its source, and a waiting Mirel minds.
     void setTweenValue(std::function<void()> landed = {}, std::optional<Point> home = {});
 
