@@ -178,10 +178,12 @@ def lengths_like(sentence, other, lengths):
 
 
 def cut_out(sentence, text):
-    """The part of `sentence` that says the words of `text`, which lie together in it."""
+    """The part of `sentence` that says the words of `text`, which lie together in it, perhaps
+    with pauses between them."""
     words = set(re.findall("[a-z']+", text.lower()))
     kept = [i for i, phone in enumerate(sentence.phones) if phone.word in words]
-    if not kept or kept[-1] - kept[0] + 1 != len(kept):
+    if not kept or any(phone.word not in words and phone.name != PAUSE
+                       for phone in sentence.phones[kept[0]:kept[-1] + 1]):
         raise ValueError(f"{text!r} is not said in one piece in {sentence.text!r}")
     first = sentence.phones[kept[0]]
     phones = [replace(first, start=first.start - 2 * RING_SECONDS),
