@@ -117,11 +117,7 @@ class Line:
 
     def render(self, loops):
         voices = cast.voices_of(self.speaker)
-        # Each voice of a chorus reads with its own reader, so that none sounds like another one
-        # doubled, and keeps to the leader's timing, so that they say each word together.
-        readings = {voice.reader: reader.read(self.says, self.carrier, voice.reader)
-                    for voice in voices}
-        lead = readings[voices[0].reader]
+        lead, readings = self._readings(voices)
         parts = []
         for place, voice in enumerate(voices):
             samples = self._solo(readings[voice.reader], lead, voice, voices[0].pace)
@@ -132,6 +128,18 @@ class Line:
                 parts += [(n * ECHO_SAMPLES, samples * voice.echo ** n) for n in (1, 2)]
         rest = acts.ACTS[self.act].rest if loops and self.act else 0
         return np.pad(signal.sosfilt(RUMBLE_FILTER, mix(parts)), (0, round(rest * RATE)))
+
+    def _readings(self, voices):
+        """The leader's reading, and each reader's. Each voice of a chorus reads with its own
+        reader, so that none sounds like another one doubled, and keeps to the leader's pauses and
+        timing, so that they say each word together."""
+        lead = reader.read(self.says, self.carrier, voices[0].reader)
+        readings = {voices[0].reader: lead}
+        for name in {voice.reader for voice in voices} - readings.keys():
+            own = reader.read(self.says, self.carrier, name)
+            readings[name] = [reader.paused_like(sentence, timing)
+                              for sentence, timing in zip(own, lead, strict=True)]
+        return lead, readings
 
     def _solo(self, sentences, lead, voice, lead_pace):
         """`sentences` in `voice`, each phone as long as in the leader's reading `lead`."""
