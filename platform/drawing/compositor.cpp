@@ -21,6 +21,17 @@ bool beginsMask(std::span<const DrawCommand> commands, std::size_t index) {
     return index < commands.size() && commands[index].kind == Kind::BeginMask;
 }
 
+/// Where the mask that begins at `index` ends, or the last command if it does not.
+std::size_t endOfMask(std::span<const DrawCommand> commands, std::size_t index) {
+    int depth = 0;
+    for (; index < commands.size(); ++index) {
+        depth += static_cast<int>(commands[index].kind == Kind::BeginMask) -
+                 static_cast<int>(commands[index].kind == Kind::EndMask);
+        if (depth == 0) return index;
+    }
+    return commands.size() - 1;
+}
+
 pixman_box32_t inTiles(const pixman_box32_t& box) {
     const auto down = [](int pixel) { return pixel / kTile * kTile; };
     return {down(box.x1), down(box.y1), down(box.x2 + kTile - 1), down(box.y2 + kTile - 1)};
@@ -121,6 +132,15 @@ Rect Compositor::reachOf(const DrawCommand& command) {
     }
 }
 
+/// Whether a picture, fill or mask reaches none of the pixels being drawn. Of the others, finding out costs
+/// about as much as drawing.
+bool Compositor::isOutside(const DrawCommand& command) {
+    if (command.kind != Kind::Picture && command.kind != Kind::Fill && command.kind != Kind::BeginMask)
+        return false;
+    const auto [x1, y1, x2, y2] = pixelsOf(canvas_.toPixels()(reachOf(command)));
+    return !canvas_.reaches({x1, y1, x2, y2});
+}
+
 void Compositor::paint(Commands commands) {
     struct Layer {
         const DrawCommand* mask;
@@ -131,7 +151,12 @@ void Compositor::paint(Commands commands) {
 
     // What lies under a backdrop is not seen.
     if (commands.empty() || !hidesAll(commands.front())) canvas_.fill(canvas_.box, kWhite);
-    for (const DrawCommand& command : commands) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (layers.empty() && isOutside(command)) {
+            if (command.kind == Kind::BeginMask) i = endOfMask(commands, i);
+            continue;
+        }
         if (command.kind == Kind::Fill) {
             top().fill(command.transform(command.box), command.colour, command.alpha);
         } else if (command.kind == Kind::BeginMask) {
