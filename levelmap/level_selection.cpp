@@ -108,6 +108,8 @@ void LevelSelection_SelectionScreen::showHand() {
     if (entry->back() >= kFirstLevelOnTheRight) country().x = static_cast<float>(pan_.x = MapPan::kRightEnd);
     country()["clickArrow"].gotoAndStop(*entry);
     (*this)["swipeHint"].gotoAndStop(pan_.x == 0 ? "left" : "right");
+    // The two hints take turns, one hand at a time, and so begin together.
+    for (Clip* hint : {&country()["clickArrow.turn"], &(*this)["swipeHint.turn"]}) hint->gotoAndPlay(1);
     levels.erase(entry);
 }
 

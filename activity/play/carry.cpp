@@ -29,7 +29,7 @@ void Carry::removeDragObject() {
     dragObject_->hide();
     dragObject_->x = kParkedX;
     dragObject_ = targetObject_ = nullptr;
-    flying_ = false;
+    flying_ = resting_ = false;
 }
 
 void Carry::flyBack(Point home, std::function<void()> landed) {
@@ -51,10 +51,31 @@ void Carry::flyBack(Point home, std::function<void()> landed) {
 
 void Carry::flyBack(std::function<void()> landed) {
     if (!holding()) return;
+    flyBack(home(), std::move(landed));
+}
+
+void Carry::rest() {
+    if (!holding() || flying_ || !dragObject_->onStage()) return;
+    resting_ = true;
+    Stage& stage = dragObject_->stage();
+    stage.stopDrag(*dragObject_);
+    const Point at = home();
+    stage.tweens.start(*dragObject_, {.x = at.x, .y = at.y, .seconds = kFlightSeconds, .ignoresPause = true});
+}
+
+void Carry::followPointer() {
+    if (!resting_) return;
+    resting_ = false;
+    Stage& stage = dragObject_->stage();
+    stage.tweens.kill(*dragObject_);
+    stage.startDrag(*dragObject_);
+}
+
+Point Carry::home() const {
     const Clip& home = targetObject_ ? *targetObject_ : *dragObject_;
     const Transform toCarrier =
         dragObject_->parent() ? dragObject_->parent()->toStage().inverse() : Transform{};
-    flyBack(toCarrier(home.toStage()(Point{})), std::move(landed));
+    return toCarrier(home.toStage()(Point{}));
 }
 
 }  // namespace pinewood

@@ -22,6 +22,11 @@ public:
     void flyBack(Point home, std::function<void()> landed = {});
     /// The same, to where the target stands.
     void flyBack(std::function<void()> landed = {});
+    /// The carrier, still held, glides to where the target stands and lies there, clear of whatever it was
+    /// put down on, until the pointer next moves; then it sticks to the pointer again.
+    void rest();
+    /// A resting carrier sticks to the pointer again.
+    void followPointer();
 
     bool holding() const { return dragObject_ != nullptr; }
     bool flying() const { return flying_; }
@@ -33,9 +38,13 @@ public:
     Clip* targetObject() const { return targetObject_.get(); }
 
 private:
+    /// Where the target stands, in the carrier's parent's units.
+    Point home() const;
+
     ClipHandle dragObject_;
     ClipHandle targetObject_;
     bool flying_ = false;
+    bool resting_ = false;
 };
 
 }  // namespace pinewood

@@ -10,7 +10,7 @@ namespace pinewood {
 /// What becomes of the clips that a request lets the player take.
 enum class Taking {
     One,       ///< The tapped one goes.
-    People,    ///< All go together, and the asker's bubble closes.
+    People,    ///< All go together, and the asker's bubble closes if the asker is among them.
     FromPile,  ///< The tapped one shows its next frame.
     FromHand,  ///< `picked` sees to it.
 };
@@ -31,6 +31,7 @@ struct Request {
     bool moreToCome = false;    ///< The asker's bubble stays for another like it.
     bool beforeBubble = false;  ///< It can be answered before the asker's bubble has opened.
     bool clicks = true;         ///< The pick sounds.
+    bool rewarded = true;       ///< Its end brings coins.
     std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
     std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
     std::function<void()> picked{};
@@ -70,7 +71,7 @@ public:
         open_ = false;
     }
     /// The request that is open, if any.
-    const Request* open() const { return open_ ? &*request_ : nullptr; }
+    const Request* open() const { return open_ && request_ ? &*request_ : nullptr; }
 
     /// Puts that picture of the carrier into the player's hand.
     void hold(std::string_view carried, Clip* from = nullptr, std::string_view carrier = "dragObj");

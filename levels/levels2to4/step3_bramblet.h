@@ -36,12 +36,6 @@ public:
     PointingHand hand{*this};
     /// The requests that a level plays as rows.
     Requests requests{*this, cast, hand};
-    /// Shows a gesture of the pointing hand, drawn in place.
-    void point(std::string_view gesture) { hand.show(gesture); }
-    void clearHand() { hand.clear(); }
-    bool points(std::string_view gesture) const { return hand.shows(gesture); }
-    /// Puts the hand on the clip, to be tapped.
-    void pointAt(Clip& clip) { hand.tap(clip); }
 
     // Carrying.
 

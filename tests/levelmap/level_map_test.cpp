@@ -90,6 +90,31 @@ TEST(LevelMap, SuggestsALevelThatIsWhollyInViewAndStartsItOnATap) {
     }
 }
 
+/// Whether the hint shows a hand in this frame of its turns.
+bool hasItsTurn(Clip& hint) {
+    const Clip* turn = hint.isShowing() ? hint.find("turn") : nullptr;
+    return turn && !turn->children().empty();
+}
+
+TEST(LevelMap, ShowsOneHandAtATimeTheLevelsAndTheSwipesInTurn) {
+    for (const auto& [suggested, tour] : {std::pair{1, false}, {7, false}, {3, true}}) {
+        SCOPED_TRACE("level " + std::to_string(suggested) + (tour ? " after the tour" : ""));
+        MapGame game(json{{"isClickArrow", tour}}, {suggested});
+        std::size_t most = 0;
+        int tapping = 0;
+        int swiping = 0;
+        for (int frame = 0; frame < kTourFrames * 2; ++frame) {
+            game.tick();
+            most = std::max(most, pointingHands(game.stage()));
+            tapping += hasItsTurn(game.map("country.clickArrow"));
+            swiping += hasItsTurn(game.map("swipeHint"));
+        }
+        EXPECT_EQ(most, 1U);
+        EXPECT_GT(tapping, 0);
+        EXPECT_GT(swiping, 0);
+    }
+}
+
 TEST(LevelMap, GlidesUnderAHeldPointerWhileTheCountersStay) {
     MapGame game;
     for (const float x : {400.f, 390.f, 380.f}) game.send(Kind::Move, {x, 450});

@@ -48,6 +48,21 @@ TEST(Level3, AWrongPartFliesBackAndTheRequestComesAgain) {
     EXPECT_EQ(game.actions(), 1);
 }
 
+TEST(Level3, OnceSomethingIsLaidOnTheCarpetTheHandShowsWhatToTakeNext) {
+    TestGame game(kTentFirst + 1);
+    game.walkUntil(3, [&] {
+        return game.step() && game.scene().nextAction == "t_Dfood" && game.scene().carry.holding() &&
+               game.scene().carry.item() != "carpet1";
+    });
+    game.dropOn("hitCarpet1");
+    game.tick();
+    ASSERT_FALSE(game.scene().carry.holding());
+    const Clip& hand = game.scene()["hand"];
+    ASSERT_TRUE(hand.isShowing());
+    EXPECT_TRUE(hand.overlaps(game.scene()["trolly"]));
+    EXPECT_FALSE(hand.overlaps(game.scene()["hitCarpet1"]));
+}
+
 TEST(Level3, EachStakeTakesOneBlowAndAHoveringHammerNone) {
     TestGame game(kTentFirst);
     walkToRequest(game, "h_Dhammer");

@@ -18,15 +18,15 @@ std::set<std::string> crampedTargets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = 4,
-                             .fewestActions = 36,
-                             .prices = 280,
-                             .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
-                             // Both boys yawn with one recording, begun together.
-                             .mayBeCut = {"SOUND_POEM", "SOUND_YAWNL"},
-                             .cramped = crampedTargets(),
-                             .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel", "Djas.jas", "Dliam.boys"}}));
+                         testing::Values(LevelFacts{.level = 4,
+                                                    .fewestActions = 36,
+                                                    .prices = 280,
+                                                    .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
+                                                    // Both boys yawn with one recording, begun together.
+                                                    .mayBeCut = {"SOUND_POEM", "SOUND_YAWNL"},
+                                                    .cramped = crampedTargets(),
+                                                    .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
+                                                                    "Djas.jas", "Dliam.boys", "sanitizer"}}));
 
 const nlohmann::json kAfterDinner{{"L4A1", true}, {"L4A1Redeem", true}};
 
@@ -173,7 +173,7 @@ TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     EXPECT_EQ(game.scene()["tiffin"].currentFrame(), 2);
 }
 
-TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitFliesHomeToBePickedAgain) {
+TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitStaysInTheHandButLiesClearOfFaces) {
     TestGame game;
     game.walkUntil(4, [&] {
         return game.step() && game.scene().nextAction == "t_Dsanitizer" &&
@@ -181,11 +181,19 @@ TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitFliesHomeToBePickedAgain) {
     });
     game.tapOn("sanitizer");
     ASSERT_TRUE(game.scene().carry.holding());
+    // Put down on Jack by a finger, which then lets go.
     game.dropOn("jack6");
     game.tick(7);
-    EXPECT_FALSE(game.scene().carry.holding());
-    EXPECT_TRUE(game.target("sanitizer").has_value());
-    game.tapOn("sanitizer");
+    const Carry& carry = game.scene().carry;
+    ASSERT_TRUE(carry.holding());
+    const Rect held = carry.dragObject()->bounds();
+    for (const char* diner : {"baby6", "jas6", "liam6", "jack6", "teacher3"}) {
+        const Rect body = game.scene()[diner].bounds();
+        const Rect face{body.x, body.y, body.w, body.h / 2};
+        EXPECT_TRUE(held.intersected(face).empty()) << diner;
+    }
+    EXPECT_TRUE(held.contains(game.scene()["sanitizer"].position()));
+    EXPECT_TRUE(game.scene()["hand"].isShowing());
     game.dropOn("liam6");
     game.tick();
     EXPECT_FALSE(game.scene().carry.holding());

@@ -7,17 +7,6 @@
 namespace pinewood {
 namespace {
 
-/// How many pointing hands the picture of the stage shows.
-std::size_t pointingHands(Stage& stage) {
-    const Drawing* hand = stage.library.drawing("shared/pointing_hand");
-    if (!hand) throw std::runtime_error("the content has no pointing hand");
-    const DrawList list = stage.draw(0);
-    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&](const DrawCommand& command) {
-        return command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
-               command.alpha > 0;
-    }));
-}
-
 /// What is wrong in this frame; empty if nothing is.
 std::string brokenPromise(TestGame& game) {
     PlayStep* step = game.step();

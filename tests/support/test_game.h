@@ -48,4 +48,7 @@ public:
     std::vector<std::string> heardIds();
 };
 
+/// How many pointing hands the picture of the stage shows.
+std::size_t pointingHands(Stage& stage);
+
 }  // namespace pinewood

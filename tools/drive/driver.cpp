@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -103,6 +104,9 @@ void Driver::saveWalkShot(const std::string& aim) {
          << '-' << aim << ".png";
     std::filesystem::create_directories(shots_);
     player_.saveShot(shots_ / name.str());
+    // What a tap could reach in that picture, one line a picture.
+    std::ofstream(shots_ / "targets.txt", std::ios::app)
+        << name.str() << ' ' << targets()["targets"].dump() << '\n';
 }
 
 }  // namespace pinewood

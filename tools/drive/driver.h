@@ -9,7 +9,8 @@ namespace pinewood {
 /// Answers the commands of pinewood-drive.
 class Driver {
 public:
-    /// With a `shots` directory, a walk saves a picture there before each of its moves.
+    /// With a `shots` directory, a walk saves a picture there before each of its moves, and adds what a tap
+    /// could reach then to the file targets.txt there.
     Driver(Player& player, std::filesystem::path shots) : player_(player), shots_(std::move(shots)) {}
 
     /// The answer has the key "error" if the command is bad, a walk got stuck or content was missing.

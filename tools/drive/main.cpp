@@ -17,6 +17,8 @@ Reads one command a line, and answers each with one line of JSON:
   state, targets, heard                   where the game stands, what a tap can reach, what has sounded
   shot FILE                               write the picture as PNG
   walk N                                  go to level N and play it to its end
+With --shots DIR, a walk saves a picture there before each move, and what a tap could reach then in
+DIR/targets.txt.
 )";
 
 using Options = std::map<std::string, std::string>;

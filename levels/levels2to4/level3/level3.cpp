@@ -51,9 +51,9 @@ private:
     }
 
     void offerActs() {
-        step_.point(step_.flags().act[kTent]   ? "startAct2"
-                    : step_.flags().act[kFood] ? "startAct1"
-                                               : "startAct");
+        step_.hand.show(step_.flags().act[kTent]   ? "startAct2"
+                        : step_.flags().act[kFood] ? "startAct1"
+                                                   : "startAct");
         urgeLater();
     }
 
@@ -83,7 +83,7 @@ private:
         } else if (showWaiting && tapped.name == "carpet1") {
             step_.nextAction = "h_Dcarpet";
             step_.attachDragObject("carpet1", &tapped);
-            step_.point("drop_carpet1");
+            step_.hand.show("drop_carpet1");
         } else {
             step_.requests.onTap();
         }

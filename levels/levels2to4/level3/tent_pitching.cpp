@@ -36,7 +36,7 @@ TentPitching::TentPitching(Step3_Bramblet& step, std::function<void()> chosen, s
     step.on("haveALookOnPatternsAndChoose", [this] {
         step_.cast.pose(Who::Mirel, "normal");
         step_.busy = false;
-        step_.point("pick_pattern");
+        step_.hand.show("pick_pattern");
     });
     step.on("tentPatternBarDisappeared", [this] { tentPatternBarDisappeared(); });
     step.on("tentZoomOut", [this] { tentZoomOut(); });
@@ -58,7 +58,7 @@ void TentPitching::tentZoomIn() {
 }
 
 void TentPitching::onArmed() {
-    if (step_.nextAction == kPegging) return step_.pointAt(zoom()["hammer"]);
+    if (step_.nextAction == kPegging) return step_.hand.tap(zoom()["hammer"]);
     const TentStage& stage = kStages.at(stage_);
     Request request{.action = std::string(stage.request),
                     .take = {"zoom_tent." + std::string(stage.part)},
@@ -175,7 +175,7 @@ void TentPitching::tentDone() {
 void TentPitching::showPattern(std::string_view pattern) {
     for (const char* body : {"zoom_tent.tent.tent0", "tent.tent0"}) step_[body].gotoAndStop(pattern);
     step_.playEffects("click");
-    step_.point("click_done");
+    step_.hand.show("click_done");
 }
 
 void TentPitching::choosePattern() {
