@@ -172,6 +172,14 @@ void Image::eachClip(const PixelBox& box, Draw draw) const {
     }
 }
 
+std::int64_t Image::reachedPixels(const PixelBox& box) const {
+    std::int64_t pixels = 0;
+    eachClip(box, [&](const PixelBox& part) {
+        pixels += static_cast<std::int64_t>(part.x2 - part.x1) * static_cast<std::int64_t>(part.y2 - part.y1);
+    });
+    return pixels;
+}
+
 void Image::draw(const Image& source, const Transform& placing, float alpha) {
     if (const auto resampling = resamplingOf(source, placing, alpha)) {
         eachClip(resampling->box, [&](const PixelBox& part) {

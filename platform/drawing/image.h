@@ -57,6 +57,8 @@ public:
     std::optional<Resampling> resamplingOf(const Image& source, const Transform& placing, float alpha) const;
     /// Whether drawing may reach any pixel of the box.
     bool reaches(const PixelBox& box) const;
+    /// How many pixels of the box drawing reaches.
+    std::int64_t reachedPixels(const PixelBox& box) const;
     /// Lays pixels that a resampling laid on clear rows before, as `draw` would lay them here.
     void lay(const PixelRows& kept);
     PixelRows rows() const;

@@ -5,8 +5,10 @@ namespace pinewood {
 void KeptTurns::draw(Image& canvas, const PreparedImages::Placed& placed, float alpha) {
     const Image& image = *placed.image;
     const auto resampling = canvas.resamplingOf(image, placed.transform, alpha);
-    if (!resampling || !canvas.reaches(resampling->box)) return canvas.draw(image, placed.transform, alpha);
+    if (!resampling) return canvas.draw(image, placed.transform, alpha);
     const auto& [t, box, share] = *resampling;
+    const std::int64_t reached = canvas.reachedPixels(box);
+    if (reached == 0) return;
     const auto [kept, first] = kept_.try_emplace(
         Key{&image, {t.a, t.b, t.c, t.d, t.tx, t.ty}, {box.x1, box.y1, box.x2, box.y2}, share});
     Kept& part = kept->second;
@@ -14,7 +16,9 @@ void KeptTurns::draw(Image& canvas, const PreparedImages::Placed& placed, float 
     const int width = box.x2 - box.x1;
     const int height = box.y2 - box.y1;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (first || (part.pixels.empty() && bytes_ + bytes > budget_)) {
+    // Resampling all of a part only pays where much of it is drawn.
+    const bool worth = 2 * reached >= static_cast<std::int64_t>(width) * height && bytes_ + bytes <= budget_;
+    if (first || (part.pixels.empty() && !worth)) {
         part.image = placed.image;
         return canvas.draw(image, placed.transform, alpha);
     }
