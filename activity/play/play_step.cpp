@@ -41,6 +41,10 @@ bool PlayStep::covered() const {
     return module().state().Paused || module().state().isNewTask;
 }
 
+void PlayStep::onCovered() {
+    if (Clip* pointing = find("hand")) pointing->visible = false;
+}
+
 void PlayStep::showPointing() {
     if (Clip* pointing = find("hand")) pointing->visible = !covered();
 }

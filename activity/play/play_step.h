@@ -35,6 +35,7 @@ public:
 
     void onDown(const PointerEvent& event) override;
     void onEnter() override;
+    void onCovered() override;
 
     /// Whether something lies over the scene: the pause screen or the next task's card.
     virtual bool covered() const;
