@@ -80,6 +80,9 @@ TEST(LevelMap, SuggestsALevelThatIsWhollyInViewAndStartsItOnATap) {
         for (const char* item : {"Coins", "Stars", "BtnSelection"})
             EXPECT_FALSE(game.box(level).overlaps(game.map(item))) << item;
         EXPECT_TRUE(game.box(level).overlaps(game.map("country.clickArrow")));
+        // No sliver of another level is left at an edge.
+        for (const Target& target : game.targets())
+            EXPECT_GE(target.clip->bounds().intersected(kStageRect).w, 64) << target.clip->name;
 
         game.tapOn(iconOf(level));
         EXPECT_EQ(game.stored()["cLevel"], level);
