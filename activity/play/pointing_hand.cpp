@@ -24,6 +24,8 @@ void PointingHand::show(std::string_view gesture) {
     if (glowing_) std::exchange(glowing_, nullptr)->glow = {};
     Clip& hand = step_["hand"];
     hand.gotoAndStop(gesture);
+    // Above whatever is held: a child carried to a place just above her would hide the hand there.
+    hand.raise();
     hand.moveTo({});
     hand.scaleX = hand.scaleY = 1;
 }

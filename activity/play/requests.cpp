@@ -100,8 +100,11 @@ void Requests::pick(Clip& source) {
     hold(request_->carried, request_->taking == Taking::One ? &source : nullptr, request_->carrier);
     if (request_->taking == Taking::FromPile) source.step(1);
     if (request_->taking == Taking::People) {
-        cast_.settle(request_->asker);
-        for (Clip* person : showing(request_->take)) person->hide();
+        // One who is carried stops asking; one who asks for others to be carried waits until they arrive.
+        const std::vector<std::string>& people = request_->take;
+        if (std::find(people.begin(), people.end(), cast_.copyOf(request_->asker)) != people.end())
+            cast_.settle(request_->asker);
+        for (Clip* person : showing(people)) person->hide();
     } else if (request_->clicks) {
         step_.playEffects("click");
     }
@@ -115,6 +118,8 @@ void Requests::miss() {
     hand_.clear();
     const bool fromPile = !holdingLoose() && request_ && request_->taking == Taking::FromPile;
     ClipHandle pile = fromPile ? source_ : nullptr;
+    // It may take the request back, so it is called from a copy.
+    if (const auto missed = request_ ? request_->missed : nullptr) missed();
     const auto landed = [this, pile] {
         if (pile) pile->step(-1);
         if (request_ && open_) showTheWay();
@@ -134,7 +139,7 @@ void Requests::finish(Clip& where) {
     } else {
         cast_.settle(request.asker);
     }
-    step_.updateScoreBar();
+    if (request.rewarded) step_.updateScoreBar();
     if (request.done) request.done(where);
 }
 

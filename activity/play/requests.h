@@ -10,7 +10,7 @@ namespace pinewood {
 /// What becomes of the clips that a request lets the player take.
 enum class Taking {
     One,       ///< The tapped one goes.
-    People,    ///< All go together, and the asker's bubble closes.
+    People,    ///< All go together, and the asker's bubble closes if the asker is among them.
     FromPile,  ///< The tapped one shows its next frame.
     FromHand,  ///< `picked` sees to it.
 };
@@ -31,9 +31,11 @@ struct Request {
     bool moreToCome = false;    ///< The asker's bubble stays for another like it.
     bool beforeBubble = false;  ///< It can be answered before the asker's bubble has opened.
     bool clicks = true;         ///< The pick sounds.
+    bool rewarded = true;       ///< Its end brings coins.
     std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
     std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
     std::function<void()> picked{};
+    std::function<void()> missed{};  ///< What a wrong drop does besides the flight back.
     std::function<void(Clip& where)> done{};
 };
 
@@ -63,8 +65,13 @@ public:
     bool onTap();
     /// The clips, by path, that lie about as loose things. They are carried as the label of their name.
     void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
+    /// The request is taken back, as when its asker turns away; it may be offered again.
+    void withdraw() {
+        request_.reset();
+        open_ = false;
+    }
     /// The request that is open, if any.
-    const Request* open() const { return open_ ? &*request_ : nullptr; }
+    const Request* open() const { return open_ && request_ ? &*request_ : nullptr; }
 
     /// Puts that picture of the carrier into the player's hand.
     void hold(std::string_view carried, Clip* from = nullptr, std::string_view carrier = "dragObj");

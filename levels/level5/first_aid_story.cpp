@@ -57,7 +57,8 @@ void Step7_Camping::listenToTeacher(std::string_view line) {
 }
 
 void Step7_Camping::kitGivenToTeacher() {
-    requestAnswered();
+    quieten();
+    requests_.setLoose({});
     nextAction = "t_DfirstAid1";
     cast.pose(Who::Teacher, "look_baby0_firstAid");
     cast.pose({Who::Jas, Who::Liam}, "look_baby0");
@@ -66,14 +67,13 @@ void Step7_Camping::kitGivenToTeacher() {
 }
 
 void Step7_Camping::kitGivenToMirel() {
-    requestAnswered();
+    quieten();
     cast.pose(Who::Mirel, "normal_firstAid");
     (*this)["hitFirstAid"].show();
     ask(Who::Mirel, "h_firstAid");
 }
 
 void Step7_Camping::openFirstAid() {
-    updateScoreBar();
     sounds().stopAllSoundEffects();
     handOverTo(Step12_Camping_Zoom::kLevel, state().levelTime5);
 }
@@ -91,7 +91,7 @@ void Step7_Camping::goodJobMirel() {
 }
 
 void Step7_Camping::changePlaces() {
-    requestAnswered();
+    quieten();
     cast.pose({Who::Jas, Who::Jack}, "change_place");
     playEffects("appear");
 }

@@ -1,12 +1,23 @@
-// Level 5's taps: one picks a child or thing up, the next puts it down. The hint hand shows both.
+// Level 5's taps: one picks a child or thing up, the next puts it down. Its requests are rows that the
+// scene's `Requests` plays; the choice of wood areas and the sorting of sticks are games of their own.
 
 #include "levels/level5/step7_camping.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
 
 constexpr std::string_view kChooseArea = "select_stick_area";
 constexpr int kWoodAreas[]{3, 2};
+
+/// A pair that the teacher sends to a wood area of the player's choice. They stay in the hand until put
+/// there.
+struct WoodPair {
+    Who who;
+    Who partner;
+    std::string_view carrier;
+};
+constexpr WoodPair kPairs[]{{Who::Mirel, Who::Jas, "Dbaby"}, {Who::Liam, Who::Jack, "Dliam"}};
 
 }  // namespace
 
@@ -18,22 +29,31 @@ struct Step7_Camping::Move {
     Who partner;  ///< The same as `who` for a child who goes alone.
     std::string_view carrier;
     std::string_view carrierLabel;
-    std::string_view place{};  ///< None: any free wood area.
-    void (*arrive)(Step7_Camping&) = nullptr;
-
-    static std::span<const Move> all();
+    std::string_view place;
+    void (*arrive)(Step7_Camping&);
 };
 
-std::span<const Step7_Camping::Move> Step7_Camping::Move::all() {
+/// A request to tap a thing or a child, or to bring a thing to somebody.
+struct Step7_Camping::Handing {
+    std::string_view request;
+    Who asker;
+    std::string_view tapped;
+    void (*then)(Step7_Camping&);
+    std::string_view carried{};  ///< None: the tap is all.
+    Who to = Who::Mirel;
+    bool fliesBack = true;                     ///< Otherwise it stays in the hand.
+    void (*picked)(Step7_Camping&) = nullptr;  ///< Once it is held.
+};
+
+std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
     using enum Who;
-    constexpr auto kMirelAtPile = [](Step7_Camping& step) { step.closeUp_.mirelAtPile(); };
-    constexpr auto kJasAtPile = [](Step7_Camping& step) { step.closeUp_.jasAtPile(); };
-    constexpr auto kJasJoins = [](Step7_Camping& step) { step.closeUp_.jasBesideMirel(); };
-    constexpr auto kGirlsBack = [](Step7_Camping& step) { step.girlsBackAtCamp(); };
-    constexpr auto kBoysBack = [](Step7_Camping& step) { step.boysBackAtCamp(); };
+    using S = Step7_Camping;
+    constexpr auto kMirelAtPile = [](S& step) { step.closeUp_.mirelAtPile(); };
+    constexpr auto kJasAtPile = [](S& step) { step.closeUp_.jasAtPile(); };
+    constexpr auto kJasJoins = [](S& step) { step.closeUp_.jasBesideMirel(); };
+    constexpr auto kGirlsBack = [](S& step) { step.girlsBackAtCamp(); };
+    constexpr auto kBoysBack = [](S& step) { step.boysBackAtCamp(); };
     static constexpr Move kMoves[]{
-        {kChooseArea, Teacher, Mirel, Jas, "Dbaby", "pair"},
-        {kChooseArea, Teacher, Liam, Jack, "Dliam", "pair"},
         {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile},
         {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile},
         {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
@@ -43,124 +63,129 @@ std::span<const Step7_Camping::Move> Step7_Camping::Move::all() {
         {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
         {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
     };
-    return kMoves;
-}
-
-/// Whether the child can be picked up for that move now.
-bool Step7_Camping::isOpen(const Move& move) {
-    if (!cast.bubble(move.asker).asks(move.request)) return false;
-    return move.request != kChooseArea || (move.who == Who::Mirel ? girlsArea_ : boysArea_) == 0;
+    static constexpr Handing kHandings[]{
+        {"t_DfirstAid", Teacher, "firstAid", [](S& step) { step.kitGivenToTeacher(); }, "firstAid", Teacher},
+        // The teacher lets go of her kit, so it has no home to fly to; she waits until Mirel has it.
+        {"t_DfirstAid1", Teacher, "hitFirstAid1", [](S& step) { step.kitGivenToMirel(); }, "hitFirstAid1",
+         Mirel, false,
+         [](S& step) {
+             step.cast.pose(Teacher, "normal");
+             step.cast.beginWaiting(Teacher);
+         }},
+        {"h_firstAid", Mirel, "hitFirstAid", [](S& step) { step.openFirstAid(); }},
+        {"t_jas", Teacher, "jas0", [](S& step) { step.changePlaces(); }},
+        {"h_Dsticks", Mirel, "stick_zoom.s1.sticks", [](S& step) { step.closeUp_.takeBundle(); }, "sticks"},
+    };
+    if (const Move* move = seq::find(kMoves, action, &Move::request); move != std::end(kMoves)) {
+        Request request{.action = std::string(action),
+                        .asker = move->asker,
+                        .take = {cast.copyOf(move->who)},
+                        .carried = std::string(move->carrierLabel),
+                        .carrier = std::string(move->carrier),
+                        .to = {std::string(move->place)},
+                        .taking = Taking::People,
+                        .done = [this, move](Clip&) {
+                            quieten();
+                            move->arrive(*this);
+                        }};
+        if (move->partner != move->who) request.take.push_back(cast.copyOf(move->partner));
+        return request;
+    }
+    const Handing* handing = seq::find(kHandings, action, &Handing::request);
+    if (handing == std::end(kHandings)) return std::nullopt;
+    Request request{.action = std::string(action),
+                    .asker = handing->asker,
+                    .take = {std::string(handing->tapped)},
+                    .carried = std::string(handing->carried),
+                    .fliesBack = handing->fliesBack,
+                    .done = [this, handing](Clip&) { handing->then(*this); }};
+    if (!handing->carried.empty()) request.to = {cast.copyOf(handing->to)};
+    if (handing->picked) request.picked = [this, handing] { handing->picked(*this); };
+    return request;
 }
 
 void Step7_Camping::onTap(const PointerEvent& event) {
-    Clip& tapped = event.target;
-    if (carry.uses("dragObj")) {
-        dropObject();
-    } else if (carry.holding()) {
-        dropCharacter();
-    } else if (tapped.name == "hitFirstAid" && cast.bubble(Who::Mirel).asks("h_firstAid")) {
-        return openFirstAid();
-    } else if (tapped.name == "jas0" && cast.bubble(Who::Teacher).asks("t_jas")) {
-        changePlaces();
-    } else if (!pickCharacter(tapped)) {
-        pickObject(tapped);
+    // While a row's request is open, the rows alone answer.
+    if (!requests_.onTap() && !requests_.open()) {
+        Clip& tapped = event.target;
+        if (carry.uses("dragObj")) {
+            dropObject();
+        } else if (carry.holding()) {
+            dropPair();
+        } else if (!pickPair(tapped)) {
+            pickObject(tapped);
+        }
     }
     showHint();
 }
 
-void Step7_Camping::pickObject(Clip& tapped) {
-    const bool fromTeacher = tapped.name == "hitFirstAid1" && cast.bubble(Who::Teacher).asks("t_DfirstAid1");
-    const std::string label =
-        fromTeacher || tapped.name == "firstAid" ? tapped.name : closeUp_.labelOf(tapped);
-    if (label.empty()) return;
-    if (fromTeacher) {
-        cast.pose(Who::Teacher, "normal");
-        cast.beginWaiting(Who::Teacher);
-    }
-    pickUp(label, &tapped);
+/// Whether the pair of that child is yet to be sent to a wood area.
+bool Step7_Camping::choosesArea(Who who) {
+    return cast.bubble(Who::Teacher).asks(kChooseArea) && (who == Who::Mirel ? girlsArea_ : boysArea_) == 0;
 }
 
-bool Step7_Camping::pickCharacter(const Clip& tapped) {
-    for (const Move& move : Move::all()) {
-        if (!isOpen(move) || (&tapped != &cast[move.who] && &tapped != &cast[move.partner])) continue;
-        if (move.asker != Who::Teacher) {
-            cast.bubble(move.asker).close();
-            cast.endWaiting();
-        }
-        cast[move.partner].hide();
-        Clip& carrier = (*this)[move.carrier];
-        carrier.gotoAndStop(move.carrierLabel);
-        carry.pick(carrier, &cast[move.who]);
-        move_ = &move;
+/// Of the close-up's sticks, leaves and logs.
+void Step7_Camping::pickObject(Clip& tapped) {
+    if (const std::string label = closeUp_.labelOf(tapped); !label.empty()) pickUp(label, &tapped);
+}
+
+bool Step7_Camping::pickPair(const Clip& tapped) {
+    for (const WoodPair& pair : kPairs) {
+        if (!choosesArea(pair.who) || (&tapped != &cast[pair.who] && &tapped != &cast[pair.partner]))
+            continue;
+        cast[pair.partner].hide();
+        Clip& carrier = (*this)[pair.carrier];
+        carrier.gotoAndStop("pair");
+        carry.pick(carrier, &cast[pair.who]);
         return true;
     }
     return false;
 }
 
-/// Who would take the object that is held, if anybody.
-Clip* Step7_Camping::receiver() {
-    if (carry.item() == "firstAid")
-        return cast.bubble(Who::Teacher).asks("t_DfirstAid") ? &cast[Who::Teacher] : nullptr;
-    return carry.item() != "sticks" || cast.bubble(Who::Mirel).asks("h_Dsticks") ? &cast[Who::Mirel]
-                                                                                 : nullptr;
-}
-
+/// Mirel takes whatever she is handed in the close-up, and sorts it herself.
 void Step7_Camping::dropObject() {
-    const std::string item = carry.item();
-    if (const Clip* taker = receiver(); !taker || !pointerOn(*taker)) {
-        // The teacher has let go of her kit, so it has no home to fly to.
-        if (item == "hitFirstAid1") return;
+    if (!pointerOn(cast[Who::Mirel])) {
         carry.flyBack();
         playEffects("drop");
         return cast.disappoint();
     }
+    const std::string item = carry.item();
     carry.removeDragObject();
-    if (item == "firstAid") return kitGivenToTeacher();
-    if (item == "hitFirstAid1") return kitGivenToMirel();
     closeUp_.giveMirel(item);
 }
 
-void Step7_Camping::dropCharacter() {
-    if (move_->place.empty()) {
-        for (const int area : kWoodAreas) {
-            if (isFree(area) && pointerOn((*this)["hitStick" + std::to_string(area)]))
-                return pairArrives(area);
-        }
-    } else if (pointerOn((*this)[move_->place])) {
-        carry.removeDragObject();
-        requestAnswered();
-        move_->arrive(*this);
+void Step7_Camping::dropPair() {
+    for (const int area : kWoodAreas) {
+        if (isFree(area) && pointerOn((*this)["hitStick" + std::to_string(area)])) return pairArrives(area);
     }
 }
 
-/// What the open request wants tapped, if there is one.
+/// What is to be tapped for a request that is not a row, if there is one.
 Clip* Step7_Camping::wanted() {
-    for (const Move& move : Move::all()) {
-        if (isOpen(move)) return &cast[move.who];
+    for (const WoodPair& pair : kPairs) {
+        if (choosesArea(pair.who)) return &cast[pair.who];
     }
-    if (cast.bubble(Who::Teacher).asks("t_DfirstAid")) return find("firstAid");
-    if (cast.bubble(Who::Teacher).asks("t_DfirstAid1")) return find("hitFirstAid1");
-    if (cast.bubble(Who::Mirel).asks("h_firstAid")) return find("hitFirstAid");
-    if (cast.bubble(Who::Teacher).asks("t_jas")) return find("jas0");
     return closeUp_.wanted();
 }
 
+/// The hand of the two games that are not rows, and the rings of the free wood areas.
 void Step7_Camping::showHint() {
-    const bool carryingChild = carry.holding() && !carry.uses("dragObj");
-    const bool choosingArea = carryingChild && move_->place.empty();
+    const bool choosingArea = carry.holding() && cast.bubble(Who::Teacher).asks(kChooseArea) &&
+                              (carry.uses("Dbaby") || carry.uses("Dliam"));
     for (const int area : kWoodAreas) {
         (*this)["stick" + std::to_string(area)].visible = choosingArea && isFree(area);
     }
+    if (requests_.open()) return;
     if (!takesTaps()) return hand_.tap(nullptr);
     // Either free area will do: the hand taps the first, and the other is marked too.
     if (choosingArea) {
         const int area = isFree(kWoodAreas[0]) ? kWoodAreas[0] : kWoodAreas[1];
         return hand_.tap((*this)["stick" + std::to_string(area)]);
     }
-    if (carryingChild) return hand_.markPlace((*this)[move_->place]);
     if (!carry.holding()) return hand_.tap(wanted());
-    // What nobody wants yet is to be put back.
-    hand_.tap(receiver() ? receiver() : carry.targetObject());
+    // What Mirel sorts is handed to her; anything else is to be put back.
+    Clip* home = carry.targetObject();
+    hand_.tap(home && !closeUp_.labelOf(*home).empty() ? &cast[Who::Mirel] : home);
 }
 
 }  // namespace pinewood

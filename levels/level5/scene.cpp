@@ -23,9 +23,10 @@ void Step7_Camping::init() {
     offerFirstAidCallbacks();
     offerFirewoodCallbacks();
     closeUp_.offerCallbacks();
-    on("actHintH", [this] { cast.beginWaiting(Who::Mirel); });
-    on("actHintJ", [this] { cast.beginWaiting(Who::Jas); });
-    on("actHintT", [this] { cast.beginWaiting(Who::Teacher); });
+    // The two requests that are not rows: the teacher's choice of wood areas, and Mirel's sticks.
+    requests_.byName(
+        [this](std::string_view action) { return requestOf(action); },
+        [this] { cast.beginWaiting(nextAction == "select_stick_area" ? Who::Teacher : Who::Mirel); });
     setScreen();
     playEffects("jungle");
     delays.after(kOpeningFrames, "firstAction", [this] { decideFirstAction(); });
@@ -53,6 +54,8 @@ void Step7_Camping::decideFirstAction() {
         cast.pose(Who::Teacher, "good_job_mirel");
     } else {
         nextAction = "t_DfirstAid";
+        // The kit can be picked up before the teacher asks for it, and flies back from anywhere else.
+        requests_.setLoose({"firstAid"});
         cast.pose({Who::Jas, Who::Liam}, "look_teacher1");
         cast.pose(Who::Teacher, "hi_friends");
     }
@@ -80,9 +83,13 @@ void Step7_Camping::ask(Who who, std::string request) {
     if (!bubble.canAct()) bubble.request();
 }
 
-void Step7_Camping::requestAnswered() {
+void Step7_Camping::quieten() {
     for (const Who who : {Who::Mirel, Who::Jas, Who::Teacher}) cast.bubble(who).cancel();
     cast.endWaiting();
+}
+
+void Step7_Camping::requestAnswered() {
+    quieten();
     updateScoreBar();
 }
 

@@ -2,6 +2,7 @@
 
 #include "activity/play/bubble.h"
 #include "activity/play/pointing_hand.h"
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
 #include "levels/level5/stick_close_up.h"
 #include "levels/zazezuz4/tempers.h"
@@ -28,7 +29,10 @@ public:
 
     /// Mirel, Jas or the teacher makes a request through her bubble.
     void ask(Who who, std::string request);
-    /// The request has been met: its bubble and the impatience end, and the coins come.
+    Requests& requests() { return requests_; }
+    /// Every bubble closes, and nobody waits any more.
+    void quieten();
+    /// The request has been met: the bubbles and the impatience end, and the coins come.
     void requestAnswered();
     /// Both pairs stand at their wood areas with what they have gathered.
     void stickZoomOut();
@@ -61,15 +65,16 @@ private:
     void boysBackAtCamp();
     void weAreBest();
 
-    // input.cpp: taps, and the hand that shows them.
+    // input.cpp: the requests as rows, the taps, and the hand of the games that are not rows.
     struct Move;
-    bool isOpen(const Move& move);
+    struct Handing;
+    std::optional<Request> requestOf(std::string_view action);
     void onTap(const PointerEvent& event) override;
+    bool choosesArea(Who who);
     void pickObject(Clip& tapped);
-    bool pickCharacter(const Clip& tapped);
+    bool pickPair(const Clip& tapped);
     void dropObject();
-    void dropCharacter();
-    Clip* receiver();
+    void dropPair();
     Clip* wanted();
     void showHint();
 
@@ -77,7 +82,7 @@ private:
     StickCloseUp closeUp_{*this};
     int girlsArea_ = 0;  ///< 2 or 3, once they have been sent there.
     int boysArea_ = 0;
-    const Move* move_ = nullptr;  ///< Of the children who are carried.
+    Requests requests_{*this, cast, hand_};
 };
 
 }  // namespace pinewood

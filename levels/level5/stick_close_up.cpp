@@ -38,6 +38,7 @@ void StickCloseUp::offerCallbacks() {
     step_.on("stickDropped", [this] { stickDropped(); });
     step_.on("expDone", [this] { expDone(); });
     step_.on("stickZoomOut", [this] {
+        step_.requests().setLoose({});
         step_["stick_zoom"].gotoAndStop("blank");
         step_.stickZoomOut();
     });
@@ -50,6 +51,8 @@ void StickCloseUp::stickZoom(int area) {
     step_.playEffects("swish");
     step_.cast.enter(Who::Mirel, "stick_zoom.s1.baby");
     step_.cast.enter(Who::Jas, "stick_zoom.s1.jas");
+    // The bundle can be picked up whenever it shows, and flies back until Mirel asks for it.
+    step_.requests().setLoose({"stick_zoom.s1.sticks"});
 }
 
 void StickCloseUp::mirelAtPile() {
@@ -75,14 +78,12 @@ void StickCloseUp::jasBesideMirel() {
 }
 
 std::string StickCloseUp::labelOf(const Clip& thing) const {
-    if (thing.name == "sticks") return thing.name;
     if (step_.nextAction != "h_Dstick" || thing.parent() != &view()["bg.stick"]) return "";
     if (thing.name.starts_with('s')) return "stick";
     return thing.name.starts_with('p') ? "patta" : thing.name;
 }
 
 Clip* StickCloseUp::wanted() const {
-    if (step_.cast.bubble(Who::Mirel).asks("h_Dsticks")) return &view()["sticks"];
     if (!step_.cast.bubble(Who::Mirel).asks("h_Dstick")) return nullptr;
     for (const ClipHandle& thing : view()["bg.stick"].children()) {
         if (thing->visible && labelOf(*thing) == "stick") return thing.get();
@@ -91,7 +92,6 @@ Clip* StickCloseUp::wanted() const {
 }
 
 void StickCloseUp::giveMirel(const std::string& item) {
-    if (item == "sticks") return takeBundle();
     step_.busy = true;
     step_.cast.endWaiting();
     if (item == "stick") return takeStick();
@@ -126,7 +126,7 @@ void StickCloseUp::expDone() {
 }
 
 void StickCloseUp::takeBundle() {
-    step_.requestAnswered();
+    step_.quieten();
     step_.nextAction = area_ == kLeftArea ? "j_jas21" : "j_jas2";
     step_.cast.pose(Who::Jas, "pick_stick");
     step_.cast.pose(Who::Mirel, "laugh_sticks");

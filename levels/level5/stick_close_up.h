@@ -25,8 +25,10 @@ public:
     std::string labelOf(const Clip& thing) const;
     /// Mirel is handed what the carrier showed under that label.
     void giveMirel(const std::string& item);
-    /// The stick or bundle that her bubble asks for, if it does.
+    /// The stick that her bubble asks for, if it does.
     Clip* wanted() const;
+    /// Mirel has the whole bundle, and Jas takes it from her.
+    void takeBundle();
 
 private:
     static constexpr int kGoodSticks = 7;
@@ -35,7 +37,6 @@ private:
     Clip& view() const;
     void takeStick();
     void tossAside(std::string_view picture);
-    void takeBundle();
     void stickDropped();
     void expDone();
 

@@ -50,7 +50,7 @@ std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
 void Step2_Bramblet_Zoom::actHint() {
     if (!nextAction.starts_with("h_Dkey")) return;
     cast.beginWaiting(Who::Mirel);
-    showGesture("click_key");
+    hand.show("click_key");
 }
 
 void Step2_Bramblet_Zoom::onTap(const PointerEvent& event) {

@@ -47,7 +47,7 @@ void Magnifier::setStarPosition() {
 
 void Magnifier::pick() {
     step_.carry.pick(closeUp()["magnifier"], nullptr);
-    step_.pointAt(closeUp()["glint"]);
+    step_.hand.tap(closeUp()["glint"]);
 }
 
 void Magnifier::letGo() {
@@ -56,7 +56,7 @@ void Magnifier::letGo() {
     magnifier.moveTo(kRest);
     magnifier.setInput(Input::Whole);
     magnifier.show();
-    step_.showGesture("mask1");
+    step_.hand.show("mask1");
 }
 
 void Magnifier::moveMousePointer() {

@@ -22,7 +22,7 @@ void Puzzle::open() {
 bool Puzzle::pick(Clip& tapped) {
     if (!open_ || seq::count(left_, tapped.name) == 0 || tapped.parent() != step_.find(loose_)) return false;
     step_.attachDragObject(tapped);
-    step_.pointAt(step_[tapped.name + "1"]);
+    step_.hand.tap(step_[tapped.name + "1"]);
     return true;
 }
 
@@ -39,8 +39,8 @@ Puzzle::Drop Puzzle::drop() {
 }
 
 void Puzzle::pointAtLoosePiece() {
-    if (left_.empty()) return step_.hideHand();
-    step_.pointAt(step_[loose_][left_.front()]);
+    if (left_.empty()) return step_.hand.clear();
+    step_.hand.tap(step_[loose_][left_.front()]);
 }
 
 }  // namespace pinewood

@@ -90,7 +90,7 @@ void Step2_Bramblet_Zoom::mirelAsks(std::string request) {
 void Step2_Bramblet_Zoom::requestAnswered() {
     cast.bubble(Who::Mirel).close();
     cast.bubble(Who::Jas).close();
-    hideHand();
+    hand.clear();
     cast.endWaiting();
 }
 

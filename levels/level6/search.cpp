@@ -31,7 +31,7 @@ Search::Search(Step2_Bramblet_Zoom& step) : magnifier(step), step_(step) {
 
 void Search::offerCallbacks() {
     step_.on("objectAppeared", [this] { objectAppeared(); });
-    step_.on("pieceUncovered", [this] { step_.pointAt(step_[cObj->find]); });
+    step_.on("pieceUncovered", [this] { step_.hand.tap(step_[cObj->find]); });
     step_.on("appearInBox", [this] {
         step_[cObj->name].gotoAndStop(cObj->found);
         step_[cObj->name + "11"].gotoAndStop("blank");
@@ -96,7 +96,7 @@ void Search::answer(Clip& tapped) {
         cObj ? completeAct() : wrongSelection();
     } else if (name == "btnHint" && !cObj) {
         showHint();
-    } else if (name == "magnifier" && step_.handShows("mask1")) {
+    } else if (name == "magnifier" && step_.hand.shows("mask1")) {
         magnifier.pick();
     } else if (name.starts_with("box") && takeable_) {
         step_.resetAll();
@@ -122,7 +122,7 @@ void Search::tapDecoy() {
 
 void Search::rightSelection(const HidingPlace& place) {
     step_.resetAll();
-    step_.hideHand();
+    step_.hand.clear();
     step_.updateScoreBar();
     step_["btnHint"].setInput(Input::Whole);
     for (const HidingPlace& each : kPlaces) step_[each.name].glow = {};
@@ -149,14 +149,14 @@ void Search::objectAppeared() {
     takeableFrames_ = 0;
     step_.busy = false;
     // Which box hides the piece is for the player to find out.
-    if (cObj->name != "obj4") step_.pointAt(step_[cObj->find]);
+    if (cObj->name != "obj4") step_.hand.tap(step_[cObj->find]);
 }
 
 void Search::starZoom() {
     takeable_ = false;
     step_.busy = true;
     step_.resetAll();
-    step_.hideHand();
+    step_.hand.clear();
     step_.playEffects("stopHighLight");
     // The piece among the boxes has not chimed yet: it was there all along.
     if (cObj->name == "obj4") step_.playEffects("starAppear");

@@ -42,7 +42,7 @@ void Search::completeAct() {
 
 void Search::waitingExp() {
     say(waitingExpArr);
-    if (++prompts_ >= kPromptsBeforeHand) step_.pointAt(step_[wanted().front()->name]);
+    if (++prompts_ >= kPromptsBeforeHand) step_.hand.tap(step_[wanted().front()->name]);
 }
 
 void Search::showHint() {
@@ -60,7 +60,7 @@ void Search::showHint() {
     place.glow = kHintGlow;
     step_["hintStar"].moveTo(place.bounds().centre());
     step_["hintStar"].gotoAndPlay(2);
-    step_.pointAt(place);
+    step_.hand.tap(place);
 }
 
 void Search::showHintsLeft() {

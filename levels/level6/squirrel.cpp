@@ -22,7 +22,7 @@ void Squirrel::offerCallbacks() {
     step_.on("squirrel1Came", [this] { squirrel1Came(); });
     // The squirrel begs whenever it stands at rest, also after it has been fed.
     step_.on("giveMeApricot", [this] {
-        if (step_.cast.bubble(Who::Jas).asks("s_Dbasket")) step_.showGesture("apricot_basket");
+        if (step_.cast.bubble(Who::Jas).asks("s_Dbasket")) step_.hand.show("apricot_basket");
     });
     step_.on("arrangeJigsaw", [this] { jigsaw_.open(); });
     step_.on("jigsawDone", [this] {
@@ -34,7 +34,7 @@ void Squirrel::offerCallbacks() {
         step_["apricot"].gotoAndStop(2);
         step_.busy = false;
     });
-    step_.on("apricotReady", [this] { step_.showGesture("apricot"); });
+    step_.on("apricotReady", [this] { step_.hand.show("apricot"); });
     step_.on("lookSquirrelDone",
              [this] { step_.celebrate("laugh_squirrle", "laugh", [this] { ateApricot(); }); });
     step_.on("squirrelInTree", [this] { squirrelInTree(); });
@@ -52,11 +52,11 @@ void Squirrel::offerCallbacks() {
 bool Squirrel::answer(Clip& tapped) {
     if (tapped.name == "basket" && step_.cast.bubble(Who::Jas).asks("s_Dbasket")) {
         openBasket();
-    } else if (tapped.name == "apricot" && step_.handShows("apricot")) {
+    } else if (tapped.name == "apricot" && step_.hand.shows("apricot")) {
         step_.resetAll();
         step_.attachDragObject(tapped);
-        step_.showGesture("squirrel");
-    } else if (tapped.name == "obj211" && step_.handShows("squirrel1")) {
+        step_.hand.show("squirrel");
+    } else if (tapped.name == "obj211" && step_.hand.shows("squirrel1")) {
         climb();
     } else {
         return jigsaw_.pick(tapped);
@@ -92,7 +92,7 @@ void Squirrel::drop() {
 void Squirrel::dropPiece() {
     const Puzzle::Drop drop = jigsaw_.drop();
     if (drop == Puzzle::Drop::Missed) {
-        step_.hideHand();
+        step_.hand.clear();
         step_.carry.flyBack([this] { jigsaw_.pointAtLoosePiece(); });
         step_.playEffects("drop");
     } else if (drop == Puzzle::Drop::Solved) {
@@ -106,7 +106,7 @@ void Squirrel::feed() {
     step_.busy = true;
     step_.carry.removeDragObject();
     step_.updateScoreBar();
-    step_.hideHand();
+    step_.hand.clear();
     step_.cast.pose(Who::Mirel, "look_squirrel1");
     onGround().gotoAndStop("eat");
 }
@@ -115,14 +115,14 @@ void Squirrel::ateApricot() {
     step_.busy = false;
     step_.cast.pose(Who::Mirel, "normal");
     onGround().gotoAndStop("normal");
-    step_.showGesture("squirrel1");
+    step_.hand.show("squirrel1");
 }
 
 void Squirrel::climb() {
     step_.busy = true;
     step_.resetAll();
     step_.updateScoreBar();
-    step_.hideHand();
+    step_.hand.clear();
     onGround().gotoAndStop("go_top");
     step_.cast.pose(Who::Mirel, "look_squirrle");
 }

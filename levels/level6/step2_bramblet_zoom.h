@@ -29,12 +29,6 @@ public:
     CastleKey key{*this};
 
     PointingHand hand{*this};
-    /// The hint hand shows one of its labelled gestures.
-    void showGesture(std::string_view gesture) { hand.show(gesture); }
-    /// The hint hand taps the clip, which glows.
-    void pointAt(Clip& clip) { hand.tap(clip); }
-    void hideHand() { hand.clear(); }
-    bool handShows(std::string_view gesture) const { return hand.shows(gesture); }
     /// Dims the scene behind a close-up, where it takes no taps, or clears it again.
     void dim(bool dimmed);
     /// Picks the thing up in the object carrier.

@@ -27,7 +27,7 @@ void IdleGlow::stop() {
     step_.delays.cancel("beat");
     if (!std::exchange(pulsing_, false)) return;
     for (const ClipHandle& thing : std::exchange(glowArray, {})) thing->glow = {};
-    if (step_.points("tap")) step_.clearHand();
+    if (step_.hand.shows("tap")) step_.hand.clear();
     calm_();
 }
 
@@ -37,7 +37,7 @@ void IdleGlow::pulse() {
     for (const ClipHandle& thing : std::exchange(glowArray, {})) thing->glow = {};
     for (Clip* thing : remind_()) glowArray.push_back(thing->handle());
     if (glowArray.empty()) return;
-    step_.pointAt(*glowArray.front());
+    step_.hand.tap(*glowArray.front());
     beat(0);
 }
 

@@ -104,23 +104,17 @@ void Step3_Bramblet::accept(Who asker) {
 
 void Step3_Bramblet::accept() {
     carry.removeDragObject();
-    clearHand();
+    hand.clear();
     updateScoreBar();
 }
 
 void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
     pickUp(item, source);
-    clearHand();
-}
-
-void Step3_Bramblet::carryPeople(std::string_view carrier, std::string_view label, Clip* source) {
-    (*this)[carrier].gotoAndStop(label);
-    carry.pick((*this)[carrier], source);
-    clearHand();
+    hand.clear();
 }
 
 void Step3_Bramblet::setTweenValue(std::function<void()> landed, std::optional<Point> home) {
-    clearHand();
+    hand.clear();
     home ? carry.flyBack(*home, std::move(landed)) : carry.flyBack(std::move(landed));
     playEffects("drop");
     cast.disappoint();

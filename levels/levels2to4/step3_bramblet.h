@@ -36,19 +36,11 @@ public:
     PointingHand hand{*this};
     /// The requests that a level plays as rows.
     Requests requests{*this, cast, hand};
-    /// Shows a gesture of the pointing hand, drawn in place.
-    void point(std::string_view gesture) { hand.show(gesture); }
-    void clearHand() { hand.clear(); }
-    bool points(std::string_view gesture) const { return hand.shows(gesture); }
-    /// Puts the hand on the clip, to be tapped.
-    void pointAt(Clip& clip) { hand.tap(clip); }
 
     // Carrying.
 
     /// Takes a thing into the hand, as the object carrier's frame of that label.
     void attachDragObject(std::string_view item, Clip* source);
-    /// Takes people into the hand. They never fly back.
-    void carryPeople(std::string_view carrier, std::string_view label, Clip* source);
     /// A wrong drop: the thing flies to `home`, or to its source, and a waiting Mirel minds.
     void setTweenValue(std::function<void()> landed = {}, std::optional<Point> home = {});
 

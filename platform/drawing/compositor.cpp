@@ -10,6 +10,8 @@ using Kind = DrawCommand::Kind;
 constexpr Colour kWhite{255, 255, 255, 255};
 /// Changes are gathered in tiles of this many pixels, so that there are not too many and none is a sliver.
 constexpr int kTile = 8;
+/// The pixels of turned parts that are kept from one picture to the next: at most the canvas's over this.
+constexpr std::size_t kCanvasesOfTurns = 4;
 
 bool isUpright(const Transform& t) {
     return t.b == 0 && t.c == 0;
@@ -34,6 +36,7 @@ void Compositor::resize(Image canvas) {
     canvas_ = std::move(canvas);
     images_.setDisplay(canvas_.toPixels(), canvas_.bytes());
     shown_.reset();
+    turns_.clear();
 }
 
 std::vector<pixman_box32_t> Compositor::compose(const DrawList& list) {
@@ -53,6 +56,7 @@ std::vector<pixman_box32_t> Compositor::compose(const DrawList& list) {
     canvas_.clipTo(changes);
 
     paint(commands);
+    turns_.endPicture(canvas_.bytes() / kCanvasesOfTurns);
     shown_.emplace(commands.begin(), commands.end());
     return changes;
 }
@@ -139,7 +143,11 @@ void Compositor::paint(Commands commands) {
                 {&command, Image(x2 - x1 + 1, y2 - y1 + 1, canvas_.toPixels().inverse()(pixels))});
         } else if (command.kind != Kind::EndMask) {
             const PreparedImages::Placed placed = images_.placed(command);
-            top().draw(*placed.image, placed.transform, command.alpha);
+            if (layers.empty()) {
+                turns_.draw(canvas_, placed, command.alpha);
+            } else {
+                top().draw(*placed.image, placed.transform, command.alpha);
+            }
         } else if (!layers.empty()) {
             const Layer layer = std::move(layers.back());
             layers.pop_back();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/drawing/prepared_images.h"
+#include "platform/drawing/kept_turns.h"
 
 namespace pinewood {
 
@@ -30,6 +30,7 @@ private:
     void paint(Commands commands);
 
     PreparedImages images_;
+    KeptTurns turns_;
     Image canvas_{1, 1, kStageRect, true};
     std::optional<DrawList> shown_;
 };

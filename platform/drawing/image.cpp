@@ -3,10 +3,9 @@
 #include <SDL_pixels.h>
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <new>
-
-#include "platform/drawing/resample.h"
 
 namespace pinewood {
 namespace {
@@ -136,22 +135,48 @@ void Image::clipTo(std::span<const pixman_box32_t> boxes) {
     pixman_region32_fini(&region);
 }
 
-void Image::draw(const Image& source, const Transform& placing, float alpha) {
+PixelRows Image::rows() const {
+    return {static_cast<std::uint32_t*>(pixels()), width(), height(), stride() / 4};
+}
+
+std::optional<Image::Resampling> Image::resamplingOf(const Image& source, const Transform& placing,
+                                                     float alpha) const {
     const Transform toSource = source.toPixels() * (toPixels() * placing).inverse();
-    if ((toSource.b != 0 || toSource.c != 0 || toSource.a < 0 || toSource.d < 0) && !source.opaque()) {
-        const auto rowsOf = [](const Image& image) {
-            return PixelRows{static_cast<std::uint32_t*>(image.pixels()), image.width(), image.height(),
-                             image.stride() / 4};
-        };
-        const auto [x1, y1, x2, y2] = pixelsOf((toPixels() * placing)(source.box));
-        const auto share = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
-        const std::vector<pixman_box32_t> whole{{0, 0, width(), height()}};
-        for (const pixman_box32_t& clip : clip_.empty() ? whole : clip_) {
-            const PixelBox box{std::max(x1, clip.x1), std::max(y1, clip.y1), std::min(x2, clip.x2),
-                               std::min(y2, clip.y2)};
-            if (box.x1 < box.x2 && box.y1 < box.y2)
-                resampleOver(rowsOf(*this), opaque(), rowsOf(source), toSource, share, box);
-        }
+    if ((toSource.b == 0 && toSource.c == 0 && toSource.a >= 0 && toSource.d >= 0) || source.opaque())
+        return std::nullopt;
+    const auto [x1, y1, x2, y2] = pixelsOf((toPixels() * placing)(source.box));
+    const auto share = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
+    return Resampling{toSource, {x1, y1, x2, y2}, share};
+}
+
+bool Image::reaches(const PixelBox& box) const {
+    const auto meets = [&](const pixman_box32_t& clip) {
+        return std::max(box.x1, clip.x1) < std::min(box.x2, clip.x2) &&
+               std::max(box.y1, clip.y1) < std::min(box.y2, clip.y2);
+    };
+    return clip_.empty() ? meets({0, 0, width(), height()}) : std::ranges::any_of(clip_, meets);
+}
+
+void Image::lay(const PixelRows& kept) {
+    const PixelBox box{kept.x, kept.y, kept.x + kept.width, kept.y + kept.height};
+    eachClip(box, [&](const PixelBox& part) { layOver(rows(), opaque(), kept, part); });
+}
+
+template <typename Draw>
+void Image::eachClip(const PixelBox& box, Draw draw) const {
+    const std::vector<pixman_box32_t> whole{{0, 0, width(), height()}};
+    for (const pixman_box32_t& clip : clip_.empty() ? whole : clip_) {
+        const PixelBox part{std::max(box.x1, clip.x1), std::max(box.y1, clip.y1), std::min(box.x2, clip.x2),
+                            std::min(box.y2, clip.y2)};
+        if (part.x1 < part.x2 && part.y1 < part.y2) draw(part);
+    }
+}
+
+void Image::draw(const Image& source, const Transform& placing, float alpha) {
+    if (const auto resampling = resamplingOf(source, placing, alpha)) {
+        eachClip(resampling->box, [&](const PixelBox& part) {
+            resampleOver(rows(), opaque(), source.rows(), resampling->toSource, resampling->alpha, part);
+        });
         return;
     }
     aim(source, placing);

@@ -3,7 +3,10 @@
 #include <SDL_surface.h>
 #include <pixman.h>
 
+#include <optional>
 #include <vector>
+
+#include "platform/drawing/resample.h"
 
 #include "platform/handle.h"
 #include "platform/screen.h"
@@ -43,6 +46,20 @@ public:
 
     /// Lays `source` over this image; `placing` takes the source's units to this image's.
     void draw(const Image& source, const Transform& placing, float alpha = 1);
+
+    /// How `draw` lays a turned or mirrored picture, which it resamples itself.
+    struct Resampling {
+        Transform toSource;  ///< From this image's pixels to the source's.
+        PixelBox box;        ///< What it may cover.
+        std::uint32_t alpha;
+    };
+    /// Nothing where `draw` leaves the work to pixman.
+    std::optional<Resampling> resamplingOf(const Image& source, const Transform& placing, float alpha) const;
+    /// Whether drawing may reach any pixel of the box.
+    bool reaches(const PixelBox& box) const;
+    /// Lays pixels that a resampling laid on clear rows before, as `draw` would lay them here.
+    void lay(const PixelRows& kept);
+    PixelRows rows() const;
     /// The same for an unmoved `source`, as far as `mask`, placed by `placing`, covers it.
     void drawThrough(const Image& source, const Image& mask, const Transform& placing);
     void fill(const Rect& area, Colour colour, float alpha = 1);
@@ -57,6 +74,9 @@ public:
     Image halo(Colour colour, float reach) const;
 
 private:
+    /// Calls `draw` with each part of `box` that drawing reaches.
+    template <typename Draw>
+    void eachClip(const PixelBox& box, Draw draw) const;
     /// Makes `source` read as if it lay on this image's pixels.
     void aim(const Image& source, const Transform& placing) const;
 

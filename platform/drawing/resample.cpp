@@ -1,6 +1,7 @@
 #include "platform/drawing/resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -82,9 +83,10 @@ struct Sampler {
             if ((row[0] | row[1] | row[image.stride] | row[image.stride + 1]) == 0) return 0;
             return interpolated(row, row + image.stride, across, down);
         }
-        const std::uint32_t top = blend(at(x, y), at(x + 1, y), across);
-        const std::uint32_t bottom = blend(at(x, y + 1), at(x + 1, y + 1), across);
-        return blend(top, bottom, down);
+        // Along a part's edge, most of what lies around a point is clear.
+        const std::array corners{at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
+        if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) return 0;
+        return blend(blend(corners[0], corners[1], across), blend(corners[2], corners[3], across), down);
     }
 };
 
@@ -164,15 +166,24 @@ int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
 #endif
 }
 
-/// The part of [first, last) at which `start + step x` lies within [low, high).
-void narrow(double start, double step, double low, double high, int& first, int& last) {
-    if (step == 0) {
+/// A step along a row, and what it takes to count steps, which is worked out once.
+struct Step {
+    double size;
+    double inverse;
+
+    explicit Step(double size) : size(size), inverse(size == 0 ? 0 : 1 / size) {}
+};
+
+/// The part of [first, last) at which `start + step x` lies within [low, high), give or take a pixel at
+/// either end for rounding.
+void narrow(double start, const Step& step, double low, double high, int& first, int& last) {
+    if (step.size == 0) {
         if (start < low || start >= high) last = first;
         return;
     }
-    double from = (low - start) / step;
-    double to = (high - start) / step;
-    if (step < 0) std::swap(from, to);
+    double from = (low - start) * step.inverse;
+    double to = (high - start) * step.inverse;
+    if (step.size < 0) std::swap(from, to);
     // A nearly upright placing puts the ends far away, which no int holds.
     first =
         static_cast<int>(std::clamp(std::floor(from), static_cast<double>(first), static_cast<double>(last)));
@@ -180,20 +191,71 @@ void narrow(double start, double step, double low, double high, int& first, int&
         std::clamp(std::ceil(to) + 1, static_cast<double>(first), static_cast<double>(last)));
 }
 
+/// The part of `box` that lies on `rows`.
+PixelBox within(const PixelBox& box, const PixelRows& rows) {
+    return {std::max(box.x1, rows.x), std::max(box.y1, rows.y), std::min(box.x2, rows.x + rows.width),
+            std::min(box.y2, rows.y + rows.height)};
+}
+
+/// Lays pixels from `from` on, four at a time, up to `to` at most, as `laySpan` lays them; gives where it
+/// stopped.
+int layKept([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t filled,
+            [[maybe_unused]] const std::uint32_t* kept, int from, [[maybe_unused]] int to) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(static_cast<short>(kWeightOne));
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(filled));
+    const auto over = [&](__m128i pixels, __m128i under) {
+        const __m128i cover = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+        return _mm_add_epi16(pixels, _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(one, cover)), 8));
+    };
+    int x = from;
+    for (; x + 4 <= to; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, zero)) == 0xffff) continue;
+        __m128i* const place = reinterpret_cast<__m128i*>(out + x);
+        const __m128i under = _mm_or_si128(_mm_loadu_si128(place), fill);
+        const __m128i low = over(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i high = over(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128(place, _mm_packus_epi16(low, high));
+    }
+    return x;
+#else
+    return from;
+#endif
+}
+
 }  // namespace
+
+void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source, PixelBox box) {
+    box = within(within(box, target), source);
+    const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
+    const int width = box.x2 - box.x1;
+    for (int y = box.y1; y < box.y2; ++y) {
+        std::uint32_t* out =
+            target.pixels + static_cast<std::ptrdiff_t>(y - target.y) * target.stride + (box.x1 - target.x);
+        const std::uint32_t* kept =
+            source.pixels + static_cast<std::ptrdiff_t>(y - source.y) * source.stride + (box.x1 - source.x);
+        for (int x = layKept(out, filled, kept, 0, width); x < width; ++x) {
+            const std::uint32_t pixel = kept[x];
+            const std::uint32_t cover = pixel >> 24U;
+            if (cover == 0) continue;
+            out[x] = cover == 0xffU ? pixel : pixel + scaled(out[x] | filled, kWeightOne - cover);
+        }
+    }
+}
 
 void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source,
                   const Transform& toSource, std::uint32_t alpha, PixelBox box) {
-    box.x1 = std::max(box.x1, 0);
-    box.y1 = std::max(box.y1, 0);
-    box.x2 = std::min(box.x2, target.width);
-    box.y2 = std::min(box.y2, target.height);
+    box = within(box, target);
     const Sampler sample{source};
     const auto width = static_cast<double>(source.width);
     const auto height = static_cast<double>(source.height);
     const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
     const auto du = static_cast<std::int64_t>(std::lround(toSource.a * kFixedOne));
     const auto dv = static_cast<std::int64_t>(std::lround(toSource.b * kFixedOne));
+    const Step across(toSource.a);
+    const Step down(toSource.b);
     for (int y = box.y1; y < box.y2; ++y) {
         // Pixels are sampled at their centres, and the four source pixels around a point begin half a pixel
         // up and to the left of it.
@@ -203,14 +265,14 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         const auto at = [&](double start, double step, int x) { return start + step * (x + 0.5); };
         int first = box.x1;
         int last = box.x2;
-        narrow(at(u0, toSource.a, 0), toSource.a, -1, width, first, last);
-        narrow(at(v0, toSource.b, 0), toSource.b, -1, height, first, last);
+        narrow(at(u0, toSource.a, 0), across, -1, width, first, last);
+        narrow(at(v0, toSource.b, 0), down, -1, height, first, last);
         first = std::max(first, box.x1);
         last = std::min(last, box.x2);
         if (first >= last) continue;
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
-        const Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
-                        static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
+        Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
+                  static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
         // Where all four pixels around every point lie inside the source, none is checked. The points lie on
         // a line, so those pixels are a run, which the narrowing finds give or take a pixel for rounding.
         const auto inside = [&](int x) {
@@ -219,11 +281,18 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         };
         int inFirst = first;
         int inLast = last;
-        narrow(at(u0, toSource.a, 0), toSource.a, 0, width - 1, inFirst, inLast);
-        narrow(at(v0, toSource.b, 0), toSource.b, 0, height - 1, inFirst, inLast);
+        narrow(at(u0, toSource.a, 0), across, 0, width - 1, inFirst, inLast);
+        narrow(at(v0, toSource.b, 0), down, 0, height - 1, inFirst, inLast);
         while (inFirst < inLast && !inside(inFirst)) ++inFirst;
         while (inLast > inFirst && !inside(inLast - 1)) --inLast;
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+        // The walk and the span are counted from the target's first pixel from here on, which is exact.
+        walk.u0 += target.x * walk.du;
+        walk.v0 += target.x * walk.dv;
+        first -= target.x;
+        last -= target.x;
+        inFirst -= target.x;
+        inLast -= target.x;
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y - target.y) * target.stride;
         const auto edge = [&](int from, int to) {
             for (int x = from; x < to; ++x) {
                 std::uint32_t pixel = sample(walk.u(x), walk.v(x));

@@ -7,12 +7,15 @@
 
 namespace pinewood {
 
-/// 32-bit pixels with premultiplied alpha, `stride` of them a row.
+/// 32-bit pixels with premultiplied alpha, `stride` of them a row. The first lies at (`x`, `y`) of whatever
+/// the rows are a piece of.
 struct PixelRows {
     std::uint32_t* pixels;
     int width;
     int height;
     int stride;
+    int x = 0;
+    int y = 0;
 };
 
 /// A pixel box, of which the right and bottom edges lie outside.
@@ -26,8 +29,12 @@ struct PixelBox {
 /// Lays `source` over `target` within `box` by bilinear resampling, for turned and mirrored placings, which
 /// the general compositing path draws many times slower. `toSource` takes the target's pixel coordinates to
 /// the source's; outside the source all is clear. `alpha` is from 0 to 256, and an opaque target counts as
-/// such.
+/// such. `box` and `toSource` count the target's pixels from where it lies.
 void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source,
                   const Transform& toSource, std::uint32_t alpha, PixelBox box);
+
+/// Lays `source`, pixels that `resampleOver` laid on a clear target, over `target` within `box`, to the same
+/// pixels as `resampleOver` would have laid there itself. Both count from where they lie.
+void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source, PixelBox box);
 
 }  // namespace pinewood

@@ -256,6 +256,24 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
             }
         }
         EXPECT_LE(most, 3) << degrees << " degrees, " << scaleX << " by " << scaleY;
+
+        // Resampled onto clear rows of their own, which lie elsewhere, and laid from those, the pixels are
+        // the same.
+        const PixelBox piece{3, 5, kTarget - 1, kTarget - 2};
+        const int width = piece.x2 - piece.x1;
+        const int height = piece.y2 - piece.y1;
+        std::vector<std::uint32_t> kept(static_cast<std::size_t>(width * height));
+        const PixelRows keptRows{kept.data(), width, height, width, piece.x1, piece.y1};
+        resampleOver(keptRows, false, {texels, kSource, kSource, kSource}, toSource,
+                     static_cast<std::uint32_t>(alpha * 256), piece);
+        std::vector<std::uint32_t> laid(kTarget * kTarget, 0xff406080);
+        layOver({laid.data(), kTarget, kTarget, kTarget}, true, keptRows, {0, 0, kTarget, kTarget});
+        for (int y = piece.y1; y < piece.y2; ++y) {
+            for (int x = piece.x1; x < piece.x2; ++x) {
+                ASSERT_EQ(laid[y * kTarget + x], ours[y * kTarget + x])
+                    << degrees << " degrees, at " << x << ", " << y;
+            }
+        }
     }
 }
 

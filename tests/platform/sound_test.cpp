@@ -106,7 +106,7 @@ TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
     }
 }
 
-TEST_F(Mixer, TheCampfireOfLevel8IsHeardUnderTheSpeech) {
+TEST_F(Mixer, TheFiresOfLevels7And8AreAsLoudAsTheirPlacesAsk) {
     // The loudness of what sounds, in dB.
     const auto level = [&](const char* name, Mode mode, float volume) {
         const std::vector<std::uint8_t> opus =
@@ -129,6 +129,13 @@ TEST_F(Mixer, TheCampfireOfLevel8IsHeardUnderTheSpeech) {
     const double fire = level("Zazezuz4/Fire_Camping.opus", Mode::Loop, 0.1F);
     const double speech = level("Zazezuz4/Teacher_LetsMakeCampFire_Camping.opus", Mode::Once, 1);
     EXPECT_THAT(speech - fire, testing::AllOf(testing::Gt(10), testing::Lt(26)));
+    // Level 7's campfire (SOUND_FIRE1, 0.5) and grill (SOUND_FIRE2, 0.8) are each nearly as loud as
+    // speech, though their factors differ.
+    const double campfire = level("Zazezuz4/Campfire_Camping.opus", Mode::Loop, 0.5F);
+    const double grill = level("Zazezuz4/Fire_Camping.opus", Mode::Loop, 0.8F);
+    EXPECT_NEAR(campfire, grill, 2);
+    EXPECT_LT(speech - campfire, 6);
+    EXPECT_LT(speech - grill, 6);
 }
 
 TEST_F(Mixer, WithoutADeviceOrWithABrokenRecordingAllStaysSilent) {

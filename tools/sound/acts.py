@@ -6,6 +6,7 @@ import numpy as np
 from scipy import ndimage, signal
 
 import cast
+import reader
 from opus_file import RATE
 
 
@@ -104,9 +105,9 @@ def whisper(samples):
     return breath * samples.std() / breath.std()
 
 
-def perform(sentence, voice, act, notes):
-    """`sentence` in `voice`, one of `notes` to a syllable."""
-    lengths = phone_lengths(sentence, notes)
+def perform(sentence, timing, voice, act, notes):
+    """`sentence` in `voice`, one of `notes` to a syllable, its phones as long as `timing`'s."""
+    lengths = reader.lengths_like(sentence, timing, phone_lengths(timing, notes))
     onset = lengths.sum() - sum(note.seconds for note in notes)
 
     def melody(times):
@@ -122,10 +123,10 @@ def perform(sentence, voice, act, notes):
     return gain * ((1 - breath) * samples + breath * whisper(samples))
 
 
-def perform_all(sentences, voice, act):
-    """One piece of sound for each sentence."""
+def perform_all(sentences, timings, voice, act):
+    """One piece of sound for each sentence, timed as the same sentence of `timings`."""
     counts = [len(sentence.nuclei) for sentence in sentences]
     if sum(counts) != len(act.notes):
         raise ValueError(f"the act has {len(act.notes)} notes for {sum(counts)} syllables")
-    return [perform(sentence, voice, act, act.notes[end - count:end])
-            for sentence, count, end in zip(sentences, counts, np.cumsum(counts))]
+    return [perform(sentence, timing, voice, act, act.notes[end - count:end])
+            for sentence, timing, count, end in zip(sentences, timings, counts, np.cumsum(counts))]

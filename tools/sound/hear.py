@@ -4,7 +4,8 @@
 Prints, for each speaker, the share of words it got wrong, beside the same words read by the plain
 voice, and how the voice sounds: its median pitch, its range, its pace and its brightness. Then the
 worst lines. The recogniser is harsher on children than a listener is, so compare the columns with
-each other. Laughs, sobs and songs are left out.
+each other. A line said in a carrier, such as a letter alone, is also heard back inside its carrier.
+Laughs, sobs and songs are left out.
 """
 
 import argparse
@@ -95,6 +96,20 @@ def plain(text, reading):
         len(sentence.nuclei) for sentence in sentences)
 
 
+def in_carrier(samples, line, reading):
+    """`samples`, and the plain voice's reading, each said in the place of the "..." of the line's
+    carrier by the plain voice. A word alone is heard as another one far more often than in
+    company, by the recogniser as by a child, who has the picture beside it."""
+    sentence, = reader.read(line.says, line.carrier, reading)
+    start, end = (round(phone * reader.RATE)
+                  for phone in (sentence.phones[0].start, sentence.phones[-1].end))
+    before, said, after = (signal.resample_poly(part, HEARING_RATE, reader.RATE) for part in (
+        sentence.samples[:start], sentence.samples[start:end], sentence.samples[end:]))
+    loud = np.flatnonzero(np.abs(samples) > QUIET * np.abs(samples).max())
+    spoken = samples[loud[0]:loud[-1] + 1] * np.abs(said).max() / np.abs(samples).max()
+    return np.concatenate([before, spoken, after]), np.concatenate([before, said, after])
+
+
 def spoken_seconds(samples):
     loud = np.flatnonzero(np.abs(samples) > QUIET * np.abs(samples).max())
     return (loud[-1] - loud[0]) / HEARING_RATE
@@ -116,6 +131,8 @@ class Heard:
     syllables: int
     seconds: float
     brightness: float
+    # With a carrier: its words, and what is heard of the line and of the plain voice inside it.
+    carried: tuple = ()
     pitch: tuple = (np.nan, np.nan, np.nan)  # Median, lowest and highest tenth, Hz.
 
     @property
@@ -132,8 +149,12 @@ def hear(name, line, path, folder):
     wavfile.write(Path(folder) / f"{name}.wav", HEARING_RATE,
                   np.round(samples * 32767).astype(np.int16))
     base, syllables = plain(line.says, cast.voices_of(line.speaker)[0].reader)
+    carried = ()
+    if line.carrier and len(reader.read(line.says)) == 1:
+        carried = (words(line.carrier.replace("...", line.says)),
+                   *map(transcribe, in_carrier(samples, line, cast.voices_of(line.speaker)[0].reader)))
     return Heard(name, line.speaker, words(line.says), transcribe(samples), transcribe(base),
-                 syllables, spoken_seconds(samples), brightness(samples))
+                 syllables, spoken_seconds(samples), brightness(samples), carried)
 
 
 def pitches(folder):
@@ -172,6 +193,15 @@ def report(heard, worst):
         for line in bad[:worst]:
             print(f"  {line.errors}/{len(line.said)} {line.name}: \"{' '.join(line.said)}\" "
                   f"heard \"{line.heard}\" (plain \"{line.plain}\")")
+            if line.carried:
+                said, inside, plain_inside = line.carried
+                print(f"      in its carrier \"{' '.join(said)}\": heard \"{inside}\" "
+                      f"(plain \"{plain_inside}\")")
+    carried = [line.carried for line in heard if line.carried]
+    if carried:
+        print(f"\nSaid in their carriers, {len(carried)} lines: "
+              f"{sum(said == inside.split() for said, inside, _ in carried)} heard right "
+              f"(plain voice: {sum(said == plain.split() for said, _, plain in carried)})")
 
 
 def main():

@@ -32,6 +32,11 @@ READERS = {
 FLITE_SPELLINGS = {"hmm": "humm", "grr": "gurr"}
 # The sound of a phone outlasts the end that festival reports by about this long.
 RING_SECONDS = 0.02
+# A pause that one reader makes and the leader of a chorus does not.
+SHORTEST_PAUSE = 0.01
+# The silence put where the leader pauses and another reader does not, and its fades.
+INSERTED_PAUSE = 0.05
+FADE_SAMPLES = RATE // 200
 
 # Words that festival would get wrong: syllables of phones, each followed by its stress.
 PRONUNCIATIONS = {
@@ -41,6 +46,7 @@ PRONUNCIATIONS = {
     "pleiades": "p l iy 1, ax 0, d iy z 0",
     "cupboard": "k ah 1, b er d 0",
     "okay": "ow 0, k ey 1",
+    "awesome": "ao 1, s ah m 0",  # Not "ah-sum", and with a full second vowel.
     "yippee": "y ih 0, p iy 1",
     # Unstressed, so that the melody does not peak on them.
     "you": "y uw 0",
@@ -151,11 +157,76 @@ def parse_phones(listing):
     return [first, *phones[2:-1]]
 
 
+def pauses_of(sentence):
+    """The places, counted in spoken phones, after which `sentence` pauses."""
+    places, count = set(), 0
+    for phone in sentence.phones:
+        if phone.name == PAUSE:
+            places.add(count - 1)
+        else:
+            count += 1
+    return places
+
+
+def paused_like(sentence, other):
+    """`sentence` with a short silence wherever `other` pauses between two of their phones and it
+    does not, so that the voices of a chorus pause together; the tempo sets how long."""
+    wanted, count, phones, cuts = pauses_of(other), 0, [], []
+    for phone, following in zip(sentence.phones, sentence.phones[1:] + [None]):
+        shift = len(cuts) * INSERTED_PAUSE
+        phones.append(replace(phone, start=phone.start + shift, end=phone.end + shift))
+        if phone.name == PAUSE:
+            continue
+        if count in wanted and following and following.name != PAUSE:
+            cuts.append(round(phone.end * RATE))
+            phones.append(Phone(PAUSE, phone.end + shift, phone.end + shift + INSERTED_PAUSE,
+                                False, False))
+        count += 1
+    if not cuts:
+        return sentence
+    edges = [0, *cuts, len(sentence.samples)]
+    ramp = np.linspace(0, 1, FADE_SAMPLES)
+    parts = []
+    for place, (start, end) in enumerate(zip(edges, edges[1:])):
+        part = sentence.samples[start:end].copy()
+        if place:
+            part[:FADE_SAMPLES] *= ramp[:len(part)]
+            parts.append(np.zeros(round(INSERTED_PAUSE * RATE)))
+        if end < len(sentence.samples):
+            part[-FADE_SAMPLES:] *= ramp[::-1][-len(part):]
+        parts.append(part)
+    return replace(sentence, samples=np.concatenate(parts), phones=phones)
+
+
+def lengths_like(sentence, other, lengths):
+    """The lengths of `sentence`'s phones when it keeps time with `other`, whose phones last
+    `lengths`. Both say the same phones and `sentence` pauses wherever `other` does (see
+    `paused_like`); a pause of its own is kept short, and taken from the phone before it."""
+    spoken = [length for phone, length in zip(other.phones, lengths, strict=True)
+              if phone.name != PAUSE]
+    pause_after = dict(zip(sorted(pauses_of(other)),
+                           (length for phone, length in zip(other.phones, lengths)
+                            if phone.name == PAUSE)))
+    result, count = [], 0
+    for phone in sentence.phones:
+        if phone.name != PAUSE:
+            result.append(spoken[count])
+            count += 1
+        elif count - 1 in pause_after:
+            result.append(pause_after[count - 1])
+        else:
+            result[-1] -= SHORTEST_PAUSE
+            result.append(SHORTEST_PAUSE)
+    return np.array(result)
+
+
 def cut_out(sentence, text):
-    """The part of `sentence` that says the words of `text`, which lie together in it."""
+    """The part of `sentence` that says the words of `text`, which lie together in it, perhaps
+    with pauses between them."""
     words = set(re.findall("[a-z']+", text.lower()))
     kept = [i for i, phone in enumerate(sentence.phones) if phone.word in words]
-    if not kept or kept[-1] - kept[0] + 1 != len(kept):
+    if not kept or any(phone.word not in words and phone.name != PAUSE
+                       for phone in sentence.phones[kept[0]:kept[-1] + 1]):
         raise ValueError(f"{text!r} is not said in one piece in {sentence.text!r}")
     first = sentence.phones[kept[0]]
     phones = [replace(first, start=first.start - 2 * RING_SECONDS),

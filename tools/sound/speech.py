@@ -117,11 +117,10 @@ class Line:
 
     def render(self, loops):
         voices = cast.voices_of(self.speaker)
-        # A chorus keeps to its leader's reading, so that its voices say each word together.
-        sentences = reader.read(self.says, self.carrier, voices[0].reader)
+        lead, readings = self._readings(voices)
         parts = []
         for place, voice in enumerate(voices):
-            samples = self._solo(sentences, voice, voices[0].pace)
+            samples = self._solo(readings[voice.reader], lead, voice, voices[0].pace)
             samples += voice.brightness * signal.sosfilt(PRESENCE_FILTER, samples)
             samples *= (CHORUS_GAIN if place else 1) / samples.std()
             parts.append((round(place * CHORUS_LAG * RATE), samples))
@@ -130,15 +129,28 @@ class Line:
         rest = acts.ACTS[self.act].rest if loops and self.act else 0
         return np.pad(signal.sosfilt(RUMBLE_FILTER, mix(parts)), (0, round(rest * RATE)))
 
-    def _solo(self, sentences, voice, lead_pace):
+    def _readings(self, voices):
+        """The leader's reading, and each reader's. Each voice of a chorus reads with its own
+        reader, so that none sounds like another one doubled, and keeps to the leader's pauses and
+        timing, so that they say each word together."""
+        lead = reader.read(self.says, self.carrier, voices[0].reader)
+        readings = {voices[0].reader: lead}
+        for name in {voice.reader for voice in voices} - readings.keys():
+            own = reader.read(self.says, self.carrier, name)
+            readings[name] = [reader.paused_like(sentence, timing)
+                              for sentence, timing in zip(own, lead, strict=True)]
+        return lead, readings
+
+    def _solo(self, sentences, lead, voice, lead_pace):
+        """`sentences` in `voice`, each phone as long as in the leader's reading `lead`."""
         if self.act:
             act = acts.ACTS[self.act]
-            return joined(acts.perform_all(sentences, voice, act), act.gap)
+            return joined(acts.perform_all(sentences, lead, voice, act), act.gap)
         mood = MOODS[self.mood]
-        pace = self._fitted_pace(sentences, BASE_PACE * lead_pace * mood.pace * self.pace)
+        pace = self._fitted_pace(lead, BASE_PACE * lead_pace * mood.pace * self.pace)
         pieces = []
-        for sentence in sentences:
-            lengths = natural_lengths(sentence) / pace
+        for sentence, timing in zip(sentences, lead, strict=True):
+            lengths = reader.lengths_like(sentence, timing, natural_lengths(timing) / pace)
             pieces.append(cast.reshape(sentence, voice, lengths,
                                        intonation(sentence, mood, lengths), voice.lilt * mood.lilt))
         return joined(pieces, SENTENCE_GAP / pace)

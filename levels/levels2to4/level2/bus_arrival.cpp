@@ -52,33 +52,44 @@ void BusArrival::onFrame() {
 void BusArrival::busCame() {
     step_.delays.after(kFramesBeforeDoor, "bus", [this] {
         step_["door"].setInput(Input::All);
-        step_.point("open_door");
+        step_.requests.offer(
+            {.action = "h_all", .take = {"door"}, .gesture = "open_door", .done = [this](Clip&) {
+                 step_["door"].setInput(Input::None);
+                 step_["bus.door"].gotoAndStop("open");
+                 step_.playEffects("Bdoor_open");
+                 step_.delays.after(kFramesBeforePick, "bus", [this] { offerPassengers(); });
+             }});
     });
 }
 
-void BusArrival::tap(const Clip& tapped) {
-    if (tapped.name == "door" && step_.points("open_door")) {
-        step_.accept();
-        step_["door"].setInput(Input::None);
-        step_["bus.door"].gotoAndStop("open");
-        step_.playEffects("Bdoor_open");
-        step_.delays.after(kFramesBeforePick, "bus", [this] { step_.point("pick_all"); });
-    } else if (tapped.name == "bus" && step_.points("pick_all")) {
-        step_.carryPeople("Dbaby", "group", nullptr);
-        step_["bus"].gotoAndStop("bus_open");
-        step_["bus.door"].gotoAndStop("shut");
-        step_["bus.passengers"].hide();
-        step_.playEffects("Bdoor_close");
-        step_.point("drop_all");
-    }
+/// Everybody is lifted out of the bus together, and kept in the hand until they stand on the ground.
+void BusArrival::offerPassengers() {
+    step_.requests.offer({.action = "h_all",
+                          .take = {"bus"},
+                          .carried = "group",
+                          .carrier = "Dbaby",
+                          .to = {"hitAll"},
+                          .taking = Taking::FromHand,
+                          .clicks = false,
+                          .gesture = "pick_all",
+                          .dropGesture = "drop_all",
+                          .picked =
+                              [this] {
+                                  step_["bus"].gotoAndStop("bus_open");
+                                  step_["bus.door"].gotoAndStop("shut");
+                                  step_["bus.passengers"].hide();
+                                  step_.playEffects("Bdoor_close");
+                              },
+                          .done =
+                              [this](Clip&) {
+                                  step_["bus"].gotoAndPlay("out_of_screen");
+                                  step_.cast.setLive({"baby", "jas", "liam", "jack", "teacher"});
+                                  for (const Who who : kEveryone) step_.cast[who].show();
+                              }});
 }
 
-void BusArrival::drop() {
-    if (!step_.pointerOn(step_["hitAll"])) return;
-    step_.accept();
-    step_["bus"].gotoAndPlay("out_of_screen");
-    step_.cast.setLive({"baby", "jas", "liam", "jack", "teacher"});
-    for (const Who who : kEveryone) step_.cast[who].show();
+void BusArrival::tap() {
+    step_.requests.onTap();
 }
 
 void BusArrival::busGone() {

@@ -11,13 +11,14 @@ public:
     BusArrival(Step3_Bramblet& step, std::function<void()> arrived);
 
     void start();
-    void tap(const Clip& tapped);
-    void drop();
+    /// Picks up, or puts down.
+    void tap();
     /// Has the engine's sound follow the bus.
     void onFrame();
 
 private:
     void busCame();
+    void offerPassengers();
     void busGone();
     void busGone1();
     void goneToCastle();

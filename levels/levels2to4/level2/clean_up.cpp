@@ -98,10 +98,10 @@ void CleanUp::pointAtNext() {
     const int act = currentAct();
     const std::vector<Clip*> things = left(act);
     if (!Chore::of(act).dropArea || things.empty()) return;
-    if (act != kLeaves) return step_.pointAt(*things.front());
+    if (act != kLeaves) return step_.hand.tap(*things.front());
     // Leaves can be taken only once Liam has swept them into a heap.
     const std::vector<Clip*> heaps = sweeping_.heaps();
-    step_.pointAt(heaps.empty() ? step_.cast[Who::Liam] : *heaps.front());
+    step_.hand.tap(heaps.empty() ? step_.cast[Who::Liam] : *heaps.front());
 }
 
 void CleanUp::tap(Clip& tapped) {
@@ -118,7 +118,7 @@ void CleanUp::tap(Clip& tapped) {
 void CleanUp::pickLitter(Clip& litter, int act) {
     glow_.stop();
     step_.attachDragObject(Chore::of(act).litter, &litter);
-    if (act == currentAct()) step_.point(Chore::of(act).gesture);
+    if (act == currentAct()) step_.hand.show(Chore::of(act).gesture);
 }
 
 void CleanUp::drop(const std::string& item) {
@@ -197,7 +197,7 @@ void CleanUp::expDone2(const std::string& speaker) {
     if (!step_.allActsDone()) return step_.updateData();
     if (sweeping_.liamIsHome()) return praiseAll();
     step_.ask(Who::Liam, "l_liam");
-    step_.pointAt(step_.cast[Who::Liam]);
+    step_.hand.tap(step_.cast[Who::Liam]);
 }
 
 void CleanUp::praiseAll() {

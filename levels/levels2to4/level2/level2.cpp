@@ -2,6 +2,7 @@
 
 #include "levels/levels2to4/level2/bus_arrival.h"
 #include "levels/levels2to4/level2/clean_up.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -40,6 +41,8 @@ private:
         step_.pad.clip().show();
         step_.cast.setLive({"baby1", "jas1", "liam1", "jack1", "teacher1"});
         step_.busy = false;
+        // The broom lies about until Liam has it, and flies back from anywhere else.
+        step_.requests.setLoose({"broom"});
         if (step_.flags().actsDone() == 0) step_.ask(Who::Teacher, "t_teacher6");
     }
 
@@ -48,74 +51,75 @@ private:
         step_.ask(Who::Teacher, "t_bagT");
     }
 
+    // The welcome, as rows: the teacher is greeted, her bag opened and its bins handed round, and Liam
+    // given the broom.
+
+    struct Welcome {
+        std::string_view action;
+        Who asker;
+        std::string_view tapped;
+        void (Level2::*done)();
+        std::string_view carried{};  ///< None: the tap is all.
+        Who to = Who::Mirel;         ///< Who takes what is carried.
+        Taking taking = Taking::One;
+        std::string_view dropGesture{};
+    };
+
     void onArmed() override {
-        if (step_.cast.bubble(Who::Liam).asks("l_Dbroom"))
-            step_.pointAt(step_.carry.item() == "broom" ? step_.cast[Who::Liam] : step_["broom"]);
-        if (step_.carry.holding()) return;
-        if (teacherAsks("t_teacher6")) step_.pointAt(step_.cast[Who::Teacher]);
-        if (teacherAsks("t_bagT") || teacherAsks("t_Ddustbin")) step_.pointAt(step_["bagT"]);
-    }
-
-    bool teacherAsks(std::string_view action) { return step_.cast.bubble(Who::Teacher).asks(action); }
-
-    void tap(Clip& tapped) override {
-        if (atBusStop()) return bus_.tap(tapped);
-        if (tapped.name == "teacher1" && teacherAsks("t_teacher6")) {
-            step_.accept(Who::Teacher);
-            step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
-            step_.nextAction = "t_Dbroom";
-        } else if (tapped.name == "bagT") {
-            tapBag(tapped);
-        } else if (tapped.name == "broom") {
-            step_.attachDragObject("broom", &tapped);
-            onArmed();
-        } else {
-            cleanUp_.tap(tapped);
+        static constexpr Welcome kWelcome[]{
+            {"t_teacher6", Who::Teacher, "teacher1", &Level2::greeted},
+            {"t_bagT", Who::Teacher, "bagT", &Level2::bagOpened},
+            // The bins come out of the bag, which stays open and empty.
+            {"t_Ddustbin", Who::Teacher, "bagT", &Level2::handOutBins, "bagT", Who::Mirel, Taking::FromPile,
+             "drop_dustbin"},
+            {"l_Dbroom", Who::Liam, "broom", &Level2::broomGiven, "broom", Who::Liam},
+        };
+        const Welcome* row = seq::find(kWelcome, step_.nextAction, &Welcome::action);
+        if (row == std::end(kWelcome)) return;
+        Request request{.action = std::string(row->action),
+                        .asker = row->asker,
+                        .take = {std::string(row->tapped)},
+                        .carried = std::string(row->carried),
+                        .taking = row->taking,
+                        .dropGesture = std::string(row->dropGesture),
+                        .done = [this, row](Clip&) { (this->*row->done)(); }};
+        if (!row->carried.empty()) {
+            request.to = {step_.cast.copyOf(row->to)};
+            request.fliesBack = true;
         }
+        step_.requests.offer(std::move(request));
     }
 
-    void tapBag(Clip& bag) {
-        if (teacherAsks("t_bagT")) {
-            step_.accept(Who::Teacher);
-            bag.gotoAndStop("open");
-            step_.playEffects("zip");
-            step_.ask(Who::Teacher, "t_Ddustbin");
-        } else if (teacherAsks("t_Ddustbin")) {
-            step_.attachDragObject("bagT", nullptr);
-            bag.gotoAndStop("empty");
-            step_.point("drop_dustbin");
-        }
+    void greeted() {
+        step_.cast.poseAllBut(Who::Teacher, "welcome", "look_teacher1");
+        step_.nextAction = "t_Dbroom";
     }
 
-    void drop(const std::string& item, Clip&) override {
-        if (atBusStop()) return bus_.drop();
-        if (item == "bagT") return dropBins();
-        if (item == "broom" && step_.carry.uses("dragObj")) return dropBroom();
-        cleanUp_.drop(item);
+    void bagOpened() {
+        step_["bagT"].gotoAndStop("open");
+        step_.playEffects("zip");
+        step_.ask(Who::Teacher, "t_Ddustbin");
     }
 
-    void dropBins() {
-        Clip& bag = step_["bagT"];
-        if (!step_.pointerOn(step_.cast[Who::Mirel])) {
-            const auto putBack = [this] {
-                step_["bagT"].gotoAndStop("open");
-                onArmed();
-            };
-            return step_.setTweenValue(putBack, bag.position());
-        }
-        step_.accept(Who::Teacher);
-        bag.gotoAndStop("shut");
+    void handOutBins() {
+        step_["bagT"].gotoAndStop("shut");
         for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
         step_.ask(Who::Liam, "l_Dbroom");
     }
 
-    void dropBroom() {
-        if (!step_.cast.bubble(Who::Liam).asks("l_Dbroom") || !step_.pointerOn(step_.cast[Who::Liam])) {
-            return step_.setTweenValue([this] { onArmed(); });
-        }
-        step_.accept(Who::Liam);
+    void broomGiven() {
         step_.cast.pose(Who::Liam, "normal_broom");
         step_.cast.pose(Who::Teacher, "please_help_us");
+    }
+
+    void tap(Clip& tapped) override {
+        if (atBusStop()) return bus_.tap();
+        if (!step_.requests.onTap()) cleanUp_.tap(tapped);
+    }
+
+    void drop(const std::string& item, Clip&) override {
+        if (atBusStop()) return bus_.tap();
+        if (!step_.requests.onTap()) cleanUp_.drop(item);
     }
 
     void onMove(const PointerEvent&) override { cleanUp_.onMove(); }

@@ -34,9 +34,9 @@ std::vector<Clip*> Sweeping::heaps() {
 bool Sweeping::pickLiam(Clip& tapped) {
     if (&tapped != &step_.cast[Who::Liam] || isAtWork() || (liamIsHome() && cleanHit1.empty())) return false;
     step_.cast.bubble(Who::Liam).cancel();
-    step_.carryPeople("Dliam", "broom", &tapped);
+    step_.requests.hold("broom", &tapped, "Dliam");
     step_.nextAction = cleanHit1.empty() ? "l_liam1" : "l_liam";
-    step_.point(cleanHit1.empty() ? "drop_liam1" : "drop_cleanArea");
+    step_.hand.show(cleanHit1.empty() ? "drop_liam1" : "drop_cleanArea");
     for (int place = 1; place <= kPiles && !cleanHit1.empty(); ++place) {
         // One hand, at the pile that is nearest in the order of the story.
         step_["hand"][atPlace("clean", place)].visible = place == cleanHit1.front();

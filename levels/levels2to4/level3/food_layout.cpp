@@ -52,7 +52,7 @@ void FoodLayout::tap(const Clip& tapped) {
     glow_.stop();
     step_.attachDragObject(load->name, nullptr);
     showOnTrolley(*load, false);
-    step_.point("drop_carpet1");
+    step_.hand.show("drop_carpet1");
 }
 
 void FoodLayout::drop(const std::string& item) {
@@ -78,7 +78,7 @@ void FoodLayout::remindLater() {
     if (!canCollectFood || isComplete()) return;
     glow_.pause();
     // The hand shows at once what is to be taken next, rather than where the last thing went.
-    if (!step_.carry.holding()) step_.pointAt(*thingsOf(left_.front()).front());
+    if (!step_.carry.holding()) step_.hand.tap(*thingsOf(left_.front()).front());
 }
 
 std::vector<Clip*> FoodLayout::giveHint() {

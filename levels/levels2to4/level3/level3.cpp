@@ -51,9 +51,9 @@ private:
     }
 
     void offerActs() {
-        step_.point(step_.flags().act[kTent]   ? "startAct2"
-                    : step_.flags().act[kFood] ? "startAct1"
-                                               : "startAct");
+        step_.hand.show(step_.flags().act[kTent]   ? "startAct2"
+                        : step_.flags().act[kFood] ? "startAct1"
+                                                   : "startAct");
         urgeLater();
     }
 
@@ -83,9 +83,9 @@ private:
         } else if (showWaiting && tapped.name == "carpet1") {
             step_.nextAction = "h_Dcarpet";
             step_.attachDragObject("carpet1", &tapped);
-            step_.point("drop_carpet1");
-        } else if (tapped.name == "teacher2" && step_.cast.bubble(Who::Teacher).asks("t_teacher7")) {
-            hearPraise();
+            step_.hand.show("drop_carpet1");
+        } else {
+            step_.requests.onTap();
         }
     }
 
@@ -128,13 +128,18 @@ private:
         step_.ask(Who::Teacher, "t_teacher7");
     }
 
-    void hearPraise() {
-        step_.accept(Who::Teacher);
-        step_.cast.pose(Who::Teacher, "perfect_tent");
-        step_.markAct(step_.flags().act[kTent] ? kFood : kTent);
+    /// The teacher asks to be shown what has been done.
+    void offerPraise() {
+        step_.requests.offer({.action = "t_teacher7",
+                              .asker = Who::Teacher,
+                              .take = {step_.cast.copyOf(Who::Teacher)},
+                              .done = [this](Clip&) {
+                                  step_.cast.pose(Who::Teacher, "perfect_tent");
+                                  step_.markAct(step_.flags().act[kTent] ? kFood : kTent);
+                              }});
     }
 
-    void onArmed() override { tent_.isOpen() ? tent_.onArmed() : step_.pointAt(step_.cast[Who::Teacher]); }
+    void onArmed() override { tent_.isOpen() ? tent_.onArmed() : offerPraise(); }
     void onMove(const PointerEvent& event) override { tent_.onMove(event); }
     void onPadOpened() override { food_.onPadOpened(); }
     void onPadClosed() override { food_.remindLater(); }

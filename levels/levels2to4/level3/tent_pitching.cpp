@@ -1,13 +1,25 @@
 #include "levels/levels2to4/level3/tent_pitching.h"
 
-#include "platform/sequences.h"
-
 namespace pinewood {
 namespace {
 
-constexpr std::array kRequests{"h_Dcarpet", "h_DtentFly", "h_Dstakes", "h_tent", "h_Dmallet", "h_Dhammer"};
-constexpr std::array kParts{"carpet", "tentFly", "stakes", "mallet", "hammer"};
-constexpr std::string_view kBring = "h_D";
+/// What Mirel asks for, in its order: a part to bring to the tent, or a tap on the tent itself.
+struct TentStage {
+    std::string_view request;
+    std::string_view part;  ///< In the close-up.
+    bool brought = true;
+};
+constexpr std::array<TentStage, 6> kStages{{{"h_Dcarpet", "carpet"},
+                                            {"h_DtentFly", "tentFly"},
+                                            {"h_Dstakes", "stakes"},
+                                            {"h_tent", "tent", false},
+                                            {"h_Dmallet", "mallet"},
+                                            {"h_Dhammer", "hammer"}}};
+/// The last, in which the stakes are struck, is a game of its own.
+constexpr std::string_view kPegging = "h_Dhammer";
+/// Any part may be picked up while Mirel asks, and flies back from wherever it is not wanted.
+const std::vector<std::string> kParts{"zoom_tent.carpet", "zoom_tent.tentFly", "zoom_tent.stakes",
+                                      "zoom_tent.mallet", "zoom_tent.hammer"};
 constexpr int kStakes = 3;
 constexpr int kSwingMarks = 3;
 constexpr int kClapFrames = 20;
@@ -24,7 +36,7 @@ TentPitching::TentPitching(Step3_Bramblet& step, std::function<void()> chosen, s
     step.on("haveALookOnPatternsAndChoose", [this] {
         step_.cast.pose(Who::Mirel, "normal");
         step_.busy = false;
-        step_.point("pick_pattern");
+        step_.hand.show("pick_pattern");
     });
     step.on("tentPatternBarDisappeared", [this] { tentPatternBarDisappeared(); });
     step.on("tentZoomOut", [this] { tentZoomOut(); });
@@ -41,12 +53,26 @@ void TentPitching::open() {
 void TentPitching::tentZoomIn() {
     step_["bags1"].hide();
     step_["tent"].show();
-    step_.ask(Who::Mirel, kRequests.front());
+    step_.requests.setLoose(kParts);
+    step_.ask(Who::Mirel, std::string(kStages[0].request));
 }
 
 void TentPitching::onArmed() {
-    if (step_.nextAction == "h_tent") return step_.point("click_tent");
-    step_.pointAt(zoom()[step_.nextAction.substr(kBring.size())]);
+    if (step_.nextAction == kPegging) return step_.hand.tap(zoom()["hammer"]);
+    const TentStage& stage = kStages.at(stage_);
+    Request request{.action = std::string(stage.request),
+                    .take = {"zoom_tent." + std::string(stage.part)},
+                    .missed = [this] { wrongSelection(); },
+                    .done = [this](Clip&) { buildOn(); }};
+    if (stage.brought) {
+        request.carried = stage.part;
+        request.to = {"hitTent"};
+        request.fliesBack = true;
+        request.dropGesture = "drop_tent_stuff";
+    } else {
+        request.gesture = "click_tent";
+    }
+    step_.requests.offer(std::move(request));
 }
 
 void TentPitching::tap(Clip& tapped) {
@@ -54,34 +80,23 @@ void TentPitching::tap(Clip& tapped) {
         if (tapped.name == "BtnDone") choosePattern();
         if (tapped.name.starts_with("Pattern") && tapped.name != "PatternBar")
             showPattern("tent_" + tapped.name);
-    } else if (tapped.name == "tent" && hintH().asks("h_tent")) {
-        buildOn();
-    } else if (hintH().canAct() && seq::find(kParts, tapped.name) != kParts.end()) {
-        if (tapped.name == "hammer" && hintH().asks("h_Dhammer")) return takeHammer();
-        step_.attachDragObject(tapped.name, &tapped);
-        if (hintH().asks(std::string(kBring) + tapped.name)) step_.point("drop_tent_stuff");
+    } else if (step_.nextAction == kPegging && tapped.name == "hammer" && hintH().canAct()) {
+        takeHammer();
+    } else if (hintH().canAct()) {
+        step_.requests.onTap();
     }
 }
 
 void TentPitching::drop(const std::string& item, Clip& tapped) {
-    if (item == "hammer" && step_.nextAction == "h_Dhammer") {
-        strike(tapped);
-    } else if (hintH().asks(std::string(kBring) + item) && step_.pointerOn(step_["hitTent"])) {
-        buildOn();
-    } else {
-        if (item != "hammer") wrongSelection();
-        step_.setTweenValue([this] {
-            if (hintH().canAct()) onArmed();
-        });
-    }
+    if (item == "hammer" && step_.nextAction == kPegging) return static_cast<void>(strike(tapped));
+    step_.requests.onTap();
 }
 
 /// The tent's next frame shows the part settling, and calls `rightSelection`.
 void TentPitching::buildOn() {
-    step_.accept(Who::Mirel);
     step_.busy = true;
     step_.cast.pose(Who::Mirel, "normal");
-    step_.nextAction = kRequests.at(++stage_);
+    step_.nextAction = kStages.at(++stage_).request;
     step_.playEffects("right_select");
     zoom()["tent"].step(1);
 }
@@ -90,7 +105,10 @@ void TentPitching::rightSelection() {
     hintH().request();
 }
 
+/// A wrong drop: Mirel says so and asks again, except of the hammer, which she only takes back.
 void TentPitching::wrongSelection() {
+    if (step_.carry.item() == "hammer") return;
+    step_.requests.withdraw();
     step_.busy = true;
     step_.playEffects("wrong_select");
     step_.cast.pose(Who::Mirel, wrongExp.draw(step_.stage().random));
@@ -157,7 +175,7 @@ void TentPitching::tentDone() {
 void TentPitching::showPattern(std::string_view pattern) {
     for (const char* body : {"zoom_tent.tent.tent0", "tent.tent0"}) step_[body].gotoAndStop(pattern);
     step_.playEffects("click");
-    step_.point("click_done");
+    step_.hand.show("click_done");
 }
 
 void TentPitching::choosePattern() {
@@ -177,6 +195,7 @@ void TentPitching::tentPatternBarDisappeared() {
 
 void TentPitching::tentZoomOut() {
     canMakeTent = false;
+    step_.requests.setLoose({});
     closed_();
 }
 

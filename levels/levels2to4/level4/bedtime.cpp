@@ -128,7 +128,7 @@ void Bedtime::onArmed() {
 
 void Bedtime::tap(Clip& tapped) {
     if (duel_.isOpen()) return duel_.tap(tapped);
-    if (step_.points("pick_girl") && (tapped.name == "baby7" || tapped.name == "jas7"))
+    if (step_.hand.shows("pick_girl") && (tapped.name == "baby7" || tapped.name == "jas7"))
         return pickGirl(tapped.name == "baby7" ? Who::Mirel : Who::Jas);
     step_.requests.onTap();
 }
@@ -199,7 +199,7 @@ void Bedtime::listenToQuarrel() {
     });
     step_.on("pickAnyPuzzle", [this] {
         step_.cast.pose(Who::Teacher, "normal");
-        step_.point("pick_girl");
+        step_.hand.show("pick_girl");
     });
 }
 

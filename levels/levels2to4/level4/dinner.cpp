@@ -13,6 +13,29 @@ struct Diner {
 constexpr std::array<Diner, kEveryone.size()> kDiners{
     {{"H", "h_"}, {"J", "j_"}, {"L", "l_"}, {"JC", "jc_"}, {"T", "t_"}}};
 
+/// A course: what each diner is brought, who asks for it, and where it is taken from.
+struct Serving {
+    Dinner::Course course;
+    /// What is carried. Without `from`, each diner has their own, named with their letters, taken from its
+    /// place.
+    std::string_view thing;
+    std::optional<Who> asker;  ///< None: each diner asks for their own.
+    std::string_view from{};   ///< All are taken from this.
+    Taking taking = Taking::FromPile;
+    bool anyMayBeTaken = false;  ///< Any of them may be picked up, and flies back from whoever it is not for.
+};
+constexpr Serving kServings[]{
+    {Dinner::Course::Plates, "plate", Who::Teacher},
+    // A bottle goes as a whole; a plate and the tiffin stay, with less on them.
+    {Dinner::Course::Bottles, "bottle", std::nullopt, {}, Taking::One, true},
+    {Dinner::Course::Apples, "apple", Who::Mirel, "tiffin"},
+};
+
+const Serving* servingOf(Dinner::Course course) {
+    const Serving* serving = seq::find(kServings, course, &Serving::course);
+    return serving == std::end(kServings) ? nullptr : serving;
+}
+
 constexpr int kDinnerAct = 1;
 constexpr int kFramesBeforeJackTries = 3;
 constexpr int kFramesBetweenCourses = 4;
@@ -63,30 +86,50 @@ void Dinner::open() {
 // Requests.
 
 Who Dinner::asker() const {
-    if (course_ == Course::Plates || step_.nextAction == "t_Dsanitizer1") return Who::Teacher;
+    if (const Serving* serving = servingOf(course_); serving && !toServe_.empty())
+        return serving->asker.value_or(toServe_.front());
+    if (step_.nextAction == "t_Dsanitizer1") return Who::Teacher;
     // Mirel and Liam each ask for the sanitizer themselves, and whoever has had it no longer asks.
     if (step_.nextAction == "t_Dsanitizer" && !toServe_.empty()) return toServe_.front();
-    return course_ == Course::Bottles && !toServe_.empty() ? toServe_.front() : Who::Mirel;
-}
-
-std::string Dinner::wanted() const {
-    switch (course_) {
-        case Course::Sanitizer:
-            return "sanitizer";
-        case Course::Prayer:
-            return "baby6";
-        case Course::Plates:
-            return nameOf("plate", toServe_.front());
-        case Course::Bottles:
-            return nameOf("bottle", toServe_.front());
-        case Course::Apples:
-            break;
-    }
-    return "tiffin";
+    return Who::Mirel;
 }
 
 void Dinner::onArmed() {
-    if (step_.cast.bubble(asker()).canAct()) step_.pointAt(step_[wanted()]);
+    if (course_ == Course::Sanitizer) {
+        if (step_.cast.bubble(asker()).canAct()) step_.hand.tap(step_["sanitizer"]);
+        return;
+    }
+    step_.requests.offer(request());
+}
+
+/// The request of the moment: the prayer, the opening of the tiffin, or a diner's share of the course.
+Request Dinner::request() {
+    if (course_ == Course::Prayer) {
+        return {.action = step_.nextAction, .take = {"baby6"}, .done = [this](Clip&) {
+                    step_.cast.poseAll("prayer");
+                    step_.playEffects("prayer");
+                }};
+    }
+    if (step_.nextAction == "click_tiffin") {
+        return {
+            .action = step_.nextAction, .take = {"tiffin"}, .rewarded = false, .done = [this](Clip& tiffin) {
+                step_.playEffects("click");
+                tiffin.step(1);
+                randomHint();
+            }};
+    }
+    const Serving& serving = *servingOf(course_);
+    const Who receiver = toServe_.front();
+    const std::string own = nameOf(serving.thing, receiver);
+    const std::string carried = serving.from.empty() ? own : std::string(serving.thing);
+    return {.action = step_.nextAction,
+            .asker = asker(),
+            .take = {serving.from.empty() ? own : std::string(serving.from)},
+            .carried = carried,
+            .to = {step_.cast.copyOf(receiver)},
+            .taking = serving.taking,
+            .fliesBack = true,
+            .done = [this, carried](Clip&) { serve(carried); }};
 }
 
 void Dinner::onMove() {
@@ -94,42 +137,19 @@ void Dinner::onMove() {
 }
 
 void Dinner::tap(Clip& tapped) {
-    if (!step_.cast.bubble(asker()).canAct()) return;
-    const bool isWanted = tapped.name == wanted();
-    if (!isWanted && !(course_ == Course::Bottles && tapped.name.starts_with("bottle"))) return;
-
-    if (course_ == Course::Sanitizer) return takeSanitizer();
-    if (course_ == Course::Prayer) {
-        step_.accept(Who::Mirel);
-        step_.cast.poseAll("prayer");
-        return step_.playEffects("prayer");
-    }
-    if (step_.nextAction == "click_tiffin") {
-        step_.cast.bubble(Who::Mirel).close();
-        step_.clearHand();
-        step_.playEffects("click");
-        tapped.step(1);
-        return randomHint();
-    }
-    // A bottle goes as a whole; a plate and the tiffin stay, with less on them.
-    const bool isBottle = course_ == Course::Bottles;
-    step_.attachDragObject(course_ == Course::Apples ? "apple" : tapped.name, isBottle ? &tapped : nullptr);
-    if (!isBottle) tapped.step(1);
-    if (isWanted) step_.pointAt(step_.cast[toServe_.front()]);
+    if (course_ != Course::Sanitizer) return static_cast<void>(step_.requests.onTap());
+    if (step_.cast.bubble(asker()).canAct() && tapped.name == "sanitizer") takeSanitizer();
 }
 
-void Dinner::drop(const std::string& item) {
-    if (course_ == Course::Sanitizer) return passSanitizer();
-    if ((item == wanted() || item == "apple") && step_.pointerOn(step_.cast[toServe_.front()]))
-        return serve(item);
-    putBack(item);
+void Dinner::drop() {
+    course_ == Course::Sanitizer ? passSanitizer() : static_cast<void>(step_.requests.onTap());
 }
 
 // The sanitizer goes to Mirel and Liam, then to Jas and Jack, then to the teacher.
 
 void Dinner::takeSanitizer() {
     step_.attachDragObject("sanitizer", &step_["sanitizer"]);
-    step_.pointAt(step_.cast[toServe_.front()]);
+    step_.hand.tap(step_.cast[toServe_.front()]);
 }
 
 void Dinner::passSanitizer() {
@@ -138,7 +158,7 @@ void Dinner::passSanitizer() {
     // while the hand shows who waits for it.
     if (found == toServe_.end()) {
         step_.carry.rest();
-        return step_.pointAt(step_.cast[toServe_.front()]);
+        return step_.hand.tap(step_.cast[toServe_.front()]);
     }
     const Who receiver = *found;
     toServe_.erase(found);
@@ -185,17 +205,22 @@ void Dinner::beginCourse(Course course, std::vector<Who> first, std::vector<Who>
     toServe_ = std::move(first);
     step_.stage().random.shuffle(toServe_);
     toServe_.insert(toServe_.end(), last.begin(), last.end());
+    const Serving& serving = *servingOf(course);
+    std::vector<std::string> loose;
+    for (const Who who : toServe_) {
+        if (serving.anyMayBeTaken) loose.push_back(nameOf(serving.thing, who));
+    }
+    step_.requests.setLoose(std::move(loose));
     unfinished_ = toServe_.size();
 }
 
 void Dinner::randomHint() {
-    const std::string thing = course_ == Course::Apples ? nameOf("apple", toServe_.front()) : wanted();
+    const std::string thing = nameOf(servingOf(course_)->thing, toServe_.front());
     step_.ask(asker(), diner(asker()).prefix + ("D" + thing));
 }
 
 void Dinner::serve(const std::string& item) {
     const Who receiver = toServe_.front();
-    step_.accept(asker());
     if (step_.cast[Who::Mirel].isAt("tense")) step_.cast.pose(Who::Mirel, "normal");
     step_.cast.pose(receiver, course_ == Course::Plates ? "eat" : item);
     toServe_.erase(toServe_.begin());
@@ -204,15 +229,6 @@ void Dinner::serve(const std::string& item) {
     step_.canPick = false;
     step_["tiffin"].gotoAndStop(1);
     step_.markAct(kDinnerAct);
-}
-
-void Dinner::putBack(const std::string& item) {
-    Clip& source = step_[course_ == Course::Apples ? "tiffin" : item];
-    const auto landed = [this, &source] {
-        if (course_ != Course::Bottles) source.step(-1);
-        onArmed();
-    };
-    step_.setTweenValue(landed, source.position());
 }
 
 void Dinner::waterDone(Who who) {

@@ -14,15 +14,15 @@ public:
     void open();
 
     void tap(Clip& tapped);
-    void drop(const std::string& item);
+    void drop();
     /// A sanitizer that lies in its place while held follows the pointer again.
     void onMove();
     /// Points at what the open bubble asks for.
     void onArmed();
 
-private:
     enum class Course { Sanitizer, Prayer, Plates, Bottles, Apples };
 
+private:
     void takeSanitizer();
     void passSanitizer();
     void sanitizerDropped();
@@ -30,15 +30,13 @@ private:
 
     void beginCourse(Course course, std::vector<Who> first, std::vector<Who> last = {});
     void randomHint();
+    Request request();
     void serve(const std::string& item);
-    void putBack(const std::string& item);
     void waterDone(Who who);
     void endCourse();
 
     /// Whose bubble shows the current request.
     Who asker() const;
-    /// The clip to be tapped for it.
-    std::string wanted() const;
 
     Step3_Bramblet& step_;
     Course course_ = Course::Sanitizer;

@@ -82,7 +82,7 @@ void hideCells(Clip& table, const Run& run) {
 Duel::Duel(Step3_Bramblet& step, std::function<void(Who)> over) : step_(step), over_(std::move(over)) {
     step.on("cardsDealt", [this] {
         step_.busy = false;
-        step_.point("pick_card");
+        step_.hand.show("pick_card");
     });
     step.on("puzzleSelected", [this] { setPuzzle(); });
     step.on("puzzleCame", [this] {

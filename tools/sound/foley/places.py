@@ -70,8 +70,9 @@ def quiet_street(rng):
 
 
 # Level 8 plays it at an eighth of the grill's factor, as the bed under the speech; the grill is then
-# nearly as loud as speech.
-@effect("Fire", level=-1, loops=True)
+# nearly as loud as speech. Level 7's campfire, at a smaller factor than the grill's, has a file of its
+# own, so that it is as loud as the grill.
+@effect("Fire", "Campfire", level=-1, loops=True)
 def campfire(rng):
     def crackle():
         pitch = rng.uniform(900, 3500)
