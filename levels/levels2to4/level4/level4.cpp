@@ -36,9 +36,7 @@ private:
     }
 
     void tap(Clip& tapped) override { bedtime_.isOpen() ? bedtime_.tap(tapped) : dinner_.tap(tapped); }
-    void drop(const std::string&, Clip&) override {
-        bedtime_.isOpen() ? bedtime_.drop() : dinner_.drop();
-    }
+    void drop(const std::string&, Clip&) override { bedtime_.isOpen() ? bedtime_.drop() : dinner_.drop(); }
     void onArmed() override { bedtime_.isOpen() ? bedtime_.onArmed() : dinner_.onArmed(); }
     void onMove(const PointerEvent& event) override {
         dinner_.onMove();
