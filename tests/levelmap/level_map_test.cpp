@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "levelmap/map_pan.h"
 #include "tests/support/test_game.h"
 
 namespace pinewood {
@@ -115,6 +116,17 @@ TEST(LevelMap, ShowsOneHandAtATimeTheLevelsAndTheSwipesInTurn) {
         EXPECT_EQ(most, 1U);
         EXPECT_GT(tapping, 0);
         EXPECT_GT(swiping, 0);
+    }
+}
+
+TEST(LevelMap, LeavesNoSliverOfALevelAtAnEdgeInAnyOfItsViews) {
+    MapGame game;
+    for (int pan = 0; pan >= MapPan::kRightEnd; pan -= MapPan::kStep) {
+        game.map("country").x = static_cast<float>(pan);
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const float shown = game.box(level).bounds().intersected(kStageRect).w;
+            EXPECT_TRUE(shown <= 0 || shown >= 64) << iconOf(level) << " shows " << shown << " at " << pan;
+        }
     }
 }
 
