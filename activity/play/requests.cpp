@@ -85,7 +85,7 @@ bool Requests::holdingLoose() const {
 
 /// Where the thing in the hand lands for the open request, if it is what the request carries.
 Clip* Requests::landing() const {
-    if (holdingLoose() && step_.carry.item() != request_->carried) return nullptr;
+    if (step_.carry.item() != request_->carried) return nullptr;
     for (Clip* place : showing(request_->to)) {
         const bool lands =
             request_->touching ? step_.carry.dragObject()->overlaps(*place) : step_.pointerOn(*place);

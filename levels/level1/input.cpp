@@ -6,9 +6,6 @@
 namespace pinewood {
 namespace {
 
-constexpr std::array<Rung, 3> kAfterWrongDrop{
-    {{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}}};
-
 /// What can be picked up whenever it shows.
 constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe",  "camping",
                                   "icard", "cap",     "dress1", "dress2", "dress3"};
@@ -16,6 +13,10 @@ constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe"
 }  // namespace
 
 void Step1_Bramblet::onTap(const PointerEvent& event) {
+    // The bag that Mirel asks for is a request of the scene's; everything else lies about the room.
+    if (carry.holding() ? carry.item() == "bag2" : requests_.open() != nullptr) {
+        if (requests_.onTap()) return;
+    }
     if (carry.holding()) {
         const std::string item = carry.item();
         if (!dropAccepted(item)) setTweenValue(item);
@@ -28,7 +29,6 @@ void Step1_Bramblet::onTap(const PointerEvent& event) {
 
 bool Step1_Bramblet::mayPick(const std::string& item) const {
     if (item == "bag1") return packing_.isUnseen() && !dressing_.isOut();
-    if (item == "bag2") return hintH.asks("h_Dbag2");
     if (item == "sBag" || item == "firstAid") return canCollectStuff;
     return seq::find(kLooseThings, item) != kLooseThings.end();
 }
@@ -45,9 +45,6 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
 void Step1_Bramblet::actProp(const std::string& item) {
     if (item == "bag1") {
         hand_.show("drop_bag2");
-    } else if (item == "bag2") {
-        (*this)["sBag1"].hide();
-        hand_.show("drop_baby");
     } else if (canCollectStuff && packing_.wants(item)) {
         bag_.offerPlaceFor(item);
         hand_.show(item);
@@ -60,8 +57,7 @@ bool Step1_Bramblet::dropAccepted(const std::string& item) {
     const bool putsBagDown = item == "bag1" && pointerOn((*this)["hitBag2"]);
     const bool packs = canCollectStuff && bag_.takesAtPointer(item);
     const bool dresses = canCollectStuff1 && dressing_.wants(item) && pointerOn(mirel());
-    const bool handsOver = item == "bag2" && pointerOn(mirel());
-    if (!putsBagDown && !packs && !dresses && !handsOver) return false;
+    if (!putsBagDown && !packs && !dresses) return false;
 
     carry.removeDragObject();
     updateScoreBar();
@@ -70,7 +66,6 @@ bool Step1_Bramblet::dropAccepted(const std::string& item) {
     if (putsBagDown) startPacking();
     if (packs) pack(item);
     if (dresses) putOn(item);
-    if (handsOver) handOverBag();
     return true;
 }
 
@@ -80,15 +75,11 @@ void Step1_Bramblet::setTweenValue(const std::string& item) {
     carry.flyBack([this, item] { onMotionFinish(item); });
     playEffects("drop");
     if (actIsOpen()) ++wrongCnt;
-    impatience_.disappoint(mirel(), kAfterWrongDrop);
+    cast_.disappoint();
 }
 
 void Step1_Bramblet::onMotionFinish(const std::string& item) {
     if (item == "bag1") offerActs();
-    if (item == "bag2") {
-        bag_.settle();
-        hand_.show("give_bag2");
-    }
     pointAtSleepingBag();
 }
 

@@ -23,6 +23,8 @@ constexpr Rung kLadder[]{
     {"tense", "sob", "sob"},
     {"sob", "tense", "tense"},
 };
+constexpr Rung kAfterWrongDrop[]{
+    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}};
 
 }  // namespace
 
@@ -31,8 +33,9 @@ std::span<const EffectRow> Step1_Bramblet::effects() {
     return rows;
 }
 
-Ladder Step1_Bramblet::ladder() {
-    return kLadder;
+Roles Step1_Bramblet::roles() {
+    return {
+        Role{.bubble = "hintH", .temper = {kLadder, Impatience::kUsualFrames, kAfterWrongDrop, kMoodSounds}}};
 }
 
 void Step1_Bramblet::onFrame() {
@@ -40,7 +43,7 @@ void Step1_Bramblet::onFrame() {
     if (actIsOpen() || (showWaiting && atRest)) ++idleFrames_;
     if (idleFrames_ >= kFramesBeforeWaitingLine && atRest) waitingExp();
 
-    impatience_.tick(mirel());
+    cast_.tick();
     stopUnfittingSounds(mirel(), kMoodSounds, sounds());
     glowWhatIsWanted();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "activity/play/bubble.h"
-#include "activity/play/impatience.h"
+#include "activity/play/cast.h"
 #include "activity/play/line_pool.h"
 #include "activity/play/pointing_hand.h"
+#include "activity/play/requests.h"
 #include "activity/play/steps.h"
 #include "levels/level1/camping_bag.h"
 #include "levels/level1/outfit.h"
@@ -66,7 +66,8 @@ private:
     void expDone();
     void stopSounds();
     static std::span<const EffectRow> effects();
-    static Ladder ladder();
+    /// Mirel, the only one in her room, with her bubble and temper.
+    static Roles roles();
 
     Clip& mirel() { return (*this)["baby1"]; }
     PointingHand hand_{*this};
@@ -77,8 +78,8 @@ private:
     Checklist dressing_{*this, "list2", "l2", {"icard", "cap", "shoe", "camping"}};
     CampingBag bag_{*this, packing_};
     Outfit outfit_;
-    Bubble hintH{*this, "hintH"};
-    Impatience impatience_{*this, ladder()};
+    Cast cast_{*this, roles()};
+    Requests requests_{*this, cast_, hand_};
 
     bool canCollectStuff = false;   ///< Packing is open.
     bool canCollectStuff1 = false;  ///< Dressing is open.

@@ -33,6 +33,7 @@ void Step1_Bramblet::offerCallbacks() {
 }
 
 void Step1_Bramblet::setScreen() {
+    cast_.setLive(Who::Mirel, "baby1");
     if (flags().act[kPacking]) {
         packing_.skip();
         for (const char* packed : {"bag1", "torch", "compass", "bottle", "tiffin"}) (*this)[packed].hide();
@@ -91,7 +92,7 @@ void Step1_Bramblet::coinsStarsDone() {
     mirel().gotoAndStop("normal");
     if (flags().act[currentTick]) return updateData();
     nextAction = "h_Dbag2";
-    hintH.request();
+    cast_.bubble(Who::Mirel).request();
 }
 
 void Step1_Bramblet::beforeNextTaskCard() {
@@ -99,16 +100,24 @@ void Step1_Bramblet::beforeNextTaskCard() {
     clock.levelTime = 0;
 }
 
+/// Mirel asks for her bag, which is shut and full by now.
 void Step1_Bramblet::actHintH() {
     busy = false;
-    impatience_.begin();
-    hand_.show("give_bag2");
+    cast_.beginWaiting(Who::Mirel);
+    requests_.offer({.action = "h_Dbag2",
+                     .take = {"bag2"},
+                     .carried = "bag2",
+                     .to = {"baby1"},
+                     .fliesBack = true,
+                     .gesture = "give_bag2",
+                     .dropGesture = "drop_baby",
+                     .picked = [this] { (*this)["sBag1"].hide(); },
+                     .done = [this](Clip&) { handOverBag(); }});
 }
 
 void Step1_Bramblet::handOverBag() {
     canPick = false;
-    hintH.close();
-    impatience_.end();
+    idleFrames_ = 0;
     mirel().gotoAndStop("say_bye");
     recordAct(currentTick, 1);
 }

@@ -154,7 +154,7 @@ bool Image::reaches(const PixelBox& box) const {
         return std::max(box.x1, clip.x1) < std::min(box.x2, clip.x2) &&
                std::max(box.y1, clip.y1) < std::min(box.y2, clip.y2);
     };
-    return clip_.empty() ? meets({0, 0, width(), height()}) : std::ranges::any_of(clip_, meets);
+    return clip_.empty() ? meets({0, 0, width(), height()}) : std::any_of(clip_.begin(), clip_.end(), meets);
 }
 
 void Image::lay(const PixelRows& kept) {

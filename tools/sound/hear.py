@@ -33,7 +33,7 @@ MEDIAN_PITCH = Path(__file__).with_name("median_pitch.praat")
 WORKERS = 6
 # Words that sound the same: the recogniser may write either. Letters are named as they sound.
 SAME_WORD = {"ay": "a", "ok": "okay", "be": "b", "bee": "b", "see": "c", "sea": "c", "dee": "d",
-             "eff": "f"}
+             "eff": "f", "jazz": "jas"}
 # A listener hears a line out of silence, and so should the recogniser.
 SILENCE = 0.3
 QUIET = 0.02  # Of the peak: what is quieter, at either end, is not yet or no longer speech.
@@ -50,7 +50,13 @@ def decoder():
     config.set_string("-lm", str(MODEL / "en-us.lm.bin"))
     config.set_string("-dict", str(MODEL / "cmudict-en-us.dict"))
     config.set_string("-logfn", "/dev/null")
-    return Decoder(config)
+    hearer = Decoder(config)
+    # The names, such as Mirel's, that it does not know, as our readers say them.
+    for word, syllables in reader.PRONUNCIATIONS.items():
+        if hearer.lookup_word(word) is None:
+            phones = re.sub(r"\s*\d,?", "", syllables).upper()
+            hearer.add_word(word, " ".join(phones.split()), True)
+    return hearer
 
 
 def words(text):
@@ -199,8 +205,8 @@ def report(heard, worst):
                       f"(plain \"{plain_inside}\")")
     carried = [line.carried for line in heard if line.carried]
     if carried:
-        print(f"\nSaid in their carriers, {len(carried)} lines: "
-              f"{sum(said == inside.split() for said, inside, _ in carried)} heard right "
+        print(f"\nLines said in a carrier: {len(carried)}; heard right inside it: "
+              f"{sum(said == inside.split() for said, inside, _ in carried)} "
               f"(plain voice: {sum(said == plain.split() for said, _, plain in carried)})")
 
 
