@@ -42,11 +42,16 @@ bool PlayStep::covered() const {
 }
 
 void PlayStep::onCovered() {
-    if (Clip* pointing = find("hand")) pointing->visible = false;
+    for (const Pointer& pointer : pointers_) {
+        if (Clip* pointing = find(pointer.path)) pointing->visible = false;
+    }
 }
 
 void PlayStep::showPointing() {
-    if (Clip* pointing = find("hand")) pointing->visible = !covered();
+    for (const Pointer& pointer : pointers_) {
+        if (Clip* pointing = find(pointer.path))
+            pointing->visible = !covered() && (!pointer.wanted || pointer.wanted());
+    }
 }
 
 bool PlayStep::answerButton(std::string_view button) {
