@@ -92,6 +92,7 @@ void ActivityModule::startLevel() {
 void ActivityModule::createNewTaskScreen() {
     if (!container || newTaskScreen) return;
     newTaskScreen = std::make_shared<NewTaskScreen>(*this);
+    container->step->onCovered();
     newTaskScreen->addChildBehind(container->snapshot());
     addChild(newTaskScreen);
     if (pauseScreen) pauseScreen->raise();
@@ -112,6 +113,7 @@ void ActivityModule::pauseGame() {
     if (!container || pauseScreen) return;
     stage().tweens.pauseAll();
     pauseScreen = std::make_shared<PauseScreen>(*this);
+    container->step->onCovered();
     pauseScreen->addChildBehind(newTaskScreen ? newTaskScreen->snapshot() : container->snapshot());
     addChild(pauseScreen);
 }

@@ -24,6 +24,9 @@ public:
     virtual void onOut(const PointerEvent&) {}
     /// Once a frame, before any clip's cues.
     virtual void onEnter() {}
+    /// Something is about to lie over the step, and the picture behind it is taken now: whatever points into
+    /// the scene goes, since what lies over it brings its own hand.
+    virtual void onCovered() {}
 
 private:
     LevelHost& module_;

@@ -8,18 +8,19 @@ namespace pinewood {
 class MapPan {
 public:
     static constexpr int kRightEnd = -600;
+    /// One whole step.
+    static constexpr int kStep = 100;
 
     int x = 0;
 
     /// True if the map has moved.
     bool follow(Point pointer) {
-        constexpr int kMoveX = 100;
         constexpr float kMostSlant = 10;
         const Point moved = pointer - last_;
         last_ = pointer;
         if (moved.x == 0 || std::abs(moved.y) > kMostSlant) return false;
         const int before = x;
-        x = std::clamp(x + (moved.x < 0 ? -kMoveX : kMoveX), kRightEnd, 0);
+        x = std::clamp(x + (moved.x < 0 ? -kStep : kStep), kRightEnd, 0);
         return x != before;
     }
 

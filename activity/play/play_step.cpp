@@ -41,8 +41,17 @@ bool PlayStep::covered() const {
     return module().state().Paused || module().state().isNewTask;
 }
 
+void PlayStep::onCovered() {
+    for (const Pointer& pointer : pointers_) {
+        if (Clip* pointing = find(pointer.path)) pointing->visible = false;
+    }
+}
+
 void PlayStep::showPointing() {
-    if (Clip* pointing = find("hand")) pointing->visible = !covered();
+    for (const Pointer& pointer : pointers_) {
+        if (Clip* pointing = find(pointer.path))
+            pointing->visible = !covered() && (!pointer.wanted || pointer.wanted());
+    }
 }
 
 bool PlayStep::answerButton(std::string_view button) {

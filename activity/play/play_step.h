@@ -35,6 +35,7 @@ public:
 
     void onDown(const PointerEvent& event) override;
     void onEnter() override;
+    void onCovered() override;
 
     /// Whether something lies over the scene: the pause screen or the next task's card.
     virtual bool covered() const;
@@ -63,6 +64,11 @@ public:
     void handOverTo(int levelNumber, int& keptClock);
 
 protected:
+    /// Another clip that points into the scene, besides its hand `hand`, by path. It shows while `wanted`, if
+    /// given, and nothing lies over the scene.
+    void pointsAlsoWith(std::string path, std::function<bool()> wanted = {}) {
+        pointers_.push_back({std::move(path), std::move(wanted)});
+    }
     /// A pointer-down that is not for a button, while `takesTaps`.
     virtual void onTap(const PointerEvent& event) = 0;
     /// The step's own work in each frame that is not paused, after the clock and the delays.
@@ -75,6 +81,11 @@ private:
     /// The scene's pointing hand shows only while nothing lies over the scene, which has hands of its own.
     void showPointing();
 
+    struct Pointer {
+        std::string path;
+        std::function<bool()> wanted;
+    };
+    std::vector<Pointer> pointers_{{"hand", {}}};
     std::span<const EffectRow> effects_;
     std::vector<EffectRow> commonEffects_;
 };

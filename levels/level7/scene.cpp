@@ -26,7 +26,10 @@ Step8_Camping::Step8_Camping(LevelHost& module)
                  {Who::Jas, "jas1", "jas2", "basket21", "t_DpoleJ", "j_jas3", "j_jas4"},
                  {Who::Liam, "liam1", "liam2", "basket31", "t_DpoleL", "l_liam1", "l_liam2"},
                  {Who::Jack, "jack1", "jack2", "basket41", "t_DpoleJC", "jc_jack1", "jc_jack2"}}},
-      fishing_(*this, requests_, cast_, [this] { gatherChildren(); }) {}
+      fishing_(*this, requests_, cast_, [this] { gatherChildren(); }) {
+    // The hand on the fish in the river, while a throw is taken.
+    pointsAlsoWith("fishing_zoom.fish.f1.arr1", [this] { return fishing_.takesThrow(); });
+}
 
 void Step8_Camping::init() {
     if (!flags().act[kCampfireAct]) clearLevelState();

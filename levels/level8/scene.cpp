@@ -21,6 +21,8 @@ constexpr std::string_view kCopies[][4]{
 Step11_Camping::Step11_Camping(LevelHost& module) : Step_Camping(module, "level8/Step11_Camping", effects()) {
     busy = true;
     canPick = true;
+    // The sky's hint to swipe points into the scene too.
+    pointsAlsoWith("telescope_zoom.swipeHand");
 }
 
 void Step11_Camping::init() {

@@ -47,6 +47,21 @@ TEST(Pause, StandsStillAndSilentUntilThePlayerResumes) {
     }
 }
 
+TEST(Pause, ThePictureOfTheLevelBehindItShowsNoHandOfTheScene) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by the device" : "by the button");
+        TestGame game;
+        playUntilAsked(game);
+        ASSERT_TRUE(game.scene()["hand"].isShowing());
+        ASSERT_EQ(pointingHands(game.stage()), 1U);
+        byKey ? game.send(Kind::Deactivate) : game.tapOn("btnPause");
+        game.tick(kSettle);
+        EXPECT_EQ(game.moduleState(), "pause");
+        // Only the pause's own hand, at its play button.
+        EXPECT_EQ(pointingHands(game.stage()), 1U);
+    }
+}
+
 /// The cursor of the pause, which lies over the level.
 const Clip* pauseCursor(const Clip& clip) {
     if (clip.name == "bigHand" && clip.path().find("PauseScreen") != std::string::npos) return &clip;

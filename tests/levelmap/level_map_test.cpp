@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "levelmap/map_pan.h"
 #include "tests/support/test_game.h"
 
 namespace pinewood {
@@ -80,6 +81,9 @@ TEST(LevelMap, SuggestsALevelThatIsWhollyInViewAndStartsItOnATap) {
         for (const char* item : {"Coins", "Stars", "BtnSelection"})
             EXPECT_FALSE(game.box(level).overlaps(game.map(item))) << item;
         EXPECT_TRUE(game.box(level).overlaps(game.map("country.clickArrow")));
+        // No sliver of another level is left at an edge.
+        for (const Target& target : game.targets())
+            EXPECT_GE(target.clip->bounds().intersected(kStageRect).w, 64) << target.clip->name;
 
         game.tapOn(iconOf(level));
         EXPECT_EQ(game.stored()["cLevel"], level);
@@ -112,6 +116,17 @@ TEST(LevelMap, ShowsOneHandAtATimeTheLevelsAndTheSwipesInTurn) {
         EXPECT_EQ(most, 1U);
         EXPECT_GT(tapping, 0);
         EXPECT_GT(swiping, 0);
+    }
+}
+
+TEST(LevelMap, LeavesNoSliverOfALevelAtAnEdgeInAnyOfItsViews) {
+    MapGame game;
+    for (int pan = 0; pan >= MapPan::kRightEnd; pan -= MapPan::kStep) {
+        game.map("country").x = static_cast<float>(pan);
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const float shown = game.box(level).bounds().intersected(kStageRect).w;
+            EXPECT_TRUE(shown <= 0 || shown >= 64) << iconOf(level) << " shows " << shown << " at " << pan;
+        }
     }
 }
 

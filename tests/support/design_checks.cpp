@@ -15,7 +15,8 @@ std::string brokenPromise(TestGame& game) {
     if (const Clip* hand = step->find("hand");
         step->covered() && hand && hand->isShowing() && !hand->isAt("rest"))
         return "the scene's hand points from under what covers it";
-    if (const std::size_t hands = pointingHands(game.stage()); !step->covered() && hands > 1)
+    // Whatever lies over the scene, the child sees one hand: the scene's, or that of the pad, card or pause.
+    if (const std::size_t hands = pointingHands(game.stage()); hands > 1)
         return std::to_string(hands) + " hands point at once";
     if (const Carry& carry = step->carry;
         carry.holding() && !carry.flying() && !carry.dragObject()->isShowing())
