@@ -93,7 +93,10 @@ void Step1_Bramblet::glowWhatIsWanted() {
     for (const char* item : kInCupboard) {
         if (open) shine(cupboard()[item], wanted(item));
     }
-    shine(cupboard(), !open && seq::anyOf(kInCupboard, wanted));
+    // While the acts are offered, what the hand taps to begin one shines too.
+    const bool offered = showWaiting && !actIsOpen() && !carry.holding();
+    shine(cupboard(), !open && (seq::anyOf(kInCupboard, wanted) || (offered && !flags().act[kDressing])));
+    if (Clip* bag = find("bag1"); bag && bag->isShowing()) shine(*bag, offered && !flags().act[kPacking]);
 }
 
 }  // namespace pinewood

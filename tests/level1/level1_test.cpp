@@ -157,3 +157,24 @@ TEST(Level1, TheOpenPadKeepsTapsFromTheSceneAndCostsNothing) {
 
 }  // namespace
 }  // namespace pinewood
+
+namespace pinewood {
+namespace {
+
+TEST(Level1, WhatTheHandTapsToBeginAnActShines) {
+    const auto shines = [](TestGame& game, const char* clip) { return game.scene()[clip].glow != Colour{}; };
+    TestGame game(kPacksFirst);
+    game.walkUntil(1, [&] { return game.step() && game.scene()["hand"].isAt("startAct"); });
+    game.tick();
+    EXPECT_TRUE(shines(game, "cupboard"));
+    EXPECT_TRUE(shines(game, "bag1"));
+    game.walkUntil(1, [&] { return game.step() && game.scene()["hand"].isAt("startAct2"); });
+    game.tick();
+    EXPECT_TRUE(shines(game, "cupboard"));
+    game.tapOn("cupboard");
+    game.tick();
+    EXPECT_FALSE(shines(game, "cupboard"));
+}
+
+}  // namespace
+}  // namespace pinewood
