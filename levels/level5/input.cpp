@@ -134,9 +134,7 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
         if (!choosesArea(pair.who) || (&tapped != &cast[pair.who] && &tapped != &cast[pair.partner]))
             continue;
         cast[pair.partner].hide();
-        Clip& carrier = (*this)[pair.carrier];
-        carrier.gotoAndStop("pair");
-        carry.pick(carrier, &cast[pair.who]);
+        requests_.hold("pair", &cast[pair.who], pair.carrier);
         return true;
     }
     return false;
@@ -170,8 +168,9 @@ Clip* Step7_Camping::wanted() {
 
 /// The hand of the two games that are not rows, and the rings of the free wood areas.
 void Step7_Camping::showHint() {
-    const bool choosingArea = carry.holding() && cast.bubble(Who::Teacher).asks(kChooseArea) &&
-                              (carry.uses("Dbaby") || carry.uses("Dliam"));
+    const bool choosingArea =
+        cast.bubble(Who::Teacher).asks(kChooseArea) &&
+        seq::anyOf(kPairs, [this](const WoodPair& pair) { return carry.uses(pair.carrier); });
     for (const int area : kWoodAreas) {
         (*this)["stick" + std::to_string(area)].visible = choosingArea && isFree(area);
     }
