@@ -60,8 +60,7 @@ void Requests::offer(Request request) {
 
 void Requests::offerAll(std::vector<Request> list) {
     put(std::move(list));
-    offeredAll_ = true;
-    showTheWay();
+    offeredAll_ = open_ = true;
 }
 
 const Request* Requests::current() const {
@@ -111,13 +110,27 @@ bool Requests::onTap() {
         if (open_) showTheWay();
         return true;
     }
-    for (std::size_t index = 0; open_ && index < list_.size(); ++index) {
-        if (Clip* source = under(list_[index].take)) {
-            list_[index].carried.empty() ? finish(index, *source) : pick(index, *source);
-            return true;
+    if (!open_) return false;
+    const auto [index, source] = tapped();
+    if (!source) return false;
+    list_[index].carried.empty() ? finish(index, *source) : pick(index, *source);
+    return true;
+}
+
+/// The thing of an open request that the tap is on, and its request. Where things lie close, the one on top
+/// is meant.
+std::pair<std::size_t, Clip*> Requests::tapped() const {
+    for (const Clip* clip = step_.stage().targetAt(step_.stage().pointer()); clip; clip = clip->parent()) {
+        for (std::size_t index = 0; index < list_.size(); ++index) {
+            const std::vector<Clip*> things = showing(list_[index].take);
+            const auto found = std::find(things.begin(), things.end(), clip);
+            if (found != things.end()) return {index, *found};
         }
     }
-    return false;
+    for (std::size_t index = 0; index < list_.size(); ++index) {
+        if (Clip* source = under(list_[index].take)) return {index, source};
+    }
+    return {0, nullptr};
 }
 
 bool Requests::holdingLoose() const {

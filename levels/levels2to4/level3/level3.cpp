@@ -76,7 +76,6 @@ private:
 
     void tap(Clip& tapped) override {
         if (tent_.isOpen()) return tent_.tap(tapped);
-        if (food_.isOpen()) return food_.tap(tapped);
         if (showWaiting && tapped.name == "bags1") {
             chooseAct();
             tent_.open();
@@ -91,7 +90,7 @@ private:
 
     void drop(const std::string& item, Clip& tapped) override {
         if (tent_.isOpen()) return tent_.drop(item, tapped);
-        if (food_.isOpen()) return food_.drop(item);
+        if (step_.requests.onTap()) return;
         if (!step_.pointerOn(step_["hitCarpet1"])) return step_.setTweenValue([this] { offerActs(); });
         chooseAct();
         food_.spreadCarpet();
