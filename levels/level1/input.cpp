@@ -13,10 +13,9 @@ constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe"
 }  // namespace
 
 void Step1_Bramblet::onTap(const PointerEvent& event) {
-    // The bag that Mirel asks for is a request of the scene's; everything else lies about the room.
-    if (carry.holding() ? carry.item() == "bag2" : requests_.open() != nullptr) {
-        if (requests_.onTap()) return;
-    }
+    // What the open act wants, and the bag that Mirel asks for at last, are requests of the scene's;
+    // everything else lies about the room, and flies back from wherever it is put.
+    if (requests_.open() != nullptr && requests_.onTap()) return;
     if (carry.holding()) {
         const std::string item = carry.item();
         if (!dropAccepted(item)) setTweenValue(item);
@@ -38,34 +37,17 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
     dragObj.gotoAndStop(item.name);
     carry.pick(dragObj, &item);
     playEffects("click");
-    actProp(item.name);
+    if (item.name == "bag1") hand_.show("drop_bag2");
 }
 
-/// Shows where the thing in the hand goes.
-void Step1_Bramblet::actProp(const std::string& item) {
-    if (item == "bag1") {
-        hand_.show("drop_bag2");
-    } else if (canCollectStuff && packing_.wants(item)) {
-        bag_.offerPlaceFor(item);
-        hand_.show(item);
-    } else if (canCollectStuff1 && dressing_.wants(item)) {
-        hand_.show("drop_baby");
-    }
-}
-
+/// The bag put down at its place begins the packing.
 bool Step1_Bramblet::dropAccepted(const std::string& item) {
-    const bool putsBagDown = item == "bag1" && pointerOn((*this)["hitBag2"]);
-    const bool packs = canCollectStuff && bag_.takesAtPointer(item);
-    const bool dresses = canCollectStuff1 && dressing_.wants(item) && pointerOn(mirel());
-    if (!putsBagDown && !packs && !dresses) return false;
-
+    if (item != "bag1" || !pointerOn((*this)["hitBag2"])) return false;
     carry.removeDragObject();
     updateScoreBar();
     hand_.clear();
     idleFrames_ = 0;
-    if (putsBagDown) startPacking();
-    if (packs) pack(item);
-    if (dresses) putOn(item);
+    startPacking();
     return true;
 }
 

@@ -23,8 +23,14 @@ void Step1_Bramblet::offerCallbacks() {
     on("hiFriends", [this] { actFinished(); });
     on("dressMirel", [this] { offerActsAfterAMoment(); });
     on("helpMeToPackMyBag", [this] { offerActsAfterAMoment(); });
-    on("listDropped", [this] { canCollectStuff = true; });
-    on("dressingListDropped", [this] { canCollectStuff1 = true; });
+    on("listDropped", [this] {
+        canCollectStuff = true;
+        offerList(packing_);
+    });
+    on("dressingListDropped", [this] {
+        canCollectStuff1 = true;
+        offerList(dressing_);
+    });
     on("expDone", [this] { expDone(); });
     on("listGone", [this] { listGone(); });
     on("thankYou", [this] { coinsStarsDone(); });
