@@ -16,6 +16,8 @@ constexpr Colour kGlow{255, 232, 60, 255};
 
 void Step1_Bramblet::beginAct(Checklist& list) {
     delays.cancel("offer");
+    // Nothing is asked for while the list comes in.
+    requests_.withdraw();
     showWaiting = false;
     wrongCnt = idleFrames_ = 0;
     stopSounds();

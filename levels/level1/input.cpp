@@ -17,8 +17,7 @@ void Step1_Bramblet::onTap(const PointerEvent& event) {
     // everything else lies about the room, and flies back from wherever it is put.
     if (requests_.open() != nullptr && requests_.onTap()) return;
     if (carry.holding()) {
-        const std::string item = carry.item();
-        if (!dropAccepted(item)) setTweenValue(item);
+        setTweenValue();
     } else if (canPick && event.target.name == "cupboard") {
         tapCupboard();
     } else if (canPick && mayPick(event.target.name)) {
@@ -27,7 +26,6 @@ void Step1_Bramblet::onTap(const PointerEvent& event) {
 }
 
 bool Step1_Bramblet::mayPick(const std::string& item) const {
-    if (item == "bag1") return packing_.isUnseen() && !dressing_.isOut();
     if (item == "sBag" || item == "firstAid") return canCollectStuff;
     return seq::find(kLooseThings, item) != kLooseThings.end();
 }
@@ -37,32 +35,15 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
     dragObj.gotoAndStop(item.name);
     carry.pick(dragObj, &item);
     playEffects("click");
-    if (item.name == "bag1") hand_.show("drop_bag2");
 }
 
-/// The bag put down at its place begins the packing.
-bool Step1_Bramblet::dropAccepted(const std::string& item) {
-    if (item != "bag1" || !pointerOn((*this)["hitBag2"])) return false;
-    carry.removeDragObject();
-    updateScoreBar();
-    hand_.clear();
-    idleFrames_ = 0;
-    startPacking();
-    return true;
-}
-
-void Step1_Bramblet::setTweenValue(const std::string& item) {
-    if (actIsOpen() || item.starts_with("bag")) hand_.clear();
+void Step1_Bramblet::setTweenValue() {
+    if (actIsOpen()) hand_.clear();
     if (canCollectStuff) bag_.settle();
-    carry.flyBack([this, item] { onMotionFinish(item); });
+    carry.flyBack([this] { pointAtSleepingBag(); });
     playEffects("drop");
     if (actIsOpen()) ++wrongCnt;
     cast_.disappoint();
-}
-
-void Step1_Bramblet::onMotionFinish(const std::string& item) {
-    if (item == "bag1") offerActs();
-    pointAtSleepingBag();
 }
 
 }  // namespace pinewood

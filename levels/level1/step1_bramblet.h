@@ -41,9 +41,8 @@ private:
     void onTap(const PointerEvent& event) override;
     bool mayPick(const std::string& item) const;
     void attachDragObject(Clip& item);
-    bool dropAccepted(const std::string& item);
-    void setTweenValue(const std::string& item);
-    void onMotionFinish(const std::string& item);
+    /// A thing that nothing wants flies back.
+    void setTweenValue();
 
     // acts.cpp: packing, the wardrobe and dressing.
     void startPacking();
