@@ -75,9 +75,7 @@ void Step1_Bramblet::offerActsAfterAMoment() {
 void Step1_Bramblet::offerActs() {
     canPick = showWaiting = true;
     if (carry.item() == "bag1") return;
-    const std::string either = flags().act[kPacking]    ? "startAct2"
-                               : flags().act[kDressing] ? "startAct1"
-                                                        : "startAct";
+    const std::string either = choiceGesture();
     if (flags().act[kPacking]) return hand_.show(either);
     requests_.offerAll({{.asker = std::nullopt,
                          .take = {"bag1"},
