@@ -57,8 +57,8 @@ public:
     void ask(Request request);
     /// It can be answered at once, and no bubble opens.
     void offer(Request request);
-    /// All of them can be answered at once, in any order, and no bubble opens. The hand shows the first that is
-    /// left once `remind` is called, and after a wrong drop. Bubbles that open meanwhile are the scene's own.
+    /// All can be answered at once, in any order, and no bubble opens. The hand shows the first that is left
+    /// once `remind` is called, and after a wrong drop. Bubbles that open meanwhile are the scene's own.
     void offerAll(std::vector<Request> list);
     /// How many of the requests on offer are left.
     std::size_t left() const { return list_.size(); }
