@@ -83,14 +83,20 @@ void Requests::showTheWay() {
     open_ = true;
     if (list_.empty()) return;
     const std::optional<std::size_t> held = carried();
-    const bool onItsWay = held.has_value() || (step_.carry.holding() && !holdingLoose());
-    const Request& request = list_[held.value_or(0)];
-    if (const std::string& drawn = onItsWay ? request.dropGesture : request.gesture; !drawn.empty())
-        return hand_.show(drawn);
-    const std::vector<Clip*> choices = showing(onItsWay ? request.to : request.take);
-    if (choices.empty()) return;
-    Clip& first = *choices.front();
-    onItsWay&& first.name.starts_with("hit") ? hand_.markPlace(first) : hand_.tap(first);
+    if (held || (step_.carry.holding() && !holdingLoose())) {
+        const Request& request = list_[held.value_or(0)];
+        if (!request.dropGesture.empty()) return hand_.show(request.dropGesture);
+        const std::vector<Clip*> places = showing(request.to);
+        if (places.empty()) return;
+        Clip& first = *places.front();
+        return first.name.starts_with("hit") ? hand_.markPlace(first) : hand_.tap(first);
+    }
+    // Of a list, the first request that can be answered in sight.
+    for (const Request& request : list_) {
+        if (!request.gesture.empty()) return hand_.show(request.gesture);
+        if (const std::vector<Clip*> things = showing(request.take); !things.empty())
+            return hand_.tap(*things.front());
+    }
 }
 
 bool Requests::onTap() {
@@ -226,7 +232,8 @@ void Requests::hold(std::string_view carried, Clip* from, std::string_view carri
 std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) const {
     std::vector<Clip*> clips;
     for (const std::string& path : paths) {
-        if (Clip& clip = step_[path]; clip.isShowing()) clips.push_back(&clip);
+        // A thing inside another may be missing from some of its frames.
+        if (Clip* clip = step_.find(path); clip && clip->isShowing()) clips.push_back(clip);
     }
     return clips;
 }

@@ -81,8 +81,7 @@ public:
     void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
     /// The request is taken back, as when its asker turns away; it may be offered again.
     void withdraw() {
-        list_.clear();
-        held_.reset();
+        put({});
         open_ = false;
     }
     /// The request that is open, if any: the one whose thing is in the hand, or else the first.

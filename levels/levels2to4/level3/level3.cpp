@@ -55,7 +55,7 @@ private:
     void offerActs() {
         const bool tentDone = step_.flags().act[kTent];
         const bool foodDone = step_.flags().act[kFood];
-        const std::string both = tentDone ? "startAct2" : foodDone ? "startAct1" : "startAct";
+        const std::string both = step_.choiceGesture();
         std::vector<Request> acts;
         if (!tentDone) {
             acts.push_back({.asker = std::nullopt, .take = {"bags1"}, .gesture = both, .done = [this](Clip&) {
