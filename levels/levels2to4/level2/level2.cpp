@@ -117,9 +117,10 @@ private:
         if (!step_.requests.onTap()) cleanUp_.tap(tapped);
     }
 
-    void drop(const std::string& item, Clip&) override {
+    void drop(const std::string&, Clip&) override {
         if (atBusStop()) return bus_.tap();
-        if (!step_.requests.onTap()) cleanUp_.drop(item);
+        // Liam, carried to his leaves, is no request's.
+        if (step_.carry.uses("Dliam") || !step_.requests.onTap()) cleanUp_.drop();
     }
 
     void onMove(const PointerEvent&) override { cleanUp_.onMove(); }
