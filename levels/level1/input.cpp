@@ -6,7 +6,7 @@
 namespace pinewood {
 namespace {
 
-/// What can be picked up whenever it shows.
+/// What can be picked up whenever it shows; the sleeping bag and the first-aid kit only when they are wanted.
 constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe",  "camping",
                                   "icard", "cap",     "dress1", "dress2", "dress3"};
 
@@ -26,7 +26,6 @@ void Step1_Bramblet::onTap(const PointerEvent& event) {
 }
 
 bool Step1_Bramblet::mayPick(const std::string& item) const {
-    if (item == "sBag" || item == "firstAid") return canCollectStuff;
     return seq::find(kLooseThings, item) != kLooseThings.end();
 }
 

@@ -104,6 +104,7 @@ private:
     void handOutBins() {
         step_["bagT"].gotoAndStop("shut");
         for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
+        step_.cast.pose(Who::Liam, "look_broom");
         step_.ask(Who::Liam, "l_Dbroom");
     }
 
