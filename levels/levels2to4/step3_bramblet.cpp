@@ -10,8 +10,10 @@ constexpr int kFullMoodBar = 100;
 constexpr int kTentAndFood = 3;
 constexpr int kDinnerAndBed = 4;
 
-constexpr Rung kLadder[]{{"normal", "tense", "tense"}, {"tense", "normal", ""}};
-constexpr Rung kAfterWrongDrop[]{{"normal", "tense", "tense"}};
+// One who asks for another's share waits looking at them, in "asking_left" or "asking_right".
+constexpr Rung kLadder[]{
+    {"normal", "tense", "tense"}, {"asking_*", "tense", "tense"}, {"tense", "normal", ""}};
+constexpr Rung kAfterWrongDrop[]{{"normal", "tense", "tense"}, {"asking_*", "tense", "tense"}};
 constexpr MoodSound kMoodSounds[]{{"tense", SoundController_Bramblet::SOUND_TENSED}};
 
 constexpr std::array kStories{makeLevel2, makeLevel3, makeLevel4};

@@ -147,6 +147,27 @@ TEST(Level4, AWaitingMirelTurnsTenseOnTheFrameAfterHerWait) {
     EXPECT_EQ(framesToMood(game, 4, "t_Dsanitizer", "hintH", "baby6", "tense"), 51);
 }
 
+TEST(Level4, OneWhoAsksForAnothersShareLooksAtThemAndStillGrowsTense) {
+    struct Case {
+        const char* request;
+        const char* bubble;
+        const char* asker;
+        const char* look;
+    };
+    // They sit Jack, Liam, Mirel, the teacher, Jas.
+    for (const Case& c : {Case{"h_DappleL", "hintH", "baby6", "asking_left"},
+                          Case{"h_DappleJ", "hintH", "baby6", "asking_right"},
+                          Case{"t_DplateL", "hintT", "teacher3", "asking_left"},
+                          Case{"t_DplateJ", "hintT", "teacher3", "asking_right"}}) {
+        SCOPED_TRACE(c.request);
+        TestGame game;
+        EXPECT_LE(framesToMood(game, 4, c.request, c.bubble, c.asker, c.look), 1);
+        if (std::string_view(c.asker) == "baby6") {
+            EXPECT_NO_THROW(game.tickUntil([&] { return game.scene()[c.asker].isAt("tense"); }, 60));
+        }
+    }
+}
+
 TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     TestGame game;
     game.walkUntil(4, [&] {

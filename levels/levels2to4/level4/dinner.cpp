@@ -5,13 +5,14 @@
 namespace pinewood {
 namespace {
 
-/// How requests and clips name a diner, in the order of Who.
+/// How requests and clips name a diner, and where they sit, in the order of Who.
 struct Diner {
     const char* letters;
     const char* prefix;
+    int seat;  ///< From the left of the cloth: Jack, Liam, Mirel, the teacher, Jas.
 };
 constexpr std::array<Diner, kEveryone.size()> kDiners{
-    {{"H", "h_"}, {"J", "j_"}, {"L", "l_"}, {"JC", "jc_"}, {"T", "t_"}}};
+    {{"H", "h_", 2}, {"J", "j_", 4}, {"L", "l_", 1}, {"JC", "jc_", 0}, {"T", "t_", 3}}};
 
 /// A course: what each diner is brought, who asks for it, and where it is taken from.
 struct Serving {
@@ -99,7 +100,19 @@ void Dinner::onArmed() {
         if (step_.cast.bubble(asker()).canAct()) step_.hand.tap(step_["sanitizer"]);
         return;
     }
+    lookAtReceiver();
     step_.requests.offer(request());
+}
+
+/// One who asks for another's share looks at them while the request stands; a share of one's own is watched
+/// on the cloth.
+void Dinner::lookAtReceiver() const {
+    const Serving* serving = servingOf(course_);
+    if (!serving || !serving->asker || toServe_.empty() || step_.nextAction == "click_tiffin") return;
+    const Who asker = *serving->asker;
+    const Who receiver = toServe_.front();
+    if (asker == receiver) return;
+    step_.cast.pose(asker, diner(receiver).seat < diner(asker).seat ? "asking_left" : "asking_right");
 }
 
 /// The request of the moment: the prayer, the opening of the tiffin, or a diner's share of the course.

@@ -29,6 +29,7 @@ private:
     void sanitizerDone();
 
     void beginCourse(Course course, std::vector<Who> first, std::vector<Who> last = {});
+    void lookAtReceiver() const;
     void randomHint();
     Request request();
     void serve(const std::string& item);
