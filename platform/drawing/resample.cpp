@@ -283,6 +283,14 @@ bool& wideAllowed() {
     return allowed;
 }
 
+/// The greatest whole number up to `value`, which it must be able to hold; `std::floor` would call the
+/// library on every row.
+template <typename Whole = int>
+Whole wholeBelow(double value) {
+    const auto whole = static_cast<Whole>(value);
+    return whole - static_cast<Whole>(static_cast<double>(whole) > value);
+}
+
 /// A step along a row, and what it takes to count steps, which is worked out once.
 struct Step {
     double size;
@@ -301,11 +309,10 @@ void narrow(double start, const Step& step, double low, double high, int& first,
     double from = (low - start) * step.inverse;
     double to = (high - start) * step.inverse;
     if (step.size < 0) std::swap(from, to);
-    // A nearly upright placing puts the ends far away, which no int holds.
-    first =
-        static_cast<int>(std::clamp(std::floor(from), static_cast<double>(first), static_cast<double>(last)));
-    last = static_cast<int>(
-        std::clamp(std::ceil(to) + 1, static_cast<double>(first), static_cast<double>(last)));
+    // A nearly upright placing puts the ends far away, which no int holds: they are brought within the row
+    // first, which leaves whole numbers as they are.
+    first = wholeBelow(std::clamp(from, static_cast<double>(first), static_cast<double>(last)));
+    last = 1 - wholeBelow(-std::clamp(to, static_cast<double>(first) - 1, static_cast<double>(last) - 1));
 }
 
 /// The part of `box` that lies on `rows`.
@@ -402,8 +409,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         last = std::min(last, box.x2);
         if (first >= last) continue;
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
-        Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
-                  static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
+        Walk walk{wholeBelow<std::int64_t>(at(u0, toSource.a, 0) * kFixedOne),
+                  wholeBelow<std::int64_t>(at(v0, toSource.b, 0) * kFixedOne), du, dv};
         // Where all four pixels around every point lie inside the source, none is checked. The points lie on
         // a line, so those pixels are a run, which the narrowing finds give or take a pixel for rounding.
         const auto inside = [&](int x) {
