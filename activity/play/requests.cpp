@@ -16,50 +16,95 @@ Requests::Requests(PlayStep& step, Cast& cast, PointingHand& hand) : step_(step)
 }
 
 void Requests::opened() {
-    if (rows_ && (!request_ || request_->action != step_.nextAction)) {
-        request_ = rows_(step_.nextAction);
+    if (offeredAll_) return;
+    if (named_ && (list_.empty() || current()->action != step_.nextAction)) {
+        std::optional<Request> named = named_(step_.nextAction);
+        put({});
+        if (named) list_.push_back(std::move(*named));
         open_ = false;
     }
-    if (!request_) {
+    if (list_.empty()) {
         if (otherwise_) otherwise_();
         return;
     }
-    cast_.beginWaiting(request_->asker);
+    if (const std::optional<Who> asker = current()->asker) cast_.beginWaiting(*asker);
     showTheWay();
+}
+
+void Requests::put(std::vector<Request> list) {
+    list_ = std::move(list);
+    held_.reset();
+    offeredAll_ = false;
 }
 
 void Requests::ask(Request request) {
-    request_ = std::move(request);
-    open_ = request_->beforeBubble;
-    step_.nextAction = request_->action;
-    cast_.bubble(request_->asker).request();
+    const bool beforeBubble = request.beforeBubble;
+    const std::optional<Who> asker = request.asker;
+    step_.nextAction = request.action;
+    put({});
+    list_.push_back(std::move(request));
+    open_ = beforeBubble;
+    if (asker) cast_.bubble(*asker).request();
 }
 
 void Requests::offer(Request request) {
-    request_ = std::move(request);
-    step_.nextAction = request_->action;
-    if (request_->take.empty()) hold(request_->carried, nullptr, request_->carrier);
+    step_.nextAction = request.action;
+    put({});
+    list_.push_back(std::move(request));
+    if (list_.front().take.empty()) {
+        held_ = 0;
+        hold(list_.front().carried, nullptr, list_.front().carrier);
+    }
     showTheWay();
+}
+
+void Requests::offerAll(std::vector<Request> list) {
+    put(std::move(list));
+    offeredAll_ = open_ = true;
+}
+
+const Request* Requests::current() const {
+    if (list_.empty()) return nullptr;
+    const std::optional<std::size_t> held = carried();
+    return &list_[held.value_or(0)];
+}
+
+std::optional<std::size_t> Requests::carried() const {
+    if (!step_.carry.holding()) return std::nullopt;
+    const std::string item = step_.carry.item();
+    if (held_ && *held_ < list_.size() && list_[*held_].carried == item) return held_;
+    const auto found = std::find_if(list_.begin(), list_.end(),
+                                    [&](const Request& request) { return request.carried == item; });
+    if (found == list_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - list_.begin());
 }
 
 void Requests::showTheWay() {
     open_ = true;
-    const bool onItsWay =
-        step_.carry.holding() && (!holdingLoose() || step_.carry.item() == request_->carried);
-    if (const std::string& drawn = onItsWay ? request_->dropGesture : request_->gesture; !drawn.empty())
-        return hand_.show(drawn);
-    const std::vector<Clip*> choices = showing(onItsWay ? request_->to : request_->take);
-    if (choices.empty()) return;
-    Clip& first = *choices.front();
-    onItsWay&& first.name.starts_with("hit") ? hand_.markPlace(first) : hand_.tap(first);
+    if (list_.empty()) return;
+    const std::optional<std::size_t> held = carried();
+    if (held || (step_.carry.holding() && !holdingLoose())) {
+        const Request& request = list_[held.value_or(0)];
+        if (!request.dropGesture.empty()) return hand_.show(request.dropGesture);
+        const std::vector<Clip*> places = showing(request.to);
+        if (places.empty()) return;
+        Clip& first = *places.front();
+        return first.name.starts_with("hit") ? hand_.markPlace(first) : hand_.tap(first);
+    }
+    // Of a list, the first request that can be answered in sight.
+    for (const Request& request : list_) {
+        if (!request.gesture.empty()) return hand_.show(request.gesture);
+        if (const std::vector<Clip*> things = showing(request.take); !things.empty())
+            return hand_.tap(*things.front());
+    }
 }
 
 bool Requests::onTap() {
-    const bool open = request_ && open_;
     if (step_.carry.holding()) {
-        if (Clip* place = open ? landing() : nullptr) {
-            finish(*place);
-        } else if (holdingLoose() || (open && request_->fliesBack)) {
+        const std::optional<std::size_t> held = open_ ? carried() : std::nullopt;
+        if (Clip* place = held ? landing(list_[*held]) : nullptr) {
+            finish(*held, *place);
+        } else if (holdingLoose() || (open_ && current() && current()->fliesBack)) {
             miss();
         } else {
             return false;
@@ -68,13 +113,30 @@ bool Requests::onTap() {
     }
     if (Clip* thing = under(loose_)) {
         step_.pickUp(thing->name, thing);
-        if (open) showTheWay();
+        if (open_) showTheWay();
         return true;
     }
-    Clip* source = open ? under(request_->take) : nullptr;
+    if (!open_) return false;
+    const auto [index, source] = tapped();
     if (!source) return false;
-    request_->carried.empty() ? finish(*source) : pick(*source);
+    list_[index].carried.empty() ? finish(index, *source) : pick(index, *source);
     return true;
+}
+
+/// The thing of an open request that the tap is on, and its request. Where things lie close, the one on top
+/// is meant.
+std::pair<std::size_t, Clip*> Requests::tapped() const {
+    for (const Clip* clip = step_.stage().targetAt(step_.stage().pointer()); clip; clip = clip->parent()) {
+        for (std::size_t index = 0; index < list_.size(); ++index) {
+            const std::vector<Clip*> things = showing(list_[index].take);
+            const auto found = std::find(things.begin(), things.end(), clip);
+            if (found != things.end()) return {index, *found};
+        }
+    }
+    for (std::size_t index = 0; index < list_.size(); ++index) {
+        if (Clip* source = under(list_[index].take)) return {index, source};
+    }
+    return {0, nullptr};
 }
 
 bool Requests::holdingLoose() const {
@@ -83,61 +145,79 @@ bool Requests::holdingLoose() const {
                                [&](const std::string& path) { return step_.find(path) == held; });
 }
 
-/// Where the thing in the hand lands for the open request, if it is what the request carries.
-Clip* Requests::landing() const {
-    if (step_.carry.item() != request_->carried) return nullptr;
-    for (Clip* place : showing(request_->to)) {
+/// Where the thing in the hand lands for that request.
+Clip* Requests::landing(const Request& request) const {
+    for (Clip* place : showing(request.to)) {
         const bool lands =
-            request_->touching ? step_.carry.dragObject()->overlaps(*place) : step_.pointerOn(*place);
+            request.touching ? step_.carry.dragObject()->overlaps(*place) : step_.pointerOn(*place);
         if (lands) return place;
     }
     return nullptr;
 }
 
-void Requests::pick(Clip& source) {
+void Requests::pick(std::size_t index, Clip& source) {
     hand_.clear();
+    held_ = index;
     source_ = source.handle();
-    hold(request_->carried, request_->taking == Taking::One ? &source : nullptr, request_->carrier);
-    if (request_->taking == Taking::FromPile) source.step(1);
-    if (request_->taking == Taking::People) {
+    Request& request = list_[index];
+    hold(request.carried, request.taking == Taking::One ? &source : nullptr, request.carrier);
+    if (request.taking == Taking::FromPile) source.step(1);
+    const bool together = request.taking == Taking::All || request.taking == Taking::People;
+    if (request.taking == Taking::People) {
         // One who is carried stops asking; one who asks for others to be carried waits until they arrive.
-        const std::vector<std::string>& people = request_->take;
-        if (std::find(people.begin(), people.end(), cast_.copyOf(request_->asker)) != people.end())
-            cast_.settle(request_->asker);
-        for (Clip* person : showing(people)) person->hide();
-    } else if (request_->clicks) {
+        const std::vector<std::string>& people = request.take;
+        if (request.asker &&
+            std::find(people.begin(), people.end(), cast_.copyOf(*request.asker)) != people.end())
+            cast_.settle(*request.asker);
+    } else if (request.clicks) {
         step_.playEffects("click");
     }
-    const auto picked = request_->picked;
-    request_->to.empty() ? request_.reset() : showTheWay();
+    if (together) {
+        for (Clip* thing : showing(request.take)) thing->hide();
+    }
+    const auto picked = request.picked;
+    if (request.to.empty()) {
+        list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
+        held_.reset();
+    } else {
+        showTheWay();
+    }
     if (picked) picked();
 }
 
 /// A wrong drop: the thing flies back to where it was taken, and whoever waits minds.
 void Requests::miss() {
     hand_.clear();
-    const bool fromPile = !holdingLoose() && request_ && request_->taking == Taking::FromPile;
-    ClipHandle pile = fromPile ? source_ : nullptr;
+    const Request* request = holdingLoose() ? nullptr : current();
+    ClipHandle pile = request && request->taking == Taking::FromPile ? source_ : nullptr;
+    std::vector<ClipHandle> together;
+    if (request && request->taking == Taking::All) {
+        for (const std::string& path : request->take) together.push_back(step_[path].handle());
+    }
+    held_.reset();
     // It may take the request back, so it is called from a copy.
-    if (const auto missed = request_ ? request_->missed : nullptr) missed();
-    const auto landed = [this, pile] {
+    if (const auto missed = current() ? current()->missed : nullptr) missed();
+    const auto landed = [this, pile, together] {
         if (pile) pile->step(-1);
-        if (request_ && open_) showTheWay();
+        for (const ClipHandle& thing : together) thing->show();
+        if (!list_.empty() && open_) showTheWay();
     };
     step_.carry.targetObject() ? step_.carry.flyBack(landed) : step_.carry.flyBack(spotOf(*source_), landed);
     step_.playEffects("drop");
     cast_.disappoint();
 }
 
-void Requests::finish(Clip& where) {
-    const Request request = *std::exchange(request_, std::nullopt);
+void Requests::finish(std::size_t index, Clip& where) {
+    Request request = std::move(list_[index]);
+    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
+    held_.reset();
     hand_.clear();
     step_.carry.removeDragObject();
-    if (request.moreToCome) {
-        cast_.calm(request.asker);
-        cast_.beginWaiting(request.asker);
-    } else {
-        cast_.settle(request.asker);
+    if (request.asker && request.moreToCome) {
+        cast_.calm(*request.asker);
+        cast_.beginWaiting(*request.asker);
+    } else if (request.asker) {
+        cast_.settle(*request.asker);
     }
     if (request.rewarded) step_.updateScoreBar();
     if (request.done) request.done(where);
@@ -152,7 +232,8 @@ void Requests::hold(std::string_view carried, Clip* from, std::string_view carri
 std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) const {
     std::vector<Clip*> clips;
     for (const std::string& path : paths) {
-        if (Clip& clip = step_[path]; clip.isShowing()) clips.push_back(&clip);
+        // A thing inside another may be missing from some of its frames.
+        if (Clip* clip = step_.find(path); clip && clip->isShowing()) clips.push_back(clip);
     }
     return clips;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "activity/play/cast.h"
 #include "activity/play/pointing_hand.h"
@@ -10,6 +11,7 @@ namespace pinewood {
 /// What becomes of the clips that a request lets the player take.
 enum class Taking {
     One,       ///< The tapped one goes.
+    All,       ///< All go together, and come back together from a wrong place.
     People,    ///< All go together, and the asker's bubble closes if the asker is among them.
     FromPile,  ///< The tapped one shows its next frame.
     FromHand,  ///< `picked` sees to it.
@@ -19,8 +21,9 @@ enum class Taking {
 /// A level writes its requests as rows of these. Clips are given by their paths, and count only while they
 /// show.
 struct Request {
-    std::string action;               ///< The request, and its picture in the bubble.
-    Who asker = Who::Mirel;           ///< Whose bubble asks, and who waits.
+    std::string action;  ///< The request, and its picture in the bubble.
+    std::optional<Who> asker =
+        Who::Mirel;                   ///< Whose bubble asks, and who waits. None: a thing simply to be done.
     std::vector<std::string> take{};  ///< None: what is carried is put into the hand.
     std::string carried{};            ///< The carrier's label. None: the tap is all.
     std::string carrier = "dragObj";  ///< The clip that shows what is carried.
@@ -39,8 +42,9 @@ struct Request {
     std::function<void(Clip& where)> done{};
 };
 
-/// Plays a scene's requests, one at a time: the bubble, the pointing hand, the pick, the drop, a wrong drop
-/// and the reward. The scene has the carriers and the pointing hand `hand`.
+/// Plays a scene's requests: the bubble, the pointing hand, the pick, the drop, a wrong drop and the reward.
+/// The scene has the carriers and the pointing hand `hand`. Usually one request is open at a time; a list of
+/// them may be offered together, to be answered in any order.
 ///
 /// A scene may also have loose things, which can be picked up whether or not they are asked for, and fly
 /// back from wherever they are not wanted.
@@ -53,11 +57,21 @@ public:
     void ask(Request request);
     /// It can be answered at once, and no bubble opens.
     void offer(Request request);
+    /// All can be answered at once, in any order, and no bubble opens. The hand shows the first that is left
+    /// once `remind` is called, and after a wrong drop. Bubbles that open meanwhile are the scene's own.
+    void offerAll(std::vector<Request> list);
+    /// How many of the requests on offer are left.
+    std::size_t left() const { return list_.size(); }
+    /// While a request is open, the hand shows the way again: what to take, or where the thing in the hand
+    /// goes.
+    void remind() {
+        if (open_) showTheWay();
+    }
     /// For a scene that asks by setting `nextAction` and opening a bubble: when a bubble opens, the request
     /// is the row of that name, and one without a row is left to `otherwise`.
     void byName(std::function<std::optional<Request>(std::string_view)> rows,
                 std::function<void()> otherwise = {}) {
-        rows_ = std::move(rows);
+        named_ = std::move(rows);
         otherwise_ = std::move(otherwise);
     }
     /// Answers a tap: a loose thing is picked up or put down, or an open request answered. False if the tap
@@ -67,34 +81,42 @@ public:
     void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
     /// The request is taken back, as when its asker turns away; it may be offered again.
     void withdraw() {
-        request_.reset();
+        put({});
         open_ = false;
     }
-    /// The request that is open, if any.
-    const Request* open() const { return open_ && request_ ? &*request_ : nullptr; }
+    /// The request that is open, if any: the one whose thing is in the hand, or else the first.
+    const Request* open() const { return open_ ? current() : nullptr; }
 
     /// Puts that picture of the carrier into the player's hand.
     void hold(std::string_view carried, Clip* from = nullptr, std::string_view carrier = "dragObj");
 
 private:
     void opened();
+    void put(std::vector<Request> list);
     void showTheWay();
+    const Request* current() const;
+    Request* current() { return const_cast<Request*>(std::as_const(*this).current()); }
+    /// The request of the thing in the hand, if any.
+    std::optional<std::size_t> carried() const;
+    std::pair<std::size_t, Clip*> tapped() const;
     bool holdingLoose() const;
-    Clip* landing() const;
-    void pick(Clip& source);
+    Clip* landing(const Request& request) const;
+    void pick(std::size_t index, Clip& source);
     void miss();
-    void finish(Clip& where);
+    void finish(std::size_t index, Clip& where);
     std::vector<Clip*> showing(const std::vector<std::string>& paths) const;
     Clip* under(const std::vector<std::string>& paths) const;
 
     PlayStep& step_;
     Cast& cast_;
     PointingHand& hand_;
-    std::function<std::optional<Request>(std::string_view)> rows_;
+    std::function<std::optional<Request>(std::string_view)> named_;
     std::function<void()> otherwise_;
     std::vector<std::string> loose_;
-    std::optional<Request> request_;
+    std::vector<Request> list_;
+    std::optional<std::size_t> held_;  ///< The request whose thing was picked up.
     bool open_ = false;
+    bool offeredAll_ = false;
     ClipHandle source_;
 };
 

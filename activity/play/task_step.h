@@ -25,6 +25,11 @@ public:
 
     LevelFlags& flags() const { return module().state().levels[level]; }
     bool allActsDone() const { return flags().actsDone() == actCount(level); }
+    /// Of a level whose two acts come in either order, the hand's drawing of the choice: both acts, or the
+    /// one that is left.
+    std::string choiceGesture() const {
+        return flags().act[1] ? "startAct2" : flags().act[2] ? "startAct1" : "startAct";
+    }
 
     void onDown(const PointerEvent& event) override;
     /// Also the pad and the task-up panel.

@@ -16,6 +16,8 @@ constexpr Colour kGlow{255, 232, 60, 255};
 
 void Step1_Bramblet::beginAct(Checklist& list) {
     delays.cancel("offer");
+    // Nothing is asked for while the list comes in.
+    requests_.withdraw();
     showWaiting = false;
     wrongCnt = idleFrames_ = 0;
     stopSounds();
@@ -26,6 +28,39 @@ void Step1_Bramblet::beginAct(Checklist& list) {
 void Step1_Bramblet::startPacking() {
     bag_.putInPlace();
     beginAct(packing_);
+}
+
+void Step1_Bramblet::offerList(const Checklist& list) {
+    std::vector<Request> rows;
+    for (const std::string& item : list.left()) rows.push_back(wanted(item));
+    requests_.offerAll(std::move(rows));
+}
+
+/// A thing on the open act's list: packed into its place in the bag, or put on Mirel.
+Request Step1_Bramblet::wanted(const std::string& item) {
+    const bool packs = packing_.wants(item);
+    const bool inCupboard = seq::find(kInCupboard, item) != kInCupboard.end();
+    return {.asker = std::nullopt,
+            .take = {inCupboard ? "cupboard." + item : item},
+            .carried = item,
+            .to = {packs ? std::string(CampingBag::placeFor(item)) : "baby1"},
+            .fliesBack = true,
+            .dropGesture = packs ? item : "drop_baby",
+            .picked =
+                [this, item, packs] {
+                    if (packs) bag_.offerPlaceFor(item);
+                },
+            .missed = [this] { missed(); },
+            .done =
+                [this, item, packs](Clip&) {
+                    idleFrames_ = 0;
+                    packs ? pack(item) : putOn(item);
+                }};
+}
+
+void Step1_Bramblet::missed() {
+    if (canCollectStuff) bag_.settle();
+    ++wrongCnt;
 }
 
 void Step1_Bramblet::pack(const std::string& item) {

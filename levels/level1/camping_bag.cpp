@@ -57,8 +57,8 @@ void CampingBag::settle() {
     showSlots("");
 }
 
-bool CampingBag::takesAtPointer(const std::string& item) const {
-    return list_.wants(item) && step_.pointerOn(step_[placeOf(item).dropTarget]);
+std::string_view CampingBag::placeFor(const std::string& item) {
+    return placeOf(item).dropTarget;
 }
 
 void CampingBag::showSlots(const std::string& previewed) {

@@ -15,8 +15,8 @@ public:
     void offerPlaceFor(const std::string& item);
     /// Shows just what is packed, and shuts a pocket that is full.
     void settle();
-    /// Whether the pointer is where the item goes.
-    bool takesAtPointer(const std::string& item) const;
+    /// Where the item is put down to go into the bag.
+    static std::string_view placeFor(const std::string& item);
 
 private:
     void showSlots(const std::string& previewed);

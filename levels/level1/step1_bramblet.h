@@ -41,13 +41,15 @@ private:
     void onTap(const PointerEvent& event) override;
     bool mayPick(const std::string& item) const;
     void attachDragObject(Clip& item);
-    void actProp(const std::string& item);
-    bool dropAccepted(const std::string& item);
-    void setTweenValue(const std::string& item);
-    void onMotionFinish(const std::string& item);
+    /// A thing that nothing wants flies back.
+    void setTweenValue();
 
     // acts.cpp: packing, the wardrobe and dressing.
     void startPacking();
+    /// The list's things, each a request: taken from where it lies, it goes to its place.
+    void offerList(const Checklist& list);
+    Request wanted(const std::string& item);
+    void missed();
     void pack(const std::string& item);
     void tapCupboard();
     void shutCupboard();

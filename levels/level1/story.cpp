@@ -23,8 +23,14 @@ void Step1_Bramblet::offerCallbacks() {
     on("hiFriends", [this] { actFinished(); });
     on("dressMirel", [this] { offerActsAfterAMoment(); });
     on("helpMeToPackMyBag", [this] { offerActsAfterAMoment(); });
-    on("listDropped", [this] { canCollectStuff = true; });
-    on("dressingListDropped", [this] { canCollectStuff1 = true; });
+    on("listDropped", [this] {
+        canCollectStuff = true;
+        offerList(packing_);
+    });
+    on("dressingListDropped", [this] {
+        canCollectStuff1 = true;
+        offerList(dressing_);
+    });
     on("expDone", [this] { expDone(); });
     on("listGone", [this] { listGone(); });
     on("thankYou", [this] { coinsStarsDone(); });
@@ -65,10 +71,24 @@ void Step1_Bramblet::offerActsAfterAMoment() {
     delays.after(kFramesBeforeOffer, "offer", [this] { offerActs(); });
 }
 
+/// The wardrobe is tapped to begin the dressing, and the bag carried to its place to begin the packing.
 void Step1_Bramblet::offerActs() {
     canPick = showWaiting = true;
     if (carry.item() == "bag1") return;
-    hand_.show(flags().act[kPacking] ? "startAct2" : flags().act[kDressing] ? "startAct1" : "startAct");
+    const std::string either = choiceGesture();
+    if (flags().act[kPacking]) return hand_.show(either);
+    requests_.offerAll({{.asker = std::nullopt,
+                         .take = {"bag1"},
+                         .carried = "bag1",
+                         .to = {"hitBag2"},
+                         .fliesBack = true,
+                         .gesture = either,
+                         .dropGesture = "drop_bag2",
+                         .done = [this](Clip&) {
+                             idleFrames_ = 0;
+                             startPacking();
+                         }}});
+    requests_.remind();
 }
 
 /// The act that ends first has its star at once; the other has it when Mirel gets her bag.

@@ -33,6 +33,30 @@ TEST(Level2, LitterIsTakenOnlyInItsOwnAct) {
     EXPECT_TRUE(game.target("g1") && game.target("stone1"));
 }
 
+TEST(Level2, AStickDroppedBesideTheBinFliesBackAndTheHandShowsTheSticksAgain) {
+    TestGame game(1, before(1));
+    game.walkUntil(2, [&] { return game.step() && game.scene().delays.pending("idleGlow"); });
+    PlayStep& scene = game.scene();
+    const int actions = game.actions();
+    game.tapOn("stick4");
+    ASSERT_EQ(scene.carry.item(), "stick");
+    game.dropOn("baby1");
+    game.tickUntil([&] { return !scene.carry.holding(); }, 100);
+    game.tick();
+    EXPECT_TRUE(scene["litter.stick4"].isShowing());
+    EXPECT_EQ(game.actions(), actions);
+    ASSERT_TRUE(scene["hand"].isShowing());
+    EXPECT_TRUE(scene["hand"].overlaps(scene["litter.stick1"]));
+
+    game.tapOn("stick4");
+    game.dropOn("hitStick");
+    EXPECT_EQ(game.actions(), actions + 1);
+    game.tickUntil([&] { return !scene.busy; }, 100);
+    EXPECT_FALSE(scene["litter.stick4"].isShowing());
+    game.tapOn("stick1");
+    EXPECT_EQ(scene.carry.item(), "stick");
+}
+
 TEST(Level2, WantedLitterIsNeverUnderOtherLitter) {
     for (const auto& [act, kind, count] : {std::tuple{1, "stick", 11}, {2, "stone", 10}, {3, "g", 11}}) {
         TestGame game(1, before(act));

@@ -63,6 +63,35 @@ TEST(Level3, OnceSomethingIsLaidOnTheCarpetTheHandShowsWhatToTakeNext) {
     EXPECT_FALSE(hand.overlaps(game.scene()["hitCarpet1"]));
 }
 
+TEST(Level3, TheLoadsGoOntoTheCarpetInAnyOrderAndEachComesBackWholeFromAWrongPlace) {
+    TestGame game(kTentFirst + 1);
+    game.walkUntil(3, [&] {
+        return game.step() && game.scene().nextAction == "t_Dfood" && !game.scene().busy &&
+               !game.scene().carry.holding() && game.scene()["trolly.plate1"].isShowing();
+    });
+    PlayStep& scene = game.scene();
+    const int actions = game.actions();
+    game.tapOn("bottleJ1");
+    ASSERT_EQ(scene.carry.item(), "bottles");
+    EXPECT_FALSE(scene["trolly.bottleH1"].isShowing());
+    game.dropOn("baby1");
+    game.tickUntil([&] { return !scene.carry.holding(); }, 100);
+    for (const char* bottle : {"bottleH1", "bottleL1", "bottleJ1", "bottleJC1"})
+        EXPECT_TRUE(scene["trolly"][bottle].isShowing()) << bottle;
+    EXPECT_EQ(game.actions(), actions);
+
+    for (const char* first : {"tiffin1", "bottleJ1", "plate1"}) {
+        game.tapOn(first);
+        ASSERT_TRUE(scene.carry.holding()) << first;
+        game.dropOn("hitCarpet1");
+        EXPECT_FALSE(scene.carry.holding()) << first;
+    }
+    EXPECT_EQ(game.actions(), actions + 3);
+    for (const char* laid : {"tiffin", "sanitizer", "bottleJ", "plateT"})
+        EXPECT_TRUE(scene[laid].isShowing());
+    EXPECT_TRUE(scene["baby1"].isAt("superb"));
+}
+
 TEST(Level3, EachStakeTakesOneBlowAndAHoveringHammerNone) {
     TestGame game(kTentFirst);
     walkToRequest(game, "h_Dhammer");

@@ -55,6 +55,7 @@ CleanUp::CleanUp(Step3_Bramblet& step) : step_(step) {
     });
     step.on("leavesCleaned", [this] {
         sweeping_.leavesCleaned();
+        if (canCollect) offerLitter();
         remindLater();
     });
 }
@@ -90,18 +91,36 @@ void CleanUp::open() {
         for (Clip* thing : left(currentAct())) thing->raise();
     }
     glow_.pause(kFramesBeforeFirstHint);
+    offerLitter();
     pointAtNext();
 }
 
-/// The hand taps the next thing of the litter that goes into a bin, which glows.
+/// What the act lets the player carry to a bin: its litter, or the leaves that lie ready in heaps.
+void CleanUp::offerLitter() {
+    const int act = currentAct();
+    const Chore& chore = Chore::of(act);
+    if (!chore.dropArea) return;
+    std::vector<std::string> things;
+    for (const Clip* thing : act == kLeaves ? sweeping_.heaps() : left(act))
+        things.push_back(act == kLeaves ? thing->name : "litter." + thing->name);
+    step_.requests.offerAll({{.asker = std::nullopt,
+                              .take = std::move(things),
+                              .carried = chore.litter,
+                              .to = {chore.dropArea},
+                              .fliesBack = true,
+                              .dropGesture = chore.gesture,
+                              .picked = [this] { glow_.stop(); },
+                              .missed = [this] { glow_.pause(); },
+                              .done = [this](Clip&) { intoBin(); }}});
+}
+
+/// The hand taps the next thing of the litter that goes into a bin.
 void CleanUp::pointAtNext() {
     const int act = currentAct();
-    const std::vector<Clip*> things = left(act);
-    if (!Chore::of(act).dropArea || things.empty()) return;
-    if (act != kLeaves) return step_.hand.tap(*things.front());
+    if (!Chore::of(act).dropArea || left(act).empty()) return;
     // Leaves can be taken only once Liam has swept them into a heap.
-    const std::vector<Clip*> heaps = sweeping_.heaps();
-    step_.hand.tap(heaps.empty() ? step_.cast[Who::Liam] : *heaps.front());
+    if (act == kLeaves && sweeping_.heaps().empty()) return step_.hand.tap(step_.cast[Who::Liam]);
+    step_.requests.remind();
 }
 
 void CleanUp::tap(Clip& tapped) {
@@ -110,31 +129,31 @@ void CleanUp::tap(Clip& tapped) {
     if (!canCollect || act == 0) return;
     if (act == kTufts) {
         if (currentAct() == kTufts) pullTuft(tapped);
-    } else if (act != kLeaves || tapped.isAt("stop2")) {
+    } else if (act != currentAct() && (act != kLeaves || tapped.isAt("stop2"))) {
         pickLitter(tapped, act);
     }
 }
 
+/// Litter that another act clears away: it is picked up, and flies back from wherever it is put.
 void CleanUp::pickLitter(Clip& litter, int act) {
     glow_.stop();
     step_.attachDragObject(Chore::of(act).litter, &litter);
-    if (act == currentAct()) step_.hand.show(Chore::of(act).gesture);
 }
 
-void CleanUp::drop(const std::string& item) {
+void CleanUp::drop() {
     if (step_.carry.uses("Dliam")) return dropLiam();
-    const Chore& chore = Chore::of(currentAct());
-    if (item != chore.litter || !step_.pointerOn(step_[chore.dropArea]))
-        return step_.setTweenValue([this] { remindLater(); });
+    step_.setTweenValue([this] { remindLater(); });
+}
 
+void CleanUp::intoBin() {
+    const Chore& chore = Chore::of(currentAct());
     step_.busy = true;
-    step_.accept();
     step_.stopSounds();
     step_.cast.pose(chore.binHolder, "normal_dustbin");
     Clip& falling = step_["obj1"];
     falling.moveTo(step_.cast[chore.binHolder].position());
     falling.gotoAndPlay(2);
-    falling["obj2"].gotoAndStop(item);
+    falling["obj2"].gotoAndStop(chore.litter);
 }
 
 void CleanUp::droppedInDustbin() {
@@ -147,6 +166,7 @@ void CleanUp::droppedInDustbin() {
         return step_.cast.pose(chore.binHolder, chore.closingLine);
     }
     step_.busy = false;
+    offerLitter();
     pointAtNext();
     // After a praise the reminder waits for its end.
     if (remaining == chore.praisedWhenLeft) return step_.cast.pose(chore.binHolder, chore.praise);

@@ -17,7 +17,8 @@ public:
     void open();
 
     void tap(Clip& tapped);
-    void drop(const std::string& item);
+    /// A drop that no request took: Liam is put down, or the thing flies back.
+    void drop();
     /// Every move over Liam's leaves counts, pressed or not, however short.
     void onMove();
     void onPadOpened() { glow_.stop(); }
@@ -28,7 +29,9 @@ private:
 
     int currentAct() const { return step_.flags().actsDone() + 1; }
     std::vector<Clip*> left(int act);
+    void offerLitter();
     void pickLitter(Clip& litter, int act);
+    void intoBin();
     void droppedInDustbin();
     void pullTuft(Clip& tuft);
     void grassRemoved();

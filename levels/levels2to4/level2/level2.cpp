@@ -104,6 +104,7 @@ private:
     void handOutBins() {
         step_["bagT"].gotoAndStop("shut");
         for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
+        step_.cast.pose(Who::Liam, "look_broom");
         step_.ask(Who::Liam, "l_Dbroom");
     }
 
@@ -117,9 +118,10 @@ private:
         if (!step_.requests.onTap()) cleanUp_.tap(tapped);
     }
 
-    void drop(const std::string& item, Clip&) override {
+    void drop(const std::string&, Clip&) override {
         if (atBusStop()) return bus_.tap();
-        if (!step_.requests.onTap()) cleanUp_.drop(item);
+        // Liam, carried to his leaves, is no request's.
+        if (step_.carry.uses("Dliam") || !step_.requests.onTap()) cleanUp_.drop();
     }
 
     void onMove(const PointerEvent&) override { cleanUp_.onMove(); }

@@ -3,6 +3,14 @@
 #include "platform/sequences.h"
 
 namespace pinewood {
+
+/// One load of the trolley, carried at once, and what it becomes on the carpet.
+struct FoodLayout::Load {
+    const char* carried;  ///< The carrier's label.
+    std::vector<std::string> onTrolley;
+    std::vector<std::string> onCarpet;
+};
+
 namespace {
 
 constexpr int kFramesBeforeFirstHint = 4;
@@ -13,6 +21,7 @@ FoodLayout::FoodLayout(Step3_Bramblet& step, std::function<void()> urge)
     : step_(step), urge_(std::move(urge)) {
     step.on("carpetDone", [this] {
         step_.busy = false;
+        offerLoads();
         glow_.pause(kFramesBeforeFirstHint);
     });
 }
@@ -20,8 +29,7 @@ FoodLayout::FoodLayout(Step3_Bramblet& step, std::function<void()> urge)
 void FoodLayout::showDone() {
     step_["bags.carpet1"].hide();
     step_["carpet12"].gotoAndStop("carpetDone");
-    for (const Load& load : left_) lay(load);
-    left_.clear();
+    for (const Load& load : loads()) lay(load);
 }
 
 void FoodLayout::spreadCarpet() {
@@ -30,44 +38,42 @@ void FoodLayout::spreadCarpet() {
     step_["carpet12"].gotoAndPlay(2);
 }
 
+void FoodLayout::offerLoads() {
+    std::vector<Request> rows;
+    for (const Load& load : loads()) {
+        left_.push_back(&load);
+        std::vector<std::string> onTrolley;
+        for (const std::string& name : load.onTrolley) onTrolley.push_back("trolly." + name);
+        rows.push_back({.asker = std::nullopt,
+                        .take = std::move(onTrolley),
+                        .carried = load.carried,
+                        .to = {"hitCarpet1"},
+                        .taking = Taking::All,
+                        .fliesBack = true,
+                        .touching = true,
+                        .dropGesture = "drop_carpet1",
+                        .picked = [this] { glow_.stop(); },
+                        .missed = [this] { glow_.pause(); },
+                        .done = [this, &load](Clip&) { laid(load); }});
+    }
+    step_.requests.offerAll(std::move(rows));
+}
+
 std::vector<Clip*> FoodLayout::thingsOf(const Load& load) {
     std::vector<Clip*> things;
     for (const std::string& name : load.onTrolley) things.push_back(&step_["trolly"][name]);
     return things;
 }
 
-void FoodLayout::showOnTrolley(const Load& load, bool shown) {
-    for (Clip* thing : thingsOf(load)) thing->visible = shown;
-}
-
 void FoodLayout::lay(const Load& load) {
-    showOnTrolley(load, false);
+    for (Clip* thing : thingsOf(load)) thing->hide();
     for (const std::string& name : load.onCarpet) step_[name].show();
 }
 
-void FoodLayout::tap(const Clip& tapped) {
-    const auto load =
-        seq::findIf(left_, [&](const Load& l) { return seq::count(l.onTrolley, tapped.name) != 0; });
-    if (load == left_.end()) return;
-    glow_.stop();
-    step_.attachDragObject(load->name, nullptr);
-    showOnTrolley(*load, false);
-    step_.hand.show("drop_carpet1");
-}
-
-void FoodLayout::drop(const std::string& item) {
-    const auto load = seq::find(left_, item, &Load::name);
-    if (!step_.carry.dragObject()->overlaps(step_["hitCarpet1"])) {
-        const auto putBack = [this, load] {
-            showOnTrolley(*load, true);
-            remindLater();
-        };
-        return step_.setTweenValue(putBack, load->home);
-    }
-    step_.accept();
+void FoodLayout::laid(const Load& load) {
     step_.playEffects("right_select");
-    lay(*load);
-    left_.erase(load);
+    lay(load);
+    std::erase(left_, &load);
     if (!isComplete()) return remindLater();
     step_.busy = true;
     step_.stopSounds();
@@ -78,12 +84,25 @@ void FoodLayout::remindLater() {
     if (!canCollectFood || isComplete()) return;
     glow_.pause();
     // The hand shows at once what is to be taken next, rather than where the last thing went.
-    if (!step_.carry.holding()) step_.hand.tap(*thingsOf(left_.front()).front());
+    if (!step_.carry.holding()) step_.requests.remind();
 }
 
 std::vector<Clip*> FoodLayout::giveHint() {
     urge_();
-    return thingsOf(left_[step_.stage().random.index(left_.size())]);
+    return thingsOf(*left_[step_.stage().random.index(left_.size())]);
+}
+
+const std::vector<FoodLayout::Load>& FoodLayout::loads() {
+    static const std::vector<FoodLayout::Load> all{
+        {"plates",
+         {"plate1", "plate2", "plate3", "plate4", "plate5"},
+         {"plateH", "plateL", "plateJ", "plateJC", "plateT"}},
+        {"bottles",
+         {"bottleH1", "bottleL1", "bottleJ1", "bottleJC1"},
+         {"bottleH", "bottleL", "bottleJ", "bottleJC"}},
+        {"tiffin1", {"tiffin1", "sanitizer1"}, {"tiffin", "sanitizer"}},
+    };
+    return all;
 }
 
 }  // namespace pinewood

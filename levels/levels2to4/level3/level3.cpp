@@ -50,10 +50,37 @@ private:
         offerActs();
     }
 
+    /// The two acts, or the one that is left: the bag of the tent is tapped, or the carpet carried to its
+    /// place.
     void offerActs() {
-        step_.hand.show(step_.flags().act[kTent]   ? "startAct2"
-                        : step_.flags().act[kFood] ? "startAct1"
-                                                   : "startAct");
+        const bool tentDone = step_.flags().act[kTent];
+        const bool foodDone = step_.flags().act[kFood];
+        const std::string both = step_.choiceGesture();
+        std::vector<Request> acts;
+        if (!tentDone) {
+            acts.push_back({.asker = std::nullopt, .take = {"bags1"}, .gesture = both, .done = [this](Clip&) {
+                                chooseAct();
+                                tent_.open();
+                            }});
+        }
+        if (!foodDone) {
+            acts.push_back({.asker = std::nullopt,
+                            .take = {"bags.carpet1"},
+                            .carried = "carpet1",
+                            .to = {"hitCarpet1"},
+                            .fliesBack = true,
+                            .gesture = both,
+                            .dropGesture = "drop_carpet1",
+                            .picked = [this] { step_.nextAction = "h_Dcarpet"; },
+                            .missed = [this] { urgeLater(); },
+                            .done =
+                                [this](Clip&) {
+                                    chooseAct();
+                                    food_.spreadCarpet();
+                                }});
+        }
+        step_.requests.offerAll(std::move(acts));
+        step_.requests.remind();
         urgeLater();
     }
 
@@ -68,33 +95,20 @@ private:
 
     void chooseAct() {
         showWaiting = false;
+        step_.requests.withdraw();
         step_.delays.cancel("urge");
         step_.stopSounds();
         step_.cast.pose(Who::Mirel, "normal");
-        step_.accept();
     }
 
     void tap(Clip& tapped) override {
         if (tent_.isOpen()) return tent_.tap(tapped);
-        if (food_.isOpen()) return food_.tap(tapped);
-        if (showWaiting && tapped.name == "bags1") {
-            chooseAct();
-            tent_.open();
-        } else if (showWaiting && tapped.name == "carpet1") {
-            step_.nextAction = "h_Dcarpet";
-            step_.attachDragObject("carpet1", &tapped);
-            step_.hand.show("drop_carpet1");
-        } else {
-            step_.requests.onTap();
-        }
+        step_.requests.onTap();
     }
 
     void drop(const std::string& item, Clip& tapped) override {
         if (tent_.isOpen()) return tent_.drop(item, tapped);
-        if (food_.isOpen()) return food_.drop(item);
-        if (!step_.pointerOn(step_["hitCarpet1"])) return step_.setTweenValue([this] { offerActs(); });
-        chooseAct();
-        food_.spreadCarpet();
+        step_.requests.onTap();
     }
 
     void expDone() {
