@@ -105,6 +105,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
 }
 
 void Step7_Camping::onTap(const PointerEvent& event) {
+    if (!carry.holding()) holdAtSize(1);
     // While a row's request is open, the rows alone answer.
     if (!requests_.onTap() && !requests_.open()) {
         Clip& tapped = event.target;
@@ -124,9 +125,18 @@ bool Step7_Camping::choosesArea(Who who) {
     return cast.bubble(Who::Teacher).asks(kChooseArea) && (who == Who::Mirel ? girlsArea_ : boysArea_) == 0;
 }
 
-/// Of the close-up's sticks, leaves and logs.
+/// Of the close-up's sticks, leaves and logs. Each is held as large as it lay, for two in the pile are drawn
+/// smaller than the carrier's pictures. The next tap with empty hands sets the carrier back to its own size.
 void Step7_Camping::pickObject(Clip& tapped) {
-    if (const std::string label = closeUp_.labelOf(tapped); !label.empty()) pickUp(label, &tapped);
+    const std::string label = closeUp_.labelOf(tapped);
+    if (label.empty()) return;
+    pickUp(label, &tapped);
+    holdAtSize(tapped.scaleX);
+}
+
+void Step7_Camping::holdAtSize(float scale) {
+    Clip& carrier = (*this)["dragObj"];
+    carrier.scaleX = carrier.scaleY = scale;
 }
 
 bool Step7_Camping::pickPair(const Clip& tapped) {

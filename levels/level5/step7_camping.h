@@ -72,6 +72,7 @@ private:
     void onTap(const PointerEvent& event) override;
     bool choosesArea(Who who);
     void pickObject(Clip& tapped);
+    void holdAtSize(float scale);
     bool pickPair(const Clip& tapped);
     void dropObject();
     void dropPair();

@@ -8,8 +8,10 @@ namespace {
 
 constexpr int kStars = 2;
 constexpr int kFullMoodBar = 100;
-constexpr Point kBubbleAtTelescope{579, 258};
-constexpr Point kBubbleBesideTelescope{421, 320};
+// Whoever stands at the telescope, or beside it, thinks up and away from the seated children's legs: above
+// the telescope, or below the chairs.
+constexpr Point kBubbleAtTelescope{612, 236};
+constexpr Point kBubbleBesideTelescope{416, 381};
 
 // The breaths between the story's beats, in frames.
 constexpr int kShortBreath = 2;

@@ -93,6 +93,41 @@ TEST(Level1, TheBagOpensThePocketOfWhatIsHeldAndShutsItWhenFull) {
     EXPECT_FALSE(game.scene()["list2"].visible) << "the wardrobe started the other act";
 }
 
+TEST(Level1, AfterAWrongDropTheHandShowsAThingStillOnTheList) {
+    struct Case {
+        std::uint32_t seed;
+        const char* list;
+        const char* taken;
+        std::vector<std::string> wanted;
+    };
+    for (const Case& c :
+         {Case{kPacksFirst,
+               "list1",
+               "torch",
+               {"torch", "compass", "bottle", "tiffin", "cupboard.sBag", "cupboard.firstAid"}},
+          Case{kDressesFirst,
+               "list2",
+               "cap",
+               {"cupboard.icard", "cupboard.cap", "cupboard.camping", "shoe"}}}) {
+        SCOPED_TRACE(c.taken);
+        TestGame game(c.seed);
+        walkTo(game, c.list, "stop2");
+        if (!game.scene()["cupboard"].isAt("open")) game.tapOn("cupboard");
+        game.tapOn(c.taken);
+        ASSERT_TRUE(game.scene().carry.holding());
+        game.tap(kBareFloor);
+        game.tickUntil([&] { return !game.scene().carry.holding(); }, 100);
+        game.tick();
+        const Clip& hand = game.scene()["hand"];
+        ASSERT_TRUE(hand.isShowing());
+        EXPECT_EQ(pointingHands(game.stage()), 1U);
+        EXPECT_TRUE(seq::anyOf(c.wanted, [&](const std::string& path) {
+            const Clip* thing = game.scene().find(path);
+            return thing && thing->isShowing() && hand.overlaps(*thing);
+        }));
+    }
+}
+
 TEST(Level1, MirelGrowsImpatientForHerBag) {
     TestGame game;
     walkTo(game, "hintH", "canAct");

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/level_checks.h"
@@ -48,6 +50,12 @@ void pick(TestGame& game, const std::string& thing) {
     const std::optional<Point> at = game.pointOn(game.scene()[kView + thing]);
     ASSERT_TRUE(at) << thing;
     game.tap(*at);
+}
+
+/// How much larger than its own drawing a clip shows on the stage.
+float sizeOf(const Clip& clip) {
+    const Transform toStage = clip.toStage();
+    return std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
 }
 
 void handMirel(TestGame& game, const std::string& thing) {
@@ -164,6 +172,8 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         const Clip& picked = game.scene()[kView + "bg.stick." + thing];
         pick(game, "bg.stick." + thing);
         ASSERT_TRUE(game.scene().carry.holding());
+        // It is held as large as it lay: p2 lies smaller than the carrier's leaves.
+        EXPECT_NEAR(sizeOf(*game.scene().carry.dragObject()), sizeOf(picked), 0.01);
         game.tap(kTreetops);
         EXPECT_TRUE(game.scene().carry.flying());
         game.tickUntil([&] { return !game.scene().carry.holding(); });
