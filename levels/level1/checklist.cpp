@@ -9,7 +9,7 @@ void Checklist::dropIn() {
 }
 
 void Checklist::tickOff(const std::string& item) {
-    left_.erase(item);
+    std::erase(left_, item);
     step_[list_][page_][item + "1"].gotoAndStop("ticked");
     step_.playEffects("objectFound");
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <set>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "activity/play/play_step.h"
 
@@ -11,11 +12,14 @@ namespace pinewood {
 class Checklist {
 public:
     /// `list` is the list's clip in the scene, and `page` its child that holds a tick for each item.
-    Checklist(PlayStep& step, std::string list, std::string page, std::set<std::string> items)
+    /// The items in the order in which the list shows them.
+    Checklist(PlayStep& step, std::string list, std::string page, std::vector<std::string> items)
         : step_(step), list_(std::move(list)), page_(std::move(page)), left_(std::move(items)) {}
 
-    const std::set<std::string>& left() const { return left_; }
-    bool wants(const std::string& item) const { return left_.contains(item); }
+    const std::vector<std::string>& left() const { return left_; }
+    bool wants(const std::string& item) const {
+        return std::find(left_.begin(), left_.end(), item) != left_.end();
+    }
     /// The act was done on an earlier visit.
     void skip() { left_.clear(); }
 
@@ -32,7 +36,7 @@ private:
     PlayStep& step_;
     std::string list_;
     std::string page_;
-    std::set<std::string> left_;
+    std::vector<std::string> left_;
 };
 
 }  // namespace pinewood
