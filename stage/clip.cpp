@@ -75,6 +75,16 @@ Clip* Clip::find(std::string_view path) const {
     return child && dot != std::string_view::npos ? child->find(path.substr(dot + 1)) : child;
 }
 
+void Clip::expectChild(std::string_view path) const {
+    const std::size_t dot = path.find('.');
+    const std::string_view first = path.substr(0, dot);
+    if (const Clip* child = findChild(first)) {
+        if (dot != std::string_view::npos) child->expectChild(path.substr(dot + 1));
+    } else if (seq::find(description().children, first, &Placement::name) == description().children.end()) {
+        reportMissing("child in any frame", path);
+    }
+}
+
 Clip& Clip::operator[](std::string_view path) {
     if (Clip* child = find(path)) return *child;
     reportMissing("child", path);

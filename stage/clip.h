@@ -80,6 +80,8 @@ public:
     Clip& operator[](std::string_view path);
     /// The same for a child that is optional.
     Clip* find(std::string_view path) const;
+    /// Reports a path that names no child in any frame: one that is missing now must be placed in another.
+    void expectChild(std::string_view path) const;
 
     /// Puts the child in front of, or behind, all others; it leaves any former parent.
     void addChild(const ClipHandle& child);

@@ -46,6 +46,7 @@ void Library::addPackage(Bytes package) {
                 sizeof checksum);
     // Entries are unpacked long after this, so the whole is checked now.
     if (packageChecksum(package.subspan(kPackageHeaderSize)) != checksum) throw std::runtime_error(kDamaged);
+    ++packagesRead_;
     const Bytes index = part(package, kPackageHeaderSize, indexSize);
     const Bytes data = package.subspan(kPackageHeaderSize + indexSize);
 

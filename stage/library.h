@@ -40,6 +40,8 @@ public:
     /// The raw entry of a kind such as "font"; empty if there is none.
     Bytes entry(std::string_view kind, std::string_view name) const;
     std::vector<std::string> names(std::string_view kind) const;
+    /// Grows with every package read, after which a name that had no entry may have one.
+    int packagesRead() const { return packagesRead_; }
 
 private:
     template <typename T>
@@ -49,6 +51,7 @@ private:
     Table<Symbol> symbols_;
     Table<Drawing> drawings_;
     Table<Recording> recordings_;
+    int packagesRead_ = 0;
 };
 
 }  // namespace pinewood

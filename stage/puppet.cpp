@@ -14,6 +14,7 @@ struct Persona {
 
     std::map<std::string, std::string, std::less<>> outfit;  ///< By slot.
     std::map<std::string, History> acts;                     ///< By rig: a pose may show a second person.
+    long changesOfOutfit = 0;
 };
 
 namespace {
@@ -88,6 +89,19 @@ private:
     /// A part as the pose has it worn, as the character is dressed, as this person has it, or as everybody
     /// has.
     const Drawing* find(const std::string& name, std::string_view slot) const {
+        Puppet::FoundParts& found = puppet_.found_;
+        const Persona* persona = puppet_.kept_.get();
+        const auto of = std::tuple(&figure_, persona, persona ? persona->changesOfOutfit : 0,
+                                   stage_.library.packagesRead());
+        if (found.of != of) found = {of, {}};
+        std::string key = name;
+        key.append(1, '\n').append(slot);
+        const auto [place, isNew] = found.drawings.try_emplace(std::move(key));
+        if (isNew) place->second = lookUp(name, slot);
+        return place->second;
+    }
+
+    const Drawing* lookUp(const std::string& name, std::string_view slot) const {
         const std::string own = "cast/" + rig_.name + "_" + name;
         if (!slot.empty()) {
             for (const std::string& piece : figure_.wear) {
@@ -229,7 +243,9 @@ void dress(Clip& character, std::string_view slot, std::string_view piece) {
         return character.stage().reportMissing("no slot " + std::string(slot) + " to dress in " +
                                                character.path());
     }
-    Puppet::personaOf(character).outfit[std::string(slot)] = piece;
+    Persona& persona = Puppet::personaOf(character);
+    persona.outfit[std::string(slot)] = piece;
+    ++persona.changesOfOutfit;
 }
 
 Puppet::Puppet(Stage& stage, const Symbol& symbol)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+#include <unordered_map>
+
 #include "stage/clip.h"
 #include "stage/skeleton.h"
 
@@ -40,9 +43,17 @@ private:
     /// Generous boxes round the head, the body and each limb's end.
     std::vector<Rect> hitBoxes() const;
 
+    /// The drawing of each part in each slot, as `Painter` found it for this figure, outfit and library.
+    struct FoundParts {
+        std::tuple<const Figure*, const Persona*, long, int> of{};
+        std::unordered_map<std::string, const Drawing*> drawings;
+    };
+
     Act act_;
     Act former_;  ///< The character's pose before this one, if any, out of which it glides.
     std::shared_ptr<const Persona> kept_;  ///< Of its character, if it has one.
+    mutable FoundParts
+        found_;  ///< Looking the parts up by name, on every picture, would cost more than drawing.
 };
 
 }  // namespace pinewood

@@ -19,8 +19,7 @@ void Requests::opened() {
     if (offeredAll_) return;
     if (named_ && (list_.empty() || current()->action != step_.nextAction)) {
         std::optional<Request> named = named_(step_.nextAction);
-        put({});
-        if (named) list_.push_back(std::move(*named));
+        put(named ? std::vector{std::move(*named)} : std::vector<Request>{});
         open_ = false;
     }
     if (list_.empty()) {
@@ -35,22 +34,25 @@ void Requests::put(std::vector<Request> list) {
     list_ = std::move(list);
     held_.reset();
     offeredAll_ = false;
+    // Every row's things and places are checked as it comes, whether or not the child takes it.
+    for (const Request& request : list_) {
+        for (const std::string& path : request.take) step_.expectChild(path);
+        for (const std::string& path : request.to) step_.expectChild(path);
+    }
 }
 
 void Requests::ask(Request request) {
     const bool beforeBubble = request.beforeBubble;
     const std::optional<Who> asker = request.asker;
     step_.nextAction = request.action;
-    put({});
-    list_.push_back(std::move(request));
+    put({std::move(request)});
     open_ = beforeBubble;
     if (asker) cast_.bubble(*asker).request();
 }
 
 void Requests::offer(Request request) {
     step_.nextAction = request.action;
-    put({});
-    list_.push_back(std::move(request));
+    put({std::move(request)});
     if (list_.front().take.empty()) {
         held_ = 0;
         hold(list_.front().carried, nullptr, list_.front().carrier);

@@ -22,7 +22,7 @@ constexpr int kMostHalvings = 3;
 constexpr int kStepsAnOctave = 4;
 /// The images that are kept, and how that grows with the display: enough for the pictures of a level in play,
 /// as more would only keep those of screens left behind.
-constexpr std::size_t kLeastCache = std::size_t{9} << 20U;
+constexpr std::size_t kLeastCache = std::size_t{8} << 20U;
 constexpr std::size_t kDisplaysCached = 2;
 
 /// Turns a picture's own units about its vertical axis.

@@ -8,6 +8,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PINEWOOD_WIDE_RESAMPLING 1
+#define PINEWOOD_WIDE __attribute__((target("avx2")))
+#define PINEWOOD_WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
+#endif
 
 namespace pinewood {
 namespace {
@@ -166,6 +172,125 @@ int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
 #endif
 }
 
+#if defined(PINEWOOD_WIDE_RESAMPLING)
+/// Between two sets of channels, `share` (0 to 256, in every channel) of the second.
+PINEWOOD_WIDE_INLINE __m256i between(__m256i first, __m256i second, __m256i share) {
+    const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(first, _mm256_sub_epi16(one, share)),
+                                              _mm256_mullo_epi16(second, share)),
+                             8);
+}
+
+/// Two vectors that belong together.
+struct Pair {
+    __m256i first;
+    __m256i second;
+};
+
+/// Of eight fixed-point numbers, the fraction's high byte, in all four channels of a pixel: for the pixels 0,
+/// 1, 4 and 5 and for 2, 3, 6 and 7, as their channels are unpacked.
+PINEWOOD_WIDE_INLINE Pair weightsOf(__m256i fixed) {
+    const __m256i weight = _mm256_and_si256(_mm256_srli_epi32(fixed, 8), _mm256_set1_epi32(0xff));
+    const __m256i twice = _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
+    return {_mm256_unpacklo_epi32(twice, twice), _mm256_unpackhi_epi32(twice, twice)};
+}
+
+/// Of eight places in `pixels`, the pixel at each and the one right of it. Loaded a pair at a time, which
+/// costs less than gathering.
+PINEWOOD_WIDE_INLINE Pair pairsAt(const std::uint32_t* pixels, __m256i at) {
+    alignas(32) std::array<std::int32_t, 8> places{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places.data()), at);
+    const auto pair = [&](std::size_t i) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + places[i]));
+    };
+    const auto twice = [&](std::size_t i) { return _mm_unpacklo_epi64(pair(i), pair(i + 1)); };
+    const __m256i first = _mm256_setr_m128i(twice(0), twice(4));
+    const __m256i second = _mm256_setr_m128i(twice(2), twice(6));
+    constexpr int kLefts = 0x88;
+    constexpr int kRights = 0xdd;
+    return {_mm256_castps_si256(
+                _mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(second), kLefts)),
+            _mm256_castps_si256(
+                _mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(second), kRights))};
+}
+
+/// As `laySpan`, eight pixels at a time, to the same pixels.
+PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const PixelRows& source,
+                              const Walk& walk, std::uint32_t alpha, int from, int to) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
+    const __m256i share = _mm256_set1_epi16(static_cast<short>(alpha));
+    const __m256i fill = _mm256_set1_epi32(static_cast<int>(filled));
+    const __m256i stride = _mm256_set1_epi32(source.stride);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // The walk wraps around in 32 bits, as the sampler's does.
+    const __m256i du = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(walk.du)));
+    const __m256i dv = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(walk.dv)));
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(walk.u(from)), _mm256_mullo_epi32(lanes, du));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(walk.v(from)), _mm256_mullo_epi32(lanes, dv));
+    const __m256i stepU = _mm256_slli_epi32(du, 3);
+    const __m256i stepV = _mm256_slli_epi32(dv, 3);
+    const std::uint32_t* const topLeft = source.pixels;
+    const std::uint32_t* const bottomLeft = topLeft + source.stride;
+    int x = from;
+    for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, kFixedBits), stride),
+                                            _mm256_srai_epi32(u, kFixedBits));
+        const auto [upperLeft, upperRight] = pairsAt(topLeft, at);
+        const auto [lowerLeft, lowerRight] = pairsAt(bottomLeft, at);
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
+        if (_mm256_testz_si256(any, any) != 0) continue;
+        const auto [acrossLow, acrossHigh] = weightsOf(u);
+        const auto [downLow, downHigh] = weightsOf(v);
+        __m256i low = between(
+            between(_mm256_unpacklo_epi8(upperLeft, zero), _mm256_unpacklo_epi8(lowerLeft, zero), downLow),
+            between(_mm256_unpacklo_epi8(upperRight, zero), _mm256_unpacklo_epi8(lowerRight, zero), downLow),
+            acrossLow);
+        __m256i high = between(
+            between(_mm256_unpackhi_epi8(upperLeft, zero), _mm256_unpackhi_epi8(lowerLeft, zero), downHigh),
+            between(_mm256_unpackhi_epi8(upperRight, zero), _mm256_unpackhi_epi8(lowerRight, zero), downHigh),
+            acrossHigh);
+        if (alpha < kWeightOne) {
+            low = _mm256_srli_epi16(_mm256_mullo_epi16(low, share), 8);
+            high = _mm256_srli_epi16(_mm256_mullo_epi16(high, share), 8);
+        }
+        __m256i* const place = reinterpret_cast<__m256i*>(out + x);
+        const __m256i before = _mm256_loadu_si256(place);
+        const __m256i under = _mm256_or_si256(before, fill);
+        const __m256i coverLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xff), 0xff);
+        const __m256i coverHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xff), 0xff);
+        const __m256i shownLow = _mm256_add_epi16(
+            low,
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(one, coverLow)), 8));
+        const __m256i shownHigh = _mm256_add_epi16(
+            high,
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_sub_epi16(one, coverHigh)), 8));
+        // Where all four pixels around a point are clear, what lies there stays as it is.
+        const __m256i clear = _mm256_cmpeq_epi32(any, zero);
+        _mm256_storeu_si256(place,
+                            _mm256_blendv_epi8(_mm256_packus_epi16(shownLow, shownHigh), before, clear));
+    }
+    return x;
+}
+#endif
+
+/// Whether the wider span is used: where the CPU has it, unless told otherwise.
+bool& wideAllowed() {
+    static bool allowed = hasWideResampling();
+    return allowed;
+}
+
+/// The greatest whole number up to `value`, which it must be able to hold; `std::floor` would call the
+/// library on every row.
+template <typename Whole = int>
+Whole wholeBelow(double value) {
+    const auto whole = static_cast<Whole>(value);
+    return whole - static_cast<Whole>(static_cast<double>(whole) > value);
+}
+
 /// A step along a row, and what it takes to count steps, which is worked out once.
 struct Step {
     double size;
@@ -184,11 +309,10 @@ void narrow(double start, const Step& step, double low, double high, int& first,
     double from = (low - start) * step.inverse;
     double to = (high - start) * step.inverse;
     if (step.size < 0) std::swap(from, to);
-    // A nearly upright placing puts the ends far away, which no int holds.
-    first =
-        static_cast<int>(std::clamp(std::floor(from), static_cast<double>(first), static_cast<double>(last)));
-    last = static_cast<int>(
-        std::clamp(std::ceil(to) + 1, static_cast<double>(first), static_cast<double>(last)));
+    // A nearly upright placing puts the ends far away, which no int holds: they are brought within the row
+    // first, which leaves whole numbers as they are.
+    first = wholeBelow(std::clamp(from, static_cast<double>(first), static_cast<double>(last)));
+    last = 1 - wholeBelow(-std::clamp(to, static_cast<double>(first) - 1, static_cast<double>(last) - 1));
 }
 
 /// The part of `box` that lies on `rows`.
@@ -227,6 +351,19 @@ int layKept([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
 
 }  // namespace
 
+bool hasWideResampling() {
+#if defined(PINEWOOD_WIDE_RESAMPLING)
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+#else
+    return false;
+#endif
+}
+
+void allowWideResampling(bool allowed) {
+    wideAllowed() = allowed && hasWideResampling();
+}
+
 void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source, PixelBox box) {
     box = within(within(box, target), source);
     const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
@@ -256,6 +393,7 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
     const auto dv = static_cast<std::int64_t>(std::lround(toSource.b * kFixedOne));
     const Step across(toSource.a);
     const Step down(toSource.b);
+    [[maybe_unused]] const bool wide = wideAllowed();
     for (int y = box.y1; y < box.y2; ++y) {
         // Pixels are sampled at their centres, and the four source pixels around a point begin half a pixel
         // up and to the left of it.
@@ -271,8 +409,8 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         last = std::min(last, box.x2);
         if (first >= last) continue;
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
-        Walk walk{static_cast<std::int64_t>(std::floor(at(u0, toSource.a, 0) * kFixedOne)),
-                  static_cast<std::int64_t>(std::floor(at(v0, toSource.b, 0) * kFixedOne)), du, dv};
+        Walk walk{wholeBelow<std::int64_t>(at(u0, toSource.a, 0) * kFixedOne),
+                  wholeBelow<std::int64_t>(at(v0, toSource.b, 0) * kFixedOne), du, dv};
         // Where all four pixels around every point lie inside the source, none is checked. The points lie on
         // a line, so those pixels are a run, which the narrowing finds give or take a pixel for rounding.
         const auto inside = [&](int x) {
@@ -303,6 +441,9 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
             }
         };
         edge(first, inFirst);
+#if defined(PINEWOOD_WIDE_RESAMPLING)
+        if (wide) inFirst = laySpanWide(out, filled, source, walk, alpha, inFirst, inLast);
+#endif
         inFirst = laySpan(out, filled, source, walk, alpha, inFirst, inLast);
         edge(inFirst, last);
     }

@@ -99,6 +99,8 @@ TEST_F(Cast, ClothesLastThroughPosesUnlessAPoseWearsItsOwn) {
     dress(who, "head", "cap");
     who.gotoAndStop("hi");
     EXPECT_TRUE(draws("mirel_body_robe") && draws("mirel_hat_cap"));
+    dress(who, "body", "icard");
+    EXPECT_TRUE(draws("mirel_body_icard")) << "dressed in the middle of a pose";
     who.gotoAndStop("night");
     EXPECT_TRUE(draws("mirel_body_pyjamas"));
     who.gotoAndStop("normal");

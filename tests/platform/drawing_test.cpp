@@ -233,6 +233,13 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
         std::vector<std::uint32_t> general = ours;
         resampleOver({ours.data(), kTarget, kTarget, kTarget}, true, {texels, kSource, kSource, kSource},
                      toSource, static_cast<std::uint32_t>(alpha * 256), {0, 0, kTarget, kTarget});
+        // Where the CPU lays eight pixels at a time, they are those that two at a time give.
+        std::vector<std::uint32_t> narrow = general;
+        allowWideResampling(false);
+        resampleOver({narrow.data(), kTarget, kTarget, kTarget}, true, {texels, kSource, kSource, kSource},
+                     toSource, static_cast<std::uint32_t>(alpha * 256), {0, 0, kTarget, kTarget});
+        allowWideResampling(true);
+        EXPECT_EQ(narrow, ours) << degrees << " degrees, " << scaleX << " by " << scaleY;
 
         const Handle<pixman_image_t, pixman_image_unref> target(
             pixman_image_create_bits(PIXMAN_x8r8g8b8, kTarget, kTarget, general.data(), kTarget * 4));

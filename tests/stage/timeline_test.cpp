@@ -86,6 +86,24 @@ TEST_F(Timeline, MissingContentIsReportedAndHarmless) {
                 ElementsAre(HasSubstr("ghost"), HasSubstr("Open"), HasSubstr("nobody"), HasSubstr("no end")));
 }
 
+TEST_F(Timeline, AChildExpectedByPathIsFaultedOnlyIfNoFrameHasIt) {
+    Clip& scene = show(R"(
+        scene:
+          children:
+            - name: box
+              states:
+                shut: []
+                open: [{name: lid, use: square}, {name: toy, children: [{name: wheel, use: disc}]}])");
+    scene.gotoAndStop(1);
+    for (const char* path : {"box", "box.lid", "box.toy"}) scene.expectChild(path);
+    EXPECT_THAT(stage.takeMissing(), IsEmpty());
+    for (const char* path : {"boxes", "box.lids"}) scene.expectChild(path);
+    scene["box"].gotoAndStop("open");
+    scene.expectChild("box.toy.wheel");
+    scene.expectChild("box.toy.wheels");
+    EXPECT_THAT(stage.takeMissing(), ElementsAre(HasSubstr("boxes"), HasSubstr("lids"), HasSubstr("wheels")));
+}
+
 TEST_F(Timeline, ASceneMayRemoveItselfFromInsideItsOwnCallback) {
     Clip& scene = show(
         "scene: {children: [{name: a, cues: {2: [call leave, call note a]}}, {cues: {2: call note b}}]}");
