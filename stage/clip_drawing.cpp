@@ -95,8 +95,10 @@ Transform Clip::drawnTransform(float fraction) const {
     return parent_ ? parent_->drawnTransform(fraction) * own : own;
 }
 
-void Clip::draw(DrawList& list, const DrawContext& outer) const {
+void Clip::draw(DrawList& list, const DrawContext& given) const {
     if (!visible || isMask_) return;
+    DrawContext outer = given;
+    if (placement_ && placement_->onFrames) outer.fraction = 0;
     const Pose pose = drawnPose(outer.fraction);
     DrawContext context = outer;
     context.transform = outer.transform * mount(outer.fraction) * pose.transform();

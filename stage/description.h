@@ -73,6 +73,8 @@ struct Placement {
     Life life;
     Entrance entrance = Entrance::None;
     bool hidden = false;
+    /// It and all in it are drawn as they stand at each frame, not glided between frames.
+    bool onFrames = false;
     Colour tint;
     Colour glow;
     std::optional<Input> input;

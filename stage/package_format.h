@@ -93,8 +93,8 @@ PINEWOOD_PACKED(Keyframe, frame, pose, ease)
 PINEWOOD_PACKED(Life, sway, bob, slide, pulse, twinkle, spin, period, phase)
 PINEWOOD_PACKED(HitArea, generousBox, rect)
 PINEWOOD_PACKED(FrameRange, first, last)
-PINEWOOD_PACKED(Placement, name, symbol, frames, pose, keys, life, entrance, hidden, tint, glow, input, hit,
-                joint)
+PINEWOOD_PACKED(Placement, name, symbol, frames, pose, keys, life, entrance, hidden, onFrames, tint, glow,
+                input, hit, joint)
 PINEWOOD_PACKED(Cue, frame, verb, subject, argument, path, input, count, onlyPass, under)
 PINEWOOD_PACKED(Label, name, frame)
 PINEWOOD_PACKED(Rig, name, hip, shoulder, neck, headSize, armBone, tail, beat)

@@ -131,6 +131,26 @@ TEST_F(Timeline, KeysAndTweensAreDrawnBetweenFramesWithoutChangingTheStory) {
     EXPECT_FLOAT_EQ(scene["b"].x, 20);
 }
 
+TEST_F(Timeline, WhatKeepsToTheFramesIsDrawnAsAtTheFrameButItsTweensGlide) {
+    Clip& scene = show(R"(
+        scene:
+          children:
+            - name: calm
+              pace: frames
+              children:
+                - {name: a, use: square, keys: {1: {}, 5: {at: [40, 0], ease: linear}}, life: {bob: 8, period: 4}}
+                - {name: t, use: square}
+            - {name: b, use: square, keys: {1: {}, 5: {at: [40, 0], ease: linear}}})");
+    stage.tweens.start(scene["calm.t"], {.x = 100, .seconds = 0.4, .ease = Ease::Linear});
+    tick(1);
+    const DrawList atFrame = stage.draw(0);
+    const DrawList between = stage.draw(0.5F);
+    ASSERT_EQ(between.size(), 3U);
+    EXPECT_EQ(between[0].transform, atFrame[0].transform);
+    EXPECT_FLOAT_EQ(between[1].transform.tx, 30);
+    EXPECT_FLOAT_EQ(between[2].transform.tx, 15);
+}
+
 TEST_F(Timeline, APauseHoldsOnlyTheTweensThatHeedIt) {
     Clip& scene =
         show("scene: {children: [{name: a, use: square}, {name: b, use: square}, {name: c, use: square}]}");

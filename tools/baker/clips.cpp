@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kClipKeys[]{"frames",  "labels", "children", "states", "front", "cues",
                                        "input",   "hit",    "mask",     "text",   "size",  "colour",
                                        "outline", "align",  "width",    "fill",   "box",   "clip"};
-constexpr std::string_view kPlacementKeys[]{"name",   "at",   "scale", "rotate", "alpha",
-                                            "flip",   "in",   "keys",  "life",   "enter",
-                                            "hidden", "tint", "glow",  "input",  "hit"};
+constexpr std::string_view kPlacementKeys[]{"name", "at",    "scale", "rotate", "alpha",  "flip",
+                                            "in",   "keys",  "life",  "enter",  "hidden", "tint",
+                                            "glow", "input", "hit",   "pace"};
 constexpr std::string_view kKeyframeKeys[]{"at", "scale", "rotate", "alpha", "flip", "ease"};
 constexpr std::string_view kLifeKeys[]{"sway", "bob", "slide", "pulse", "twinkle", "spin", "period", "phase"};
 constexpr std::string_view kUseKeys[]{"use"};
@@ -112,6 +112,8 @@ Placement readPlacement(const Value& written, const ClipDescription& parent) {
             {{"pop", Entrance::Pop}, {"fade", Entrance::Fade}, {"drop", Entrance::Drop}});
     }
     if (const Value* hidden = written.find("hidden")) placement.hidden = hidden->flag();
+    if (const Value* pace = written.find("pace"))
+        placement.onFrames = pace->oneOf<bool>({{"frames", true}, {"smooth", false}});
     if (const Value* tint = written.find("tint")) placement.tint = readTint(*tint);
     if (const Value* glow = written.find("glow")) placement.glow = glow->colour();
     if (const Value* input = written.find("input")) placement.input = readInput(*input);
