@@ -60,8 +60,6 @@ public:
     /// All can be answered at once, in any order, and no bubble opens. The hand shows the first that is left
     /// once `remind` is called, and after a wrong drop. Bubbles that open meanwhile are the scene's own.
     void offerAll(std::vector<Request> list);
-    /// How many of the requests on offer are left.
-    std::size_t left() const { return list_.size(); }
     /// While a request is open, the hand shows the way again: what to take, or where the thing in the hand
     /// goes.
     void remind() {
@@ -95,7 +93,6 @@ private:
     void put(std::vector<Request> list);
     void showTheWay();
     const Request* current() const;
-    Request* current() { return const_cast<Request*>(std::as_const(*this).current()); }
     /// The request of the thing in the hand, if any.
     std::optional<std::size_t> carried() const;
     std::pair<std::size_t, Clip*> tapped() const;

@@ -37,11 +37,8 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
 }
 
 void Step1_Bramblet::setTweenValue() {
-    if (actIsOpen()) hand_.clear();
-    if (canCollectStuff) bag_.settle();
-    carry.flyBack([this] { pointAtSleepingBag(); });
+    carry.flyBack();
     playEffects("drop");
-    if (actIsOpen()) ++wrongCnt;
     cast_.disappoint();
 }
 

@@ -41,7 +41,7 @@ private:
     void onTap(const PointerEvent& event) override;
     bool mayPick(const std::string& item) const;
     void attachDragObject(Clip& item);
-    /// A thing that nothing wants flies back.
+    /// A thing that nothing wants flies back. While an act is open its list's requests see to every drop.
     void setTweenValue();
 
     // acts.cpp: packing, the wardrobe and dressing.

@@ -115,9 +115,9 @@ void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
     hand.clear();
 }
 
-void Step3_Bramblet::setTweenValue(std::function<void()> landed, std::optional<Point> home) {
+void Step3_Bramblet::setTweenValue(std::function<void()> landed) {
     hand.clear();
-    home ? carry.flyBack(*home, std::move(landed)) : carry.flyBack(std::move(landed));
+    carry.flyBack(std::move(landed));
     playEffects("drop");
     cast.disappoint();
 }

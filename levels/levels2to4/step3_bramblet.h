@@ -41,8 +41,8 @@ public:
 
     /// Takes a thing into the hand, as the object carrier's frame of that label.
     void attachDragObject(std::string_view item, Clip* source);
-    /// A wrong drop: the thing flies to `home`, or to its source, and a waiting Mirel minds.
-    void setTweenValue(std::function<void()> landed = {}, std::optional<Point> home = {});
+    /// A wrong drop: the thing flies back to its source, and a waiting Mirel minds.
+    void setTweenValue(std::function<void()> landed = {});
 
     /// Cuts the short remarks with which people urge and praise.
     void stopSounds();
