@@ -37,9 +37,22 @@ constexpr float kMostHairSwing = 22;
 constexpr Point kEyes{0, 3};
 constexpr Point kBrow{20, -16};
 constexpr Point kMouth{0, 24};
-constexpr Point kFeatureTravel{10, 6};
-constexpr Point kPupilTravel{2.8F, 2.8F};
-constexpr float kFringeTravel = 0.2F;
+
+// A look turns the head: the face slides and narrows towards it, the cheeks less, the fringe a little, and
+// the ear on that side goes behind the face. A look down lowers the face and the hair and raises the ears.
+constexpr Point kFeatureTravel{14, 8};
+constexpr float kFeatureSqueeze = 0.1F;
+constexpr float kCheekShare = 0.75F;
+constexpr float kCheekSqueeze = 0.2F;
+constexpr Point kFringeShare{0.2F, 0.35F};
+constexpr float kEarTuck = 10;
+constexpr float kEarLift = 4;
+
+// Each pupil rolls to the edge of its white, narrowing as an eyeball's would, and stays inside it.
+constexpr float kEyeApart = 19;
+constexpr Point kWhiteInside{9.1F, 10};  ///< Half the white within its outline; the iris hangs a little low.
+constexpr Point kIris{7.2F, 8.4F};       ///< Half the iris's width and height.
+constexpr Point kPupilSqueeze{0.3F, 0.25F};
 constexpr float kLeastOpenMouth = 0.25F;
 constexpr float kBrowLiftOfSpeech = 1.5F;
 
@@ -182,10 +195,14 @@ private:
     void head() const {
         const Face& face = figure_.faceAt(puppet_.ageOf(puppet_.act_, context_.fraction));
         const Point turn = looking(kFeatureTravel);
-        const Transform features = bones_.head * Transform::placing(turn);
-        const Transform fringe = bones_.head * Transform::placing({turn.x * kFringeTravel, 0});
+        const float across = std::min(1.0F, std::abs(posture_[Axis::LookX]));
+        const Transform features = bones_.head * Transform::placing(turn, 0, 1 - kFeatureSqueeze * across);
+        const Transform fringe =
+            bones_.head * Transform::placing({turn.x * kFringeShare.x, turn.y * kFringeShare.y});
+        part("hair", bones_.head * Transform::placing({0, turn.y * kFringeShare.y}));
+        ears();
         part("head", bones_.head);
-        part("cheeks", features);
+        part("cheeks", bones_.head * Transform::placing(turn * kCheekShare, 0, 1 - kCheekSqueeze * across));
         eyes(face, features);
         browsAndMouth(face, features);
         part("fringe", fringe);
@@ -198,6 +215,16 @@ private:
              std::min(1.0F, 2 * std::sin(drifted * std::numbers::pi_v<float>)));
     }
 
+    /// The ear on the side that the face turns to goes behind it; both rise as it looks down.
+    void ears() const {
+        for (const float side : {1.0F, -1.0F}) {
+            const float toward = std::clamp(side * posture_[Axis::LookX], 0.0F, 1.0F);
+            part("ear",
+                 bones_.head * Transform::placing(
+                                   {-side * kEarTuck * toward, -posture_[Axis::LookY] * kEarLift}, 0, side));
+        }
+    }
+
     void eyes(const Face& face, const Transform& features) const {
         if (!find("lids_" + face.eyes, ""))
             return part("eyes_" + face.eyes, features * Transform::placing(kEyes));
@@ -206,7 +233,14 @@ private:
         if (open < kLeastOpenEye) return part("eyes_shut", features * Transform::placing(kEyes));
         const Transform place = features * Transform::placing(kEyes, 0, 1, open);
         part("eye_whites", place);
-        part("pupils", place * Transform::placing(looking(kPupilTravel)));
+        Point look{posture_[Axis::LookX], posture_[Axis::LookY]};
+        look = look * (1 / std::max(1.0F, std::hypot(look.x, look.y)));
+        const Point narrow{1 - kPupilSqueeze.x * std::abs(look.x), 1 - kPupilSqueeze.y * std::abs(look.y)};
+        const Point room{kWhiteInside.x - kIris.x * narrow.x, kWhiteInside.y - kIris.y * narrow.y};
+        for (const float side : {-1.0F, 1.0F}) {
+            part("pupil", place * Transform::placing({side * kEyeApart + look.x * room.x, look.y * room.y}, 0,
+                                                     narrow.x, narrow.y));
+        }
         part("lids_" + face.eyes, place);
     }
 

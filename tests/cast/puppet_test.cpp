@@ -67,11 +67,71 @@ TEST_F(Cast, EveryMotionStanceAndFaceDrawsAWholeFigureThatCanBeTapped) {
         SCOPED_TRACE(pose.name);
         who.gotoAndStop(pose.name);
         for (int frame = 0; frame < 30; ++frame, stage.tick()) {
-            ASSERT_THAT(stage.draw(0.5F).size(), AllOf(testing::Ge(21U), testing::Le(27U)));
+            ASSERT_THAT(stage.draw(0.5F).size(), AllOf(testing::Ge(24U), testing::Le(31U)));
             ASSERT_EQ(targetAt(who.bounds().centre()), "who");
         }
     }
     EXPECT_THAT(stage.takeMissing(), testing::IsEmpty());
+}
+
+TEST_F(Cast, WhereverTheyLookThePupilsStayInTheirWhitesAndTheEyesOnTheFace) {
+    const std::string people[]{"mirel", "jas", "liam", "jack", "teacher"};
+    std::string poses;
+    std::vector<std::string> looks;
+    for (const char* x : {"-1.4", "-1", "-0.6", "0", "0.6", "1", "1.4"}) {
+        for (const char* y : {"-1.4", "-1", "-0.6", "0", "0.6", "1", "1.4"}) {
+            looks.push_back(std::string("[") + x + ", " + y + "]");
+            poses += "l" + std::to_string(looks.size()) + ": {motion: still, look: " + looks.back() + "}, ";
+        }
+    }
+    std::string children;
+    for (const std::string& person : people)
+        children +=
+            "{name: " + person + ", at: [400, 400], puppet: " + person + ", poses: {" + poses + "}}, ";
+    Clip& scene = show("scene: {children: [" + children + "]}");
+
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        constexpr float kSlack = 0.25F;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
+    };
+    const Picture* whites = &library.drawing("cast/eye_whites")->picture;
+    for (const std::string& person : people) {
+        for (const std::string& other : people) scene[other].visible = other == person;
+        const Picture* pupil = &library.drawing("cast/" + person + "_pupil")->picture;
+        const Picture* head = &library.drawing("cast/" + person + "_head")->picture;
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            SCOPED_TRACE(person + " looks " + looks[i]);
+            scene[person].gotoAndStop("l" + std::to_string(i + 1));
+            tick(4);
+            DrawList list = stage.draw(0);
+            for (int frame = 0; seq::count(list, whites, &DrawCommand::picture) == 0 && frame < 9; ++frame) {
+                tick(1);  // past a blink
+                list = stage.draw(0);
+            }
+            const auto find = [&](const Picture* picture) {
+                std::vector<const DrawCommand*> found;
+                for (const DrawCommand& command : list)
+                    if (command.picture == picture) found.push_back(&command);
+                return found;
+            };
+            const std::vector<const DrawCommand*> eyes = find(whites);
+            const std::vector<const DrawCommand*> pupils = find(pupil);
+            const std::vector<const DrawCommand*> faces = find(head);
+            ASSERT_EQ(eyes.size(), 1U);
+            ASSERT_EQ(pupils.size(), 2U);
+            ASSERT_EQ(faces.size(), 1U);
+            // Each as the drawing that it lies on sees it.
+            const auto seenBy = [](const DrawCommand* outer, const DrawCommand* inner) {
+                return (outer->transform.inverse() * inner->transform)(inner->picture->box);
+            };
+            EXPECT_TRUE(within(seenBy(faces[0], eyes[0]), head->box));
+            const Rect left = seenBy(eyes[0], pupils[0]);
+            const Rect right = seenBy(eyes[0], pupils[1]);
+            EXPECT_TRUE(within(left, whites->box) && within(right, whites->box));
+            EXPECT_TRUE(left.right() < 0 && right.x > 0) << "one pupil in each eye";
+        }
+    }
 }
 
 TEST_F(Cast, AHeldThingGlidesWithTheHandIntoTheNextPoseAndKeepsTimeWithOver) {
