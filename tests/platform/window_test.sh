@@ -9,6 +9,8 @@ scratch=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# In a UTF-8 locale the X library marks a window's name as UTF-8, which xdotool's search does not match.
+export LC_ALL=C
 
 # The desktop's message bus keeps a table until the process ends, which is no leak of ours.
 echo leak:libdbus >"$scratch/leaks"
