@@ -15,17 +15,18 @@ struct Treatment {
     std::string_view place;  ///< Where the item goes; none if a tap on it is all.
     std::string_view jack;   ///< His pose meanwhile, which is also the label of `care`; none: no wait.
     std::string_view leg;    ///< The leg's picture afterwards.
+    std::string_view mirel;  ///< What Mirel does as it is used; without Jack's wait, it ends at rest.
     bool comesBack = false;  ///< The item is not used up.
 };
 
 constexpr Treatment kTreatments[]{
-    {"h_Dlotion", "lotion", "hitCotton", "", "wound", true},
-    {"h_Dcotton", "cotton", "hitLeg", "apply_lotionCotton", "clean"},
-    {"h_Dcream", "cream", "hitLeg", "apply_cream", "cream", true},
-    {"h_Dcotton1", "cotton1", "hitLeg", "", "cotton"},
-    {"h_Dbandage", "bandage", "hitLeg", "", "bandage"},
-    {"h_DRbandage", "Rbandage", "hitLeg", "apply_Rbandage", "Rbandage"},
-    {"h_Dbandage1", "hitLeg", "", "bandage_remove", "empty"},
+    {"h_Dlotion", "lotion", "hitCotton", "", "wound", "pour", true},
+    {"h_Dcotton", "cotton", "hitLeg", "apply_lotionCotton", "clean", "dab"},
+    {"h_Dcream", "cream", "hitLeg", "apply_cream", "cream", "dab", true},
+    {"h_Dcotton1", "cotton1", "hitLeg", "", "cotton", "put_on"},
+    {"h_Dbandage", "bandage", "hitLeg", "", "bandage", "put_on"},
+    {"h_DRbandage", "Rbandage", "hitLeg", "apply_Rbandage", "Rbandage", "wrap"},
+    {"h_Dbandage1", "hitLeg", "", "bandage_remove", "empty", "peel"},
 };
 
 }  // namespace
@@ -74,6 +75,7 @@ void Step12_Camping_Zoom::onTap(const PointerEvent& event) {
 
 void Step12_Camping_Zoom::attachDragObject() {
     pickUp(item().name, &item());
+    cast_.pose(Who::Mirel, "reach_for");
 }
 
 void Step12_Camping_Zoom::wrongDrop() {
@@ -91,13 +93,13 @@ void Step12_Camping_Zoom::treat() {
     updateScoreBar();
     cast_.bubble(Who::Mirel).close();
     cast_.endWaiting();
+    cast_.pose(Who::Mirel, treatment.mirel);
     if (treatment.item == "lotion") {
         playEffects("stopHighLight");
         return (*this)["cotton.c1"].gotoAndPlay(2);
     }
     if (treatment.jack.empty()) return finishTreatment();
     if (treatment.place.empty()) (*this)["leg"].gotoAndStop("bandage_disappear");
-    cast_.pose(Who::Mirel, "look_jack_leg");
     cast_.pose(Who::Jack, treatment.jack);
     (*this)["care"].gotoAndStop(treatment.jack);
 }
@@ -128,7 +130,8 @@ void Step12_Camping_Zoom::finishTreatment() {
 void Step12_Camping_Zoom::askForTreatment() {
     busy = false;
     nextAction = kTreatments[treatment_].request;
-    cast_.pose(Who::Mirel, "normal");
+    // After a thing used without a wait she is still at work, and comes to rest as she asks for the next.
+    if (treatment_ == 0 || !kTreatments[treatment_ - 1].jack.empty()) cast_.pose(Who::Mirel, "normal");
     cast_.bubble(Who::Mirel).request();
 }
 

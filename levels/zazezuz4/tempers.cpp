@@ -9,10 +9,12 @@ using S = SoundController_Camping;
 
 // The calm, tense and sobbing poses with a thing in the hands follow one another in the clip.
 constexpr Rung kMirelLadder[]{
-    {"normal", "watch", "watch"},     {"watch", "tense", "tense"},    {"tense", "sob", "sob"},
-    {"sob", "tense", "tense"},        {"normal_key", "+1", "tense"},  {"normal_firstAid", "+1", "tense"},
-    {"normal_sticks", "+1", "tense"}, {"normal_pole", "+1", "tense"}, {"normal_fish", "+1", "tense"},
-    {"tense_*", "+1", "sob"},         {"sob_*", "-1", "tense"},
+    {"normal", "watch", "watch"},       {"reach_for", "watch", "watch"},
+    {"watch", "tense", "tense"},        {"tense", "sob", "sob"},
+    {"sob", "tense", "tense"},          {"normal_key", "+1", "tense"},
+    {"normal_firstAid", "+1", "tense"}, {"normal_sticks", "+1", "tense"},
+    {"normal_pole", "+1", "tense"},     {"normal_fish", "+1", "tense"},
+    {"tense_*", "+1", "sob"},           {"sob_*", "-1", "tense"},
 };
 constexpr Rung kJasLadder[]{{"normal", "watch", "watchJas"},     {"watch", "tense", "tenseJas"},
                             {"tense", "sob", "sobJas"},          {"sob", "tense", "tenseJas"},
@@ -29,9 +31,11 @@ constexpr Rung kJackLadder[]{{"normal", "watch", "watchJack"},   {"watch", "tens
 constexpr Rung kTeacherLadder[]{
     {"normal", "tense", ""}, {"normal_firstAid", "+1", ""}, {"normal_fish", "+1", ""}};
 
-// A wrong drop skips the watching.
-constexpr Rung kMirelUpset[]{
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}};
+// A wrong drop skips the watching. Mirel may be reaching for the thing that she is brought.
+constexpr Rung kMirelUpset[]{{"normal", "tense", "tense"},
+                             {"reach_for", "tense", "tense"},
+                             {"watch", "tense", "tense"},
+                             {"tense", "sob", "sob"}};
 constexpr Rung kJasUpset[]{
     {"normal", "tense", "tenseJas"}, {"watch", "tense", "tenseJas"}, {"tense", "sob", "sobJas"}};
 constexpr Rung kLiamUpset[]{

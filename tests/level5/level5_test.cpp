@@ -89,16 +89,23 @@ TEST(Level5, TheCloseUpBorrowsCoinsAndClockAndTheKneeGetsBetterStepByStep) {
     int seconds = game.scene().clock.levelTime;
     EXPECT_GT(seconds, 0);
 
+    // Mirel is seen at work on each, also on those put on without a wait.
+    const std::set<std::string> acts{"pour", "dab", "put_on", "wrap", "peel"};
     std::vector<std::string> knee;
+    std::vector<std::string> mirel;
+    std::string was;
     game.walkUntil(kLevel, [&] {
         if (game.level() != kFirstAid) return true;
         seconds = game.scene().clock.levelTime;
         const std::string& picture = game.scene()["leg"].currentLabel();
         if (knee.empty() || knee.back() != picture) knee.push_back(picture);
+        const std::string& doing = game.scene()["baby"].currentLabel();
+        if (doing != std::exchange(was, doing) && acts.contains(doing)) mirel.push_back(doing);
         return false;
     });
     EXPECT_THAT(knee, ElementsAre("wound", "clean", "cream", "cotton", "bandage", "Rbandage",
                                   "bandage_disappear", "empty"));
+    EXPECT_THAT(mirel, ElementsAre("pour", "dab", "dab", "put_on", "put_on", "wrap", "peel"));
     EXPECT_GE(game.scene().clock.levelTime, seconds);
     EXPECT_EQ(game.stored()["coins"], TestStore::kCoins + 200);
     EXPECT_EQ(game.stored()["L5A1"], false);
