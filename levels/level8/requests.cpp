@@ -9,7 +9,58 @@ namespace {
 constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
+/// While a request waits, who looks at what it is about: the thing, the place or the one asked for.
+struct Gaze {
+    std::string_view request;
+    Who who;
+    std::string_view pose;
+};
+
+constexpr Gaze kGazes[]{
+    {"h_baby3", Who::Liam, "look_right"},
+    {"h_baby3", Who::Jas, "look_left"},
+    {"h_baby3", Who::Jack, "look_left"},
+    {"l_Dguitar", Who::Liam, "ask_guitar"},
+    {"jc_Ddrum", Who::Jack, "ask_drum"},
+    {"jc_jack2", Who::Jack, "ask_chair"},
+    {"j_jas2", Who::Jas, "ask_chair"},
+    {"h_Dtelescope", Who::Mirel, "ask_telescope"},
+    {"j_Dtelescope", Who::Jas, "ask_telescope"},
+    {"l_Dtelescope", Who::Liam, "ask_telescope"},
+    {"jc_Dtelescope", Who::Jack, "ask_telescope"},
+};
+
+/// The ladder with a rung for the "ask_" poses of `kGazes` beside the one for "normal": looking at what they
+/// asked for, one waits as calmly as at rest.
+std::vector<Rung> withGazes(Ladder ladder) {
+    std::vector<Rung> rungs(ladder.begin(), ladder.end());
+    for (const Rung& rung : ladder) {
+        if (rung.from == "normal") rungs.push_back({"ask_*", rung.to, rung.effect});
+    }
+    return rungs;
+}
+
 }  // namespace
+
+Role camperWithGazes(Who who, std::string_view bubble, std::string_view opened) {
+    struct Ladders {
+        std::vector<Rung> calm, upset;
+    };
+    // Made once, as the roles keep views of them.
+    static const std::array<Ladders, kEveryone.size()> kLadders = [] {
+        std::array<Ladders, kEveryone.size()> all;
+        for (const Who one : kEveryone) {
+            const Temper& temper = temperOf(one);
+            all.at(static_cast<std::size_t>(one)) = {withGazes(temper.ladder), withGazes(temper.upset)};
+        }
+        return all;
+    }();
+    Role role = camper(who, bubble, opened);
+    const Ladders& ladders = kLadders.at(static_cast<std::size_t>(who));
+    role.temper.ladder = ladders.calm;
+    role.temper.upset = ladders.upset;
+    return role;
+}
 
 Who askerOf(std::string_view request) {
     for (const auto& [prefix, who] : kAskers) {
@@ -150,6 +201,9 @@ Request Step11_Camping::requestOf(std::string_view action) {
 
 void Step11_Camping::ask(std::string_view request) {
     requests_.ask(requestOf(request));
+    for (const Gaze& gaze : kGazes) {
+        if (gaze.request == request) cast_.pose(gaze.who, gaze.pose);
+    }
 }
 
 }  // namespace pinewood
