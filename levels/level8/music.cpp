@@ -53,10 +53,11 @@ void Step11_Camping::danceDone() {
     });
 }
 
+/// The bubbles go back to their places in the scene: each hangs over its own child's head, clear of the face.
 void Step11_Camping::groupOnChairs() {
-    cast_.bubble(Who::Mirel).setHintPosition({386, 158});
+    cast_.bubble(Who::Mirel).setHintPosition({352, 158});
     cast_.bubble(Who::Liam).setHintPosition({276, 148});
-    cast_.bubble(Who::Jack).setHintPosition({547, 189});
+    cast_.bubble(Who::Jack).setHintPosition({586, 172});
     meteoriteFalls();
 }
 
