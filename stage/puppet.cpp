@@ -39,7 +39,8 @@ constexpr Point kBrow{20, -16};
 constexpr Point kMouth{0, 24};
 
 // A look turns the head: the face slides and narrows towards it, the cheeks less, the fringe a little, and
-// the ear on that side goes behind the face. A look down lowers the face and the hair and raises the ears.
+// the ear on that side goes behind the face. A look down lowers the face and raises the ears. The hair behind
+// the face is drawn with it, as one more picture the size of the head would cost a resampling at every turn.
 constexpr Point kFeatureTravel{14, 8};
 constexpr float kFeatureSqueeze = 0.1F;
 constexpr float kCheekShare = 0.75F;
@@ -199,7 +200,6 @@ private:
         const Transform features = bones_.head * Transform::placing(turn, 0, 1 - kFeatureSqueeze * across);
         const Transform fringe =
             bones_.head * Transform::placing({turn.x * kFringeShare.x, turn.y * kFringeShare.y});
-        part("hair", bones_.head * Transform::placing({0, turn.y * kFringeShare.y}));
         ears();
         part("head", bones_.head);
         part("cheeks", bones_.head * Transform::placing(turn * kCheekShare, 0, 1 - kCheekSqueeze * across));

@@ -67,7 +67,7 @@ TEST_F(Cast, EveryMotionStanceAndFaceDrawsAWholeFigureThatCanBeTapped) {
         SCOPED_TRACE(pose.name);
         who.gotoAndStop(pose.name);
         for (int frame = 0; frame < 30; ++frame, stage.tick()) {
-            ASSERT_THAT(stage.draw(0.5F).size(), AllOf(testing::Ge(24U), testing::Le(31U)));
+            ASSERT_THAT(stage.draw(0.5F).size(), AllOf(testing::Ge(23U), testing::Le(30U)));
             ASSERT_EQ(targetAt(who.bounds().centre()), "who");
         }
     }

@@ -104,6 +104,21 @@ TEST(Level4, SixLinesWinEvenInTheLastFrameAndFiveLose) {
     }
 }
 
+TEST(Level4, EveryHintGlowsBrightLikeTheFirst) {
+    TestGame game(1, kAfterDinner);
+    walkToBoard(game);
+    for (int line = 0; line < 3; ++line) {
+        game.tickUntil([&] { return !glowing(game).empty(); });
+        for (const ClipHandle& tile : game.scene()["puzzle_solve.puzzle"].children()) {
+            const Colour glow = tile->glow;
+            if (glow.a != 0) {
+                EXPECT_GE(std::max({glow.r, glow.g, glow.b}), 200) << "line " << line;
+            }
+        }
+        traceHint(game);
+    }
+}
+
 TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
     TestGame game(1, kAfterDinner);
     walkToBoard(game);

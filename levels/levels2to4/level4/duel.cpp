@@ -54,7 +54,7 @@ constexpr int kPulseFrames = 10;
 constexpr int kChimeFrame = 2;
 constexpr float kSwellPerFrame = 0.03F;
 constexpr Colour kTutorialGlow{0, 255, 0, 255};
-constexpr Colour kHintGlow{0, 0, 0, 255};
+constexpr Colour kHintGlow{255, 255, 0, 255};
 constexpr Colour kTraced{255, 200, 0, 110};
 
 std::string nameOf(Cell cell) {
