@@ -120,6 +120,11 @@ void Step7_Camping::onTap(const PointerEvent& event) {
     showHint();
 }
 
+/// The free wood area that the hand taps while a pair is sent.
+int Step7_Camping::offeredArea() const {
+    return isFree(kWoodAreas[0]) ? kWoodAreas[0] : kWoodAreas[1];
+}
+
 /// Whether the pair of that child is yet to be sent to a wood area.
 bool Step7_Camping::choosesArea(Who who) {
     return cast.bubble(Who::Teacher).asks(kChooseArea) && (who == Who::Mirel ? girlsArea_ : boysArea_) == 0;
@@ -144,7 +149,8 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
         if (!choosesArea(pair.who) || (&tapped != &cast[pair.who] && &tapped != &cast[pair.partner]))
             continue;
         cast[pair.partner].hide();
-        requests_.hold("pair", &cast[pair.who], pair.carrier);
+        // The pair looks at the area that the hand offers.
+        requests_.hold("pair" + std::to_string(offeredArea()), &cast[pair.who], pair.carrier);
         return true;
     }
     return false;
@@ -187,10 +193,7 @@ void Step7_Camping::showHint() {
     if (requests_.open()) return;
     if (!takesTaps()) return hand_.tap(nullptr);
     // Either free area will do: the hand taps the first, and the other is marked too.
-    if (choosingArea) {
-        const int area = isFree(kWoodAreas[0]) ? kWoodAreas[0] : kWoodAreas[1];
-        return hand_.tap((*this)["stick" + std::to_string(area)]);
-    }
+    if (choosingArea) return hand_.tap((*this)["stick" + std::to_string(offeredArea())]);
     if (!carry.holding()) return hand_.tap(wanted());
     // What Mirel sorts is handed to her; anything else is to be put back.
     Clip* home = carry.targetObject();

@@ -71,6 +71,7 @@ private:
     std::optional<Request> requestOf(std::string_view action);
     void onTap(const PointerEvent& event) override;
     bool choosesArea(Who who);
+    int offeredArea() const;
     void pickObject(Clip& tapped);
     void holdAtSize(float scale);
     bool pickPair(const Clip& tapped);

@@ -28,8 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Mirel and Jack, and the teacher holds the kit in her hand.
         .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "l1+s2", "l4+s5",
                     "s6+p2"},
-        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair", "Dbaby.sticks", "Djas.alone", "Djas.sticks",
-                        "Dliam.pair", "Dliam.sticks", "hitFirstAid1", "lotion"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.sticks", "Djas.alone",
+                        "Djas.sticks", "Dliam.pair2", "Dliam.pair3", "Dliam.sticks", "hitFirstAid1",
+                        "lotion"},
         // Either pair of children may go to either wood.
         .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
 
