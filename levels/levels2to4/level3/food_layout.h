@@ -17,7 +17,6 @@ public:
     bool isComplete() const { return left_.empty(); }
     void close() { canCollectFood = false; }
 
-    void onFrame();
     void onPadOpened() { glow_.stop(); }
     void remindLater();
 
