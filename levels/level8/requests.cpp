@@ -30,37 +30,7 @@ constexpr Gaze kGazes[]{
     {"jc_Dtelescope", Who::Jack, "ask_telescope"},
 };
 
-/// The ladder with a rung for the "ask_" poses of `kGazes` beside the one for "normal": looking at what they
-/// asked for, one waits as calmly as at rest.
-std::vector<Rung> withGazes(Ladder ladder) {
-    std::vector<Rung> rungs(ladder.begin(), ladder.end());
-    for (const Rung& rung : ladder) {
-        if (rung.from == "normal") rungs.push_back({"ask_*", rung.to, rung.effect});
-    }
-    return rungs;
-}
-
 }  // namespace
-
-Role camperWithGazes(Who who, std::string_view bubble, std::string_view opened) {
-    struct Ladders {
-        std::vector<Rung> calm, upset;
-    };
-    // Made once, as the roles keep views of them.
-    static const std::array<Ladders, kEveryone.size()> kLadders = [] {
-        std::array<Ladders, kEveryone.size()> all;
-        for (const Who one : kEveryone) {
-            const Temper& temper = temperOf(one);
-            all.at(static_cast<std::size_t>(one)) = {withGazes(temper.ladder), withGazes(temper.upset)};
-        }
-        return all;
-    }();
-    Role role = camper(who, bubble, opened);
-    const Ladders& ladders = kLadders.at(static_cast<std::size_t>(who));
-    role.temper.ladder = ladders.calm;
-    role.temper.upset = ladders.upset;
-    return role;
-}
 
 Who askerOf(std::string_view request) {
     for (const auto& [prefix, who] : kAskers) {

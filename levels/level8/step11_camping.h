@@ -7,9 +7,6 @@
 
 namespace pinewood {
 
-/// A camper whose temper also rises from the poses in which they look at what they asked for.
-Role camperWithGazes(Who who, std::string_view bubble, std::string_view opened);
-
 /// Level 8: the children make music by the campfire until night falls, and then take turns at the telescope.
 class Step11_Camping : public Step_Camping {
 public:
@@ -76,11 +73,10 @@ private:
     // sounds.cpp
     static std::span<const EffectRow> effects();
 
-    Cast cast_{
-        *this,
-        {camperWithGazes(Who::Mirel, "hintH", "actHintH"), camperWithGazes(Who::Jas, "hintJ", "actHintJ"),
-         camperWithGazes(Who::Liam, "hintL", "actHintJ"), camperWithGazes(Who::Jack, "hintJC", "actHintJ"),
-         camperWithGazes(Who::Teacher, "hintT", "actHintT")}};
+    Cast cast_{*this,
+               {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
+                camper(Who::Liam, "hintL", "actHintJ"), camper(Who::Jack, "hintJC", "actHintJ"),
+                camper(Who::Teacher, "hintT", "actHintT")}};
     PointingHand hand_{*this};
     Requests requests_{*this, cast_, hand_};
     SkyView sky_{*this};
