@@ -14,6 +14,7 @@ struct FoodLayout::Load {
 namespace {
 
 constexpr int kFramesBeforeFirstHint = 4;
+constexpr Colour kGlow{255, 240, 60, 255};
 
 }  // namespace
 
@@ -85,6 +86,21 @@ void FoodLayout::remindLater() {
     glow_.pause();
     // The hand shows at once what is to be taken next, rather than where the last thing went.
     if (!step_.carry.holding()) step_.requests.remind();
+}
+
+/// Between the reminder's pulses the whole load that the hand taps keeps shining, so that the hand never
+/// points at a trolley where nothing glows.
+void FoodLayout::onFrame() {
+    const bool pointing = canCollectFood && !step_.carry.holding() && step_.hand.shows("tap");
+    const Clip& hand = step_["hand"];
+    for (const Load* load : left_) {
+        const std::vector<Clip*> things = thingsOf(*load);
+        const bool pointed = pointing && spotOf(*things.front()) == Point{hand.x, hand.y};
+        for (Clip* thing : things) {
+            if (pointed && thing->glow.a == 0) thing->glow = kGlow;
+            if (!pointed && thing->glow == kGlow) thing->glow = {};
+        }
+    }
 }
 
 std::vector<Clip*> FoodLayout::giveHint() {

@@ -17,6 +17,7 @@ public:
     bool isComplete() const { return left_.empty(); }
     void close() { canCollectFood = false; }
 
+    void onFrame();
     void onPadOpened() { glow_.stop(); }
     void remindLater();
 

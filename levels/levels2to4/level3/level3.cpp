@@ -155,6 +155,7 @@ private:
 
     void onArmed() override { tent_.isOpen() ? tent_.onArmed() : offerPraise(); }
     void onMove(const PointerEvent& event) override { tent_.onMove(event); }
+    void onFrame() override { food_.onFrame(); }
     void onPadOpened() override { food_.onPadOpened(); }
     void onPadClosed() override { food_.remindLater(); }
 
