@@ -84,9 +84,10 @@ std::optional<std::size_t> Requests::carried() const {
 void Requests::showTheWay() {
     open_ = true;
     if (list_.empty()) return;
-    const std::optional<std::size_t> held = carried();
-    if (held || (step_.carry.holding() && !holdingLoose())) {
-        const Request& request = list_[held.value_or(0)];
+    // Only the thing that a request carries has a place to go. Anything else in the hand, such as a thing on
+    // its way back from where nobody wanted it, leaves the hand showing what to take.
+    if (const std::optional<std::size_t> held = carried()) {
+        const Request& request = list_[*held];
         if (!request.dropGesture.empty()) return hand_.show(request.dropGesture);
         const std::vector<Clip*> places = showing(request.to);
         if (places.empty()) return;

@@ -60,8 +60,8 @@ public:
     /// All can be answered at once, in any order, and no bubble opens. The hand shows the first that is left
     /// once `remind` is called, and after a wrong drop. Bubbles that open meanwhile are the scene's own.
     void offerAll(std::vector<Request> list);
-    /// While a request is open, the hand shows the way again: what to take, or where the thing in the hand
-    /// goes.
+    /// While a request is open, the hand shows the way again: where the thing in the hand goes, if a request
+    /// carries it, and otherwise what to take.
     void remind() {
         if (open_) showTheWay();
     }

@@ -128,6 +128,36 @@ TEST(Level1, AfterAWrongDropTheHandShowsAThingStillOnTheList) {
     }
 }
 
+/// Dressed, Mirel asks for help with her bag, and a moment later the packing is offered. A thing taken from
+/// the room meanwhile, held or on its way back, has no place in the bag: the hand shows the way to the acts.
+TEST(Level1, AThingTakenBeforeThePackingIsOfferedIsShownNoPlace) {
+    // The offer comes 20 frames after her line, and a flight back takes 5: put down after 17, the compass is
+    // still on its way when the offer comes.
+    constexpr int kFramesBeforePuttingDown = 17;
+    for (const bool putDown : {false, true}) {
+        SCOPED_TRACE(putDown ? "on its way back" : "held");
+        TestGame game(kDressesFirst);
+        walkTo(game, "baby1", "help_pack_my_bag");
+        game.tapOn("compass");
+        game.tickUntil([&] { return game.scene().delays.pending("offer"); });
+        if (putDown) {
+            game.tick(kFramesBeforePuttingDown);
+            game.tap(kBareFloor);
+        }
+        const Clip& hand = game.scene()["hand"];
+        game.tickUntil([&] { return !hand.isAt("rest"); });
+        ASSERT_EQ(game.scene().carry.item(), "compass");
+        ASSERT_EQ(game.scene().carry.flying(), putDown);
+        EXPECT_TRUE(hand.currentLabel().starts_with("startAct")) << hand.currentLabel();
+
+        if (!putDown) game.tap(kBareFloor);
+        game.tickUntil([&] { return !game.scene().carry.holding(); });
+        game.tick();
+        EXPECT_TRUE(hand.currentLabel().starts_with("startAct")) << hand.currentLabel();
+        EXPECT_TRUE(Walk(game, 1).run());
+    }
+}
+
 TEST(Level1, MirelGrowsImpatientForHerBag) {
     TestGame game;
     walkTo(game, "hintH", "canAct");
