@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -90,6 +93,37 @@ TEST(Level3, TheLoadsGoOntoTheCarpetInAnyOrderAndEachComesBackWholeFromAWrongPla
     for (const char* laid : {"tiffin", "sanitizer", "bottleJ", "plateT"})
         EXPECT_TRUE(scene[laid].isShowing());
     EXPECT_TRUE(scene["baby1"].isAt("superb"));
+}
+
+TEST(Level3, TheLoadThatTheHandTapsShinesThroughTheReminderAndBetweenItsPulses) {
+    TestGame game(kTentFirst + 1);
+    game.walkUntil(3, [&] {
+        return game.step() && game.scene().nextAction == "t_Dfood" && !game.scene().busy &&
+               !game.scene().carry.holding() && game.scene()["trolly.plate1"].isShowing();
+    });
+    PlayStep& scene = game.scene();
+    const std::vector<std::vector<std::string>> loads{{"plate1", "plate2", "plate3", "plate4", "plate5"},
+                                                      {"bottleH1", "bottleL1", "bottleJ1", "bottleJC1"},
+                                                      {"tiffin1", "sanitizer1"}};
+    const Clip& hand = scene["hand"];
+    int pointing = 0;
+    std::vector<int> dark;
+    // Two pulses and the rests after them.
+    for (int frame = 0; frame < 150; ++frame) {
+        game.tick();
+        if (!hand.isAt("tap")) continue;
+        ++pointing;
+        const auto tapped = seq::findIf(loads, [&](const std::vector<std::string>& load) {
+            return seq::anyOf(load, [&](const std::string& thing) {
+                return scene["trolly"][thing].bounds().contains(Point{hand.x, hand.y});
+            });
+        });
+        ASSERT_NE(tapped, loads.end()) << "the hand taps between things in frame " << frame;
+        const auto unlit = [&](const std::string& thing) { return scene["trolly"][thing].glow.a == 0; };
+        if (seq::anyOf(*tapped, unlit)) dark.push_back(frame);
+    }
+    EXPECT_GT(pointing, 100);
+    EXPECT_THAT(dark, testing::IsEmpty()) << "frames in which the load that the hand taps does not shine";
 }
 
 TEST(Level3, EachStakeTakesOneBlowAndAHoveringHammerNone) {
