@@ -102,21 +102,22 @@ public:
 private:
     /// A part as the pose has it worn, as the character is dressed, as this person has it, or as everybody
     /// has.
-    const Drawing* find(const std::string& name, std::string_view slot) const {
+    const Drawing* find(std::string_view name, std::string_view slot) const {
         Puppet::FoundParts& found = puppet_.found_;
         const Persona* persona = puppet_.kept_.get();
         const auto of = std::tuple(&figure_, persona, persona ? persona->changesOfOutfit : 0,
                                    stage_.library.packagesRead());
         if (found.of != of) found = {of, {}};
-        std::string key = name;
-        key.append(1, '\n').append(slot);
-        const auto [place, isNew] = found.drawings.try_emplace(std::move(key));
-        if (isNew) place->second = lookUp(name, slot);
+        auto place = found.drawings.find(std::pair(name, slot));
+        if (place == found.drawings.end())
+            place =
+                found.drawings.emplace(std::pair(std::string(name), std::string(slot)), lookUp(name, slot))
+                    .first;
         return place->second;
     }
 
-    const Drawing* lookUp(const std::string& name, std::string_view slot) const {
-        const std::string own = "cast/" + rig_.name + "_" + name;
+    const Drawing* lookUp(std::string_view name, std::string_view slot) const {
+        const std::string own = "cast/" + rig_.name + "_" + std::string(name);
         if (!slot.empty()) {
             for (const std::string& piece : figure_.wear) {
                 if (const Drawing* worn = stage_.library.drawing(own + "_" + piece)) return worn;
@@ -129,11 +130,11 @@ private:
                 return worn;
         }
         const Drawing* usual = stage_.library.drawing(own);
-        return usual ? usual : stage_.library.drawing("cast/" + name);
+        return usual ? usual : stage_.library.drawing("cast/" + std::string(name));
     }
 
     /// Not everybody has every part.
-    void part(const std::string& name, const Transform& place, std::string_view slot = "",
+    void part(std::string_view name, const Transform& place, std::string_view slot = "",
               float alpha = 1) const {
         const Drawing* drawing = find(name, slot);
         if (!drawing) return;
