@@ -26,7 +26,10 @@ void Requests::opened() {
         if (otherwise_) otherwise_();
         return;
     }
-    if (const std::optional<Who> asker = current()->asker) cast_.beginWaiting(*asker);
+    if (const std::optional<Who> asker = current()->asker) {
+        if (!current()->gaze.empty()) cast_.pose(*asker, current()->gaze);
+        cast_.beginWaiting(*asker);
+    }
     showTheWay();
 }
 
