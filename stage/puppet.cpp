@@ -39,15 +39,18 @@ constexpr Point kBrow{20, -16};
 constexpr Point kMouth{0, 24};
 
 // A look turns the head: the face slides and narrows towards it, the cheeks less, the fringe a little, and
-// the ear on that side goes behind the face. A look down lowers the face and raises the ears. The hair behind
+// the ear on that side goes behind the face. A look down lowers the face, shortens it as the head tips
+// forward, lowers the lids and raises the ears, so that it reads as plainly as a look aside. The hair behind
 // the face is drawn with it, as one more picture the size of the head would cost a resampling at every turn.
-constexpr Point kFeatureTravel{14, 8};
+constexpr Point kFeatureTravel{14, 13};
 constexpr float kFeatureSqueeze = 0.1F;
-constexpr float kCheekShare = 0.75F;
+constexpr float kFeatureTip = 0.08F;
+constexpr float kLidDrop = 0.3F;
+constexpr Point kCheekShare{0.75F, 0.45F};  ///< The cheeks stay clear of the chin.
 constexpr float kCheekSqueeze = 0.2F;
-constexpr Point kFringeShare{0.2F, 0.35F};
+constexpr Point kFringeShare{0.2F, 0.45F};
 constexpr float kEarTuck = 10;
-constexpr float kEarLift = 4;
+constexpr float kEarLift = 6;
 
 // Each pupil rolls to the edge of its white, narrowing as an eyeball's would, and stays inside it.
 constexpr float kEyeApart = 19;
@@ -102,21 +105,22 @@ public:
 private:
     /// A part as the pose has it worn, as the character is dressed, as this person has it, or as everybody
     /// has.
-    const Drawing* find(const std::string& name, std::string_view slot) const {
+    const Drawing* find(std::string_view name, std::string_view slot) const {
         Puppet::FoundParts& found = puppet_.found_;
         const Persona* persona = puppet_.kept_.get();
         const auto of = std::tuple(&figure_, persona, persona ? persona->changesOfOutfit : 0,
                                    stage_.library.packagesRead());
         if (found.of != of) found = {of, {}};
-        std::string key = name;
-        key.append(1, '\n').append(slot);
-        const auto [place, isNew] = found.drawings.try_emplace(std::move(key));
-        if (isNew) place->second = lookUp(name, slot);
+        auto place = found.drawings.find(std::pair(name, slot));
+        if (place == found.drawings.end())
+            place =
+                found.drawings.emplace(std::pair(std::string(name), std::string(slot)), lookUp(name, slot))
+                    .first;
         return place->second;
     }
 
-    const Drawing* lookUp(const std::string& name, std::string_view slot) const {
-        const std::string own = "cast/" + rig_.name + "_" + name;
+    const Drawing* lookUp(std::string_view name, std::string_view slot) const {
+        const std::string own = "cast/" + rig_.name + "_" + std::string(name);
         if (!slot.empty()) {
             for (const std::string& piece : figure_.wear) {
                 if (const Drawing* worn = stage_.library.drawing(own + "_" + piece)) return worn;
@@ -129,11 +133,11 @@ private:
                 return worn;
         }
         const Drawing* usual = stage_.library.drawing(own);
-        return usual ? usual : stage_.library.drawing("cast/" + name);
+        return usual ? usual : stage_.library.drawing("cast/" + std::string(name));
     }
 
     /// Not everybody has every part.
-    void part(const std::string& name, const Transform& place, std::string_view slot = "",
+    void part(std::string_view name, const Transform& place, std::string_view slot = "",
               float alpha = 1) const {
         const Drawing* drawing = find(name, slot);
         if (!drawing) return;
@@ -197,12 +201,14 @@ private:
         const Face& face = figure_.faceAt(puppet_.ageOf(puppet_.act_, context_.fraction));
         const Point turn = looking(kFeatureTravel);
         const float across = std::min(1.0F, std::abs(posture_[Axis::LookX]));
-        const Transform features = bones_.head * Transform::placing(turn, 0, 1 - kFeatureSqueeze * across);
+        const Transform features =
+            bones_.head * Transform::placing(turn, 0, 1 - kFeatureSqueeze * across, 1 - kFeatureTip * down());
         const Transform fringe =
             bones_.head * Transform::placing({turn.x * kFringeShare.x, turn.y * kFringeShare.y});
         ears();
         part("head", bones_.head);
-        part("cheeks", bones_.head * Transform::placing(turn * kCheekShare, 0, 1 - kCheekSqueeze * across));
+        part("cheeks", bones_.head * Transform::placing({turn.x * kCheekShare.x, turn.y * kCheekShare.y}, 0,
+                                                        1 - kCheekSqueeze * across));
         eyes(face, features);
         browsAndMouth(face, features);
         part("fringe", fringe);
@@ -231,7 +237,11 @@ private:
         const float untilBlinkEnds = (1 - phaseOf(stage_, context_.fraction, rig_.beat)) * rig_.beat;
         const float open = std::min(1.0F, std::abs(2 * untilBlinkEnds / kBlinkFrames - 1));
         if (open < kLeastOpenEye) return part("eyes_shut", features * Transform::placing(kEyes));
-        const Transform place = features * Transform::placing(kEyes, 0, 1, open);
+        // The lids come down over the whites, whose lower edge stays.
+        const float lids = 1 - kLidDrop * down();
+        const Transform place =
+            features *
+            Transform::placing({kEyes.x, kEyes.y + kWhiteInside.y * (1 - lids)}, 0, 1, open * lids);
         part("eye_whites", place);
         Point look{posture_[Axis::LookX], posture_[Axis::LookY]};
         look = look * (1 / std::max(1.0F, std::hypot(look.x, look.y)));
@@ -257,6 +267,9 @@ private:
         part("mouth_" + (speaks ? face.talk : face.mouth),
              features * Transform::placing(kMouth, 0, 1, height));
     }
+
+    /// How far the look goes down, from 0 to 1.
+    float down() const { return std::clamp(posture_[Axis::LookY], 0.0F, 1.0F); }
 
     Point looking(Point travel) const {
         return {posture_[Axis::LookX] * travel.x, posture_[Axis::LookY] * travel.y};

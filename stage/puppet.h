@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string_view>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "stage/clip.h"
 #include "stage/skeleton.h"
@@ -45,8 +47,18 @@ private:
 
     /// The drawing of each part in each slot, as `Painter` found it for this figure, outfit and library.
     struct FoundParts {
+        /// By part and slot; looked up by views of them, so that a look-up copies nothing.
+        struct Order {
+            using is_transparent = void;
+            using Views = std::pair<std::string_view, std::string_view>;
+            template <typename A, typename B>
+            bool operator()(const A& a, const B& b) const {
+                return Views(a) < Views(b);
+            }
+        };
+
         std::tuple<const Figure*, const Persona*, long, int> of{};
-        std::unordered_map<std::string, const Drawing*> drawings;
+        std::map<std::pair<std::string, std::string>, const Drawing*, Order> drawings;
     };
 
     Act act_;

@@ -94,7 +94,9 @@ void Cast::settle(Who who) {
     calm(who);
 }
 
-void Cast::disappoint() {
+void Cast::sendBack(std::function<void()> landed, std::optional<Point> home) {
+    home ? step_.carry.flyBack(*home, std::move(landed)) : step_.carry.flyBack(std::move(landed));
+    step_.playEffects("drop");
     for (Member& person : members_) {
         if (person.live) person.impatience.disappoint(*person.live, person.role.temper.upset);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "activity/play/bubble.h"
 #include "activity/play/effect_table.h"
@@ -75,8 +77,10 @@ public:
     void calm(Who who);
     /// That person's request is over: the bubble goes, with any request on its way.
     void settle(Who who);
-    /// A wrong drop: whoever waits grows more impatient at once.
-    void disappoint();
+    /// A wrong drop: the held thing flies back with the drop sound, to `home` in its carrier's parent's units
+    /// or else to where it was taken, and whoever waits grows more impatient at once. Then `landed` is
+    /// called.
+    void sendBack(std::function<void()> landed = {}, std::optional<Point> home = {});
     /// Counts a frame of the wait of those who wait in sight.
     void tick();
 

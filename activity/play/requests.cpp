@@ -26,7 +26,10 @@ void Requests::opened() {
         if (otherwise_) otherwise_();
         return;
     }
-    if (const std::optional<Who> asker = current()->asker) cast_.beginWaiting(*asker);
+    if (const std::optional<Who> asker = current()->asker) {
+        if (!current()->gaze.empty()) cast_.pose(*asker, current()->gaze);
+        cast_.beginWaiting(*asker);
+    }
     showTheWay();
 }
 
@@ -205,9 +208,7 @@ void Requests::miss() {
         for (const ClipHandle& thing : together) thing->show();
         if (!list_.empty() && open_) showTheWay();
     };
-    step_.carry.targetObject() ? step_.carry.flyBack(landed) : step_.carry.flyBack(spotOf(*source_), landed);
-    step_.playEffects("drop");
-    cast_.disappoint();
+    cast_.sendBack(landed, step_.carry.targetObject() ? std::nullopt : std::optional(spotOf(*source_)));
 }
 
 void Requests::finish(std::size_t index, Clip& where) {

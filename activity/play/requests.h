@@ -37,6 +37,7 @@ struct Request {
     bool rewarded = true;       ///< Its end brings coins.
     std::string gesture{};      ///< The hand's own drawing of the request. None: it taps what is to be taken.
     std::string dropGesture{};  ///< Its drawing of where the thing goes. None: it points at the place.
+    std::string gaze{};  ///< The asker's pose while it waits, looking at what it asks for. None: as they are.
     std::function<void()> picked{};
     std::function<void()> missed{};  ///< What a wrong drop does besides the flight back.
     std::function<void(Clip& where)> done{};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "activity/play/play_step.h"
+#include "platform/sequences.h"
 
 namespace pinewood {
 
@@ -17,9 +17,7 @@ public:
         : step_(step), list_(std::move(list)), page_(std::move(page)), left_(std::move(items)) {}
 
     const std::vector<std::string>& left() const { return left_; }
-    bool wants(const std::string& item) const {
-        return std::find(left_.begin(), left_.end(), item) != left_.end();
-    }
+    bool wants(const std::string& item) const { return seq::find(left_, item) != left_.end(); }
     /// The act was done on an earlier visit.
     void skip() { left_.clear(); }
 

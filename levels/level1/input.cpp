@@ -37,9 +37,7 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
 }
 
 void Step1_Bramblet::setTweenValue() {
-    carry.flyBack();
-    playEffects("drop");
-    cast_.disappoint();
+    cast_.sendBack();
 }
 
 }  // namespace pinewood

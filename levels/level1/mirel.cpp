@@ -18,13 +18,14 @@ constexpr MoodSound kMoodSounds[]{
     {"watch", S::SOUND_WATCH}, {"tense", S::SOUND_TENSED}, {"sob", S::SOUND_SOB}};
 
 constexpr Rung kLadder[]{
-    {"normal", "watch", "watch"},
-    {"watch", "tense", "tense"},
-    {"tense", "sob", "sob"},
+    {"normal", "watch", "watch"}, {"normal_dressing", "watch", "watch"},
+    {"watch", "tense", "tense"},  {"tense", "sob", "sob"},
     {"sob", "tense", "tense"},
 };
-constexpr Rung kAfterWrongDrop[]{
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sob", "sob"}};
+constexpr Rung kAfterWrongDrop[]{{"normal", "tense", "tense"},
+                                 {"normal_dressing", "tense", "tense"},
+                                 {"watch", "tense", "tense"},
+                                 {"tense", "sob", "sob"}};
 
 }  // namespace
 
@@ -39,7 +40,7 @@ Roles Step1_Bramblet::roles() {
 }
 
 void Step1_Bramblet::onFrame() {
-    const bool atRest = mirel().isAt("normal") || mirel().isAt("watch");
+    const bool atRest = mirel().isAt(restingPose()) || mirel().isAt("watch");
     if (actIsOpen() || (showWaiting && atRest)) ++idleFrames_;
     if (idleFrames_ >= kFramesBeforeWaitingLine && atRest) waitingExp();
 
@@ -56,7 +57,7 @@ void Step1_Bramblet::onPadOpened() {
 void Step1_Bramblet::rightExp() {
     stopSounds();
     // By way of her rest, so that the line starts afresh even if she is just saying the same one.
-    mirel().gotoAndStop("normal");
+    mirel().gotoAndStop(restingPose());
     mirel().gotoAndStop(wrongCnt == 0 ? rightExpArray1.next() : rightExpArray2.draw(stage().random));
 }
 
@@ -68,7 +69,7 @@ void Step1_Bramblet::waitingExp() {
 
 void Step1_Bramblet::expDone() {
     idleFrames_ = 0;
-    mirel().gotoAndStop("normal");
+    mirel().gotoAndStop(restingPose());
     if (dressing_.left().empty() && dressing_.isOut()) {
         delays.after(kFramesBeforeDressingListLeaves, "listLeaves", [this] { dressing_.leave(); });
     }

@@ -75,6 +75,8 @@ private:
     PointingHand hand_{*this};
     Clip& cupboard() { return (*this)["cupboard"]; }
     bool actIsOpen() const { return canCollectStuff || canCollectStuff1; }
+    /// Mirel's pose at rest: she looks at the wardrobe while she is dressed, and at her bag otherwise.
+    std::string_view restingPose() const { return canCollectStuff1 ? "normal_dressing" : "normal"; }
 
     Checklist packing_{*this, "list1", "l1", {"torch", "compass", "bottle", "tiffin", "sBag", "firstAid"}};
     Checklist dressing_{*this, "list2", "l2", {"icard", "cap", "shoe", "camping"}};

@@ -29,6 +29,7 @@ void Step1_Bramblet::offerCallbacks() {
     });
     on("dressingListDropped", [this] {
         canCollectStuff1 = true;
+        mirel().gotoAndStop(restingPose());
         offerList(dressing_);
     });
     on("expDone", [this] { expDone(); });

@@ -47,14 +47,19 @@ void Step7_Camping::startNextAct() {
 }
 
 void Step7_Camping::pairArrives(int area) {
+    // The pair looks at the sticks between them: Jas and Jack stand on the left, Mirel and Liam on the right.
     if (carry.uses("Dbaby")) {
         girlsArea_ = area;
         cast.enter(Who::Mirel, numbered("baby", area));
         cast.enter(Who::Jas, numbered("jas", area));
+        cast.pose(Who::Jas, "look_pile_right");
+        cast.pose(Who::Mirel, "look_pile_left");
     } else {
         boysArea_ = area;
         cast.enter(Who::Liam, numbered("liam", area));
         cast.enter(Who::Jack, numbered("jack", area));
+        cast.pose(Who::Jack, "look_pile_right");
+        cast.pose(Who::Liam, "look_pile_left");
     }
     carry.removeDragObject();
     if (girlsArea_ == 0 || boysArea_ == 0) {

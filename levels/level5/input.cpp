@@ -159,9 +159,7 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
 /// Mirel takes whatever she is handed in the close-up, and sorts it herself.
 void Step7_Camping::dropObject() {
     if (!pointerOn(cast[Who::Mirel])) {
-        carry.flyBack();
-        playEffects("drop");
-        return cast.disappoint();
+        return cast.sendBack();
     }
     const std::string item = carry.item();
     carry.removeDragObject();

@@ -81,9 +81,7 @@ void Step12_Camping_Zoom::attachDragObject() {
 void Step12_Camping_Zoom::wrongDrop() {
     // The lotion stays in the hand until it is on the cotton.
     if (carry.item() == "lotion") return;
-    carry.flyBack();
-    playEffects("drop");
-    cast_.disappoint();
+    cast_.sendBack();
 }
 
 void Step12_Camping_Zoom::treat() {

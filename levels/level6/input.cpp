@@ -14,18 +14,22 @@ struct Step2_Bramblet_Zoom::Move {
     std::string_view dropArea;
     std::string_view arrivesAs;
     void (Step2_Bramblet_Zoom::*then)();
+    std::string_view gaze{};  ///< While the request waits, the one carried looks at where they are to go.
     bool withJas = false;
 };
 
 std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
     using Self = Step2_Bramblet_Zoom;
     static constexpr Move kMoves[]{
-        {"h_baby5", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::girlsAtGate, true},
-        {"j_jas2", Who::Jas, "Djas", "drop_jas1", "hitJas1", "jas1", &Self::jasWithGroup},
-        {"l_liam1", Who::Liam, "Dliam", "drop_liam2", "hitJas1", "liam1", &Self::liamWithGroup},
-        {"h_baby2", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::mirelAtSearchSpot},
+        {"h_baby5", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::girlsAtGate, "ask_gate",
+         true},
+        {"j_jas2", Who::Jas, "Djas", "drop_jas1", "hitJas1", "jas1", &Self::jasWithGroup, "ask_group"},
+        {"l_liam1", Who::Liam, "Dliam", "drop_liam2", "hitJas1", "liam1", &Self::liamWithGroup, "ask_group"},
+        {"h_baby2", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::mirelAtSearchSpot,
+         "ask_search"},
+        // She holds the key, and keeps her pose.
         {"h_baby3", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::mirelAtGateWithKey},
-        {"h_baby4", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::endLastAct},
+        {"h_baby4", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::endLastAct, "ask_search"},
     };
     const Move* move = seq::find(kMoves, action, &Move::request);
     if (move == std::end(kMoves)) return std::nullopt;
@@ -38,6 +42,7 @@ std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
                     .taking = Taking::People,
                     .gesture = std::string(action),
                     .dropGesture = std::string(move->gesture),
+                    .gaze = std::string(move->gaze),
                     .done = [this, move](Clip&) {
                         cast.enter(move->who, move->arrivesAs);
                         (this->*move->then)();

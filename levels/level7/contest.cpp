@@ -81,6 +81,7 @@ void Step8_Camping::askForPole(Child& child) {
                    .carried = "pole",
                    .to = {child.standing},
                    .fliesBack = true,
+                   .gaze = "ask_pole",
                    .done = [this, &child](Clip&) {
                        cast_.pose(child.who, "normal_pole");
                        showRandomHint();

@@ -117,9 +117,7 @@ void Step3_Bramblet::attachDragObject(std::string_view item, Clip* source) {
 
 void Step3_Bramblet::setTweenValue(std::function<void()> landed) {
     hand.clear();
-    carry.flyBack(std::move(landed));
-    playEffects("drop");
-    cast.disappoint();
+    cast.sendBack(std::move(landed));
 }
 
 }  // namespace pinewood

@@ -106,6 +106,8 @@ TEST(Level7, AWaitingTeachersFirstMoodComesOnItsFrame) {
 TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {
     TestGame game;
     walkToRequest(game, "t_Dpole");
+    // She waits looking at the poles.
+    EXPECT_TRUE(game.scene()["teacher1"].isAt("ask_pole"));
     tapAtHand(game);
     game.dropOn(game.scene().nextAction == "t_DpoleJ" ? "liam1" : "jas1");
     game.tickUntil([&] { return !game.scene().carry.holding(); }, 10);

@@ -142,6 +142,33 @@ TEST(Level3, EachStakeTakesOneBlowAndAHoveringHammerNone) {
     EXPECT_EQ(game.scene().carry.item(), "hammer");
 }
 
+/// Which stakes show an arrow, and which one glows under the hand.
+std::string stakesShown(TestGame& game) {
+    std::string shown;
+    for (const std::string number : {"1", "2", "3"}) {
+        if (game.scene()["zoom_tent.arr" + number].visible) shown += "arrow" + number + " ";
+        if (game.scene()["zoom_tent.tent.mallet" + number].glow.a != 0) shown += "hand" + number + " ";
+    }
+    return shown;
+}
+
+TEST(Level3, TheHammerIsShownOneStakeAtATimeThoughAnyMayBeStruck) {
+    TestGame game(kTentFirst);
+    walkToRequest(game, "h_Dhammer");
+    game.tapOn("hammer");
+    EXPECT_TRUE(game.scene()["hand"].isAt("tap"));
+    EXPECT_EQ(stakesShown(game), "arrow1 hand1 ");
+    const auto strike = [&](const char* stake) {
+        game.tap(game.target(stake)->at);
+        EXPECT_FALSE(game.scene().carry.holding()) << stake;
+        game.tickUntil([&] { return game.scene().carry.holding(); }, 40);
+    };
+    strike("mallet2");
+    EXPECT_EQ(stakesShown(game), "arrow1 hand1 ");
+    strike("mallet1");
+    EXPECT_EQ(stakesShown(game), "arrow3 hand3 ");
+}
+
 TEST(Level3, TheChosenPatternIsSavedAndSeenOnTheNextVisit) {
     TestGame game(3);
     game.walkUntil(3, [&] { return game.moduleState() == "newTaskScreen"; });

@@ -118,10 +118,15 @@ void TentPitching::wrongSelection() {
 void TentPitching::takeHammer() {
     step_.attachDragObject("hammer", &zoom()["hammer"]);
     zoom()["tent"].setInput(Input::Children);
+    // Any stake may be struck, but the hand and the arrow show one: the first still standing proud.
+    Clip* next = nullptr;
     for (int number = 1; number <= kStakes; ++number) {
         const std::string digit = std::to_string(number);
-        zoom()["arr" + digit].visible = zoom()["tent.mallet" + digit].input() != Input::None;
+        Clip& stake = zoom()["tent.mallet" + digit];
+        if (!next && stake.input() != Input::None) next = &stake;
+        zoom()["arr" + digit].visible = next == &stake;
     }
+    step_.hand.tap(next);
 }
 
 /// A swing passes the three marks above the stakes in their order, and ends on a stake.
