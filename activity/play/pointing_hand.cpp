@@ -1,5 +1,7 @@
 #include "activity/play/pointing_hand.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -7,8 +9,42 @@ constexpr Colour kGlow{255, 240, 60, 255};
 /// Whatever is taller is a person, and is tapped that share of its height above its feet.
 constexpr float kTallestThing = 100;
 constexpr float kTummyHeight = 0.3F;
-/// Beyond this corner the hand, which hangs below and to the right of its spot, would leave the stage.
-constexpr Point kLastRoom{720, 384};
+
+/// The outline of the hand as it hangs below and to the right of its spot, from the fingertip round to the
+/// cuff, in stage units from the spot.
+constexpr std::array<Point, 5> kHandOutline{{{22, 24}, {70, 32}, {92, 65}, {65, 86}, {29, 68}}};
+
+/// A way for the hand to lie about its spot: mirrored, and turned in degrees.
+struct Bearing {
+    float scaleX;
+    float scaleY;
+    float rotation;
+};
+
+/// From below and to the right, then from below and to the left, then level with the spot, then from above.
+/// The first that keeps within the stage and off every head is taken.
+constexpr std::array<Bearing, 6> kBearings{
+    {{1, 1, 0}, {-1, 1, 0}, {1, 1, -45}, {-1, 1, 45}, {1, -1, 0}, {-1, -1, 0}}};
+
+/// How much the hand, borne so at that spot, would hide; anything at all off the stage outweighs any head.
+float hiding(const Bearing& bearing, Point spot, const std::vector<Rect>& heads) {
+    const Transform placed = Transform::placing(spot, bearing.rotation, bearing.scaleX, bearing.scaleY);
+    Point least = placed(kHandOutline.front());
+    Point most = least;
+    for (const Point corner : kHandOutline) {
+        const Point point = placed(corner);
+        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+    }
+    const Rect hand{least.x, least.y, most.x - least.x, most.y - least.y};
+    const bool leaves = hand.intersected(kStageRect) != hand;
+    float hidden = leaves ? kStageRect.w * kStageRect.h : 0;
+    for (const Rect& head : heads) {
+        const Rect shared = hand.intersected(head);
+        if (!shared.empty()) hidden += shared.w * shared.h;
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -28,6 +64,7 @@ void PointingHand::show(std::string_view gesture) {
     hand.raise();
     hand.moveTo({});
     hand.scaleX = hand.scaleY = 1;
+    hand.rotation = 0;
 }
 
 bool PointingHand::shows(std::string_view gesture) const {
@@ -45,9 +82,18 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     }
     Clip& hand = step_["hand"];
     hand.moveTo(spot);
-    // With too little room it comes from the left, or from above.
-    hand.scaleX = spot.x > kLastRoom.x ? -1 : 1;
-    hand.scaleY = spot.y > kLastRoom.y ? -1 : 1;
+    // It keeps to the stage, and off the faces of everyone there, the one it points at among them.
+    const std::vector<Rect> heads = step_.heads();
+    const Bearing* best = &kBearings.front();
+    float leastHidden = hiding(*best, spot, heads);
+    for (const Bearing& bearing : kBearings) {
+        if (leastHidden == 0) break;
+        const float hidden = hiding(bearing, spot, heads);
+        if (hidden < leastHidden) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
+    }
+    hand.scaleX = best->scaleX;
+    hand.scaleY = best->scaleY;
+    hand.rotation = best->rotation;
 }
 
 }  // namespace pinewood
