@@ -1,6 +1,7 @@
 #include "activity/play/hud.h"
 
 #include "activity/play/level_clock.h"
+#include "platform/sequences.h"
 #include "stage/stage.h"
 
 namespace pinewood {
@@ -9,6 +10,45 @@ namespace {
 constexpr int kBarReward = 4;
 constexpr int kBarPenalty = 2;
 constexpr double kCoinFlightSeconds = 0.7;
+/// How far the flight may bend to either side, as shares of its length: the straight way is tried first.
+constexpr std::array<float, 5> kBends{0, 0.25F, -0.25F, 0.5F, -0.5F};
+/// The flight is looked at in so many places, leaving out its start, which is where the child tapped.
+constexpr int kFlightSamples = 16;
+constexpr float kCoinRadius = 16;
+
+bool near(const Rect& head, Point at) {
+    return Rect{head.x - kCoinRadius, head.y - kCoinRadius, head.w + 2 * kCoinRadius,
+                head.h + 2 * kCoinRadius}
+        .contains(at);
+}
+
+/// The point through which the coins bend least on their way past heads, and within the stage.
+Point bestBend(Point from, Point to, const std::vector<Rect>& heads) {
+    const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const Point across{from.y - to.y, to.x - from.x};
+    const auto via = [&](float bend) {
+        return Point{middle.x + across.x * bend, middle.y + across.y * bend};
+    };
+    const auto crossings = [&](Point through) {
+        int crossed = 0;
+        for (int sample = 1; sample <= kFlightSamples; ++sample) {
+            const float time = static_cast<float>(sample) / kFlightSamples;
+            const float rest = 1 - time;
+            const Point at{rest * rest * from.x + 2 * rest * time * through.x + time * time * to.x,
+                           rest * rest * from.y + 2 * rest * time * through.y + time * time * to.y};
+            if (!kStageRect.contains(at)) crossed += kFlightSamples;
+            if (seq::anyOf(heads, [&](const Rect& head) { return near(head, at); })) ++crossed;
+        }
+        return crossed;
+    };
+    Point best = via(kBends.front());
+    int fewest = crossings(best);
+    for (const float bend : kBends) {
+        const int crossed = crossings(via(bend));
+        if (crossed < fewest) std::tie(best, fewest) = std::pair{via(bend), crossed};
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -46,14 +86,16 @@ void Hud::showHand(bool shown) {
     if (bigHand_->parent() && bigHand_->parent()->children().back() != bigHand_) bigHand_->raise();
 }
 
-void Hud::reward() {
+void Hud::reward(const std::vector<Rect>& heads) {
     Clip& coins = clip()["coinAdd2"];
     Clip& counter = clip()["coinAdd3"];
-    coins.moveTo(clip().stage().pointer());
+    const Point from = clip().stage().pointer();
+    coins.moveTo(from);
     coins.gotoAndPlay(2);
     counter.gotoAndPlay(2);
     clip().stage().tweens.start(coins, {.x = counter.x,
                                         .y = counter.y,
+                                        .via = bestBend(from, {counter.x, counter.y}, heads),
                                         .seconds = kCoinFlightSeconds,
                                         .ease = Ease::In,
                                         .ignoresPause = true});
