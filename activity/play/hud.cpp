@@ -11,18 +11,20 @@ constexpr int kBarReward = 4;
 constexpr int kBarPenalty = 2;
 constexpr double kCoinFlightSeconds = 0.7;
 /// How far the flight may bend to either side, as shares of its length: the straight way is tried first.
-constexpr std::array<float, 5> kBends{0, 0.25F, -0.25F, 0.5F, -0.5F};
-/// The flight is looked at in so many places, leaving out its start, which is where the child tapped.
-constexpr int kFlightSamples = 16;
-constexpr float kCoinRadius = 16;
+constexpr std::array<float, 9> kBends{0, 0.2F, -0.2F, 0.4F, -0.4F, 0.6F, -0.6F, 0.8F, -0.8F};
+constexpr Ease kCoinFlight = Ease::In;
+/// The flight is looked at so often, evenly in time, and not in the burst at its start.
+constexpr int kFlightSamples = 32;
+constexpr int kBurstSamples = 3;
+/// Where the coins spread about the point that flies, as they burst out and close up again.
+constexpr Rect kCoinSpread{-46, -66, 92, 82};
 
 bool near(const Rect& head, Point at) {
-    return Rect{head.x - kCoinRadius, head.y - kCoinRadius, head.w + 2 * kCoinRadius,
-                head.h + 2 * kCoinRadius}
-        .contains(at);
+    return !head.intersected({at.x + kCoinSpread.x, at.y + kCoinSpread.y, kCoinSpread.w, kCoinSpread.h})
+                .empty();
 }
 
-/// The point through which the coins bend least on their way past heads, and within the stage.
+/// The point towards which the coins bend to spend the least time over heads on their way, within the stage.
 Point bestBend(Point from, Point to, const std::vector<Rect>& heads) {
     const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
     const Point across{from.y - to.y, to.x - from.x};
@@ -31,11 +33,11 @@ Point bestBend(Point from, Point to, const std::vector<Rect>& heads) {
     };
     const auto crossings = [&](Point through) {
         int crossed = 0;
-        for (int sample = 1; sample <= kFlightSamples; ++sample) {
-            const float time = static_cast<float>(sample) / kFlightSamples;
-            const float rest = 1 - time;
-            const Point at{rest * rest * from.x + 2 * rest * time * through.x + time * time * to.x,
-                           rest * rest * from.y + 2 * rest * time * through.y + time * time * to.y};
+        for (int sample = kBurstSamples; sample <= kFlightSamples; ++sample) {
+            const float share = eased(kCoinFlight, static_cast<float>(sample) / kFlightSamples);
+            const float rest = 1 - share;
+            const Point at{rest * rest * from.x + 2 * rest * share * through.x + share * share * to.x,
+                           rest * rest * from.y + 2 * rest * share * through.y + share * share * to.y};
             if (!kStageRect.contains(at)) crossed += kFlightSamples;
             if (seq::anyOf(heads, [&](const Rect& head) { return near(head, at); })) ++crossed;
         }
@@ -97,7 +99,7 @@ void Hud::reward(const std::vector<Rect>& heads) {
                                         .y = counter.y,
                                         .via = bestBend(from, {counter.x, counter.y}, heads),
                                         .seconds = kCoinFlightSeconds,
-                                        .ease = Ease::In,
+                                        .ease = kCoinFlight,
                                         .ignoresPause = true});
     clip()["gameBar"].step(kBarReward);
 }
