@@ -1,6 +1,6 @@
 #include "activity/play/pointing_hand.h"
 
-#include "platform/sequences.h"
+#include <limits>
 
 namespace pinewood {
 namespace {
@@ -9,10 +9,6 @@ constexpr Colour kGlow{255, 240, 60, 255};
 /// Whatever is taller is a person, and is tapped that share of its height above its feet.
 constexpr float kTallestThing = 100;
 constexpr float kTummyHeight = 0.3F;
-
-/// The outline of the hand as it hangs below and to the right of its spot, from the fingertip round to the
-/// cuff, in stage units from the spot.
-constexpr std::array<Point, 5> kHandOutline{{{22, 24}, {70, 32}, {92, 65}, {65, 86}, {29, 68}}};
 
 /// A way for the hand to lie about its spot: mirrored, and turned in degrees.
 struct Bearing {
@@ -26,19 +22,10 @@ struct Bearing {
 constexpr std::array<Bearing, 6> kBearings{
     {{1, 1, 0}, {-1, 1, 0}, {1, 1, -45}, {-1, 1, 45}, {1, -1, 0}, {-1, -1, 0}}};
 
-/// How much the hand, borne so at that spot, would hide; anything at all off the stage outweighs any head.
-float hiding(const Bearing& bearing, Point spot, const std::vector<Rect>& heads) {
-    const Transform placed = Transform::placing(spot, bearing.rotation, bearing.scaleX, bearing.scaleY);
-    Point least = placed(kHandOutline.front());
-    Point most = least;
-    for (const Point corner : kHandOutline) {
-        const Point point = placed(corner);
-        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
-        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
-    }
-    const Rect hand{least.x, least.y, most.x - least.x, most.y - least.y};
-    const bool leaves = hand.intersected(kStageRect) != hand;
-    float hidden = leaves ? kStageRect.w * kStageRect.h : 0;
+/// How much of the faces that box hides; anything at all off the stage outweighs any face.
+float hiding(const Rect& hand, const std::vector<Rect>& heads) {
+    const Rect onStage = hand.intersected(kStageRect);
+    float hidden = onStage.w * onStage.h < hand.w * hand.h - 1 ? kStageRect.w * kStageRect.h : 0;
     for (const Rect& head : heads) {
         const Rect shared = hand.intersected(head);
         if (!shared.empty()) hidden += shared.w * shared.h;
@@ -84,16 +71,20 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     hand.moveTo(spot);
     // It keeps to the stage, and off the faces of everyone there, the one it points at among them.
     const std::vector<Rect> heads = step_.heads();
+    const auto bear = [&hand](const Bearing& bearing) {
+        hand.scaleX = bearing.scaleX;
+        hand.scaleY = bearing.scaleY;
+        hand.rotation = bearing.rotation;
+    };
     const Bearing* best = &kBearings.front();
-    float leastHidden = hiding(*best, spot, heads);
+    float leastHidden = std::numeric_limits<float>::max();
     for (const Bearing& bearing : kBearings) {
-        if (leastHidden == 0) break;
-        const float hidden = hiding(bearing, spot, heads);
+        bear(bearing);
+        const float hidden = hiding(hand.bounds(), heads);
         if (hidden < leastHidden) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
+        if (leastHidden == 0) break;
     }
-    hand.scaleX = best->scaleX;
-    hand.scaleY = best->scaleY;
-    hand.rotation = best->rotation;
+    bear(*best);
 }
 
 }  // namespace pinewood
