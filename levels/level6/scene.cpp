@@ -6,7 +6,7 @@ namespace pinewood {
 namespace {
 
 constexpr int kCelebrationFrames = 15;
-constexpr Point kMirelBubbleAtStart{304, 288};
+constexpr Point kMirelBubbleAtStart{322, 288};
 
 }  // namespace
 
