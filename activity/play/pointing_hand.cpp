@@ -18,14 +18,19 @@ struct Bearing {
 };
 
 /// From below and to the right, then from below and to the left, then level with the spot, then from above.
-/// The first that keeps within the stage and off every head is taken.
+/// The first that keeps within the stage and off every face is taken, or else the one that hides least.
 constexpr std::array<Bearing, 6> kBearings{
     {{1, 1, 0}, {-1, 1, 0}, {1, 1, -45}, {-1, 1, 45}, {1, -1, 0}, {-1, -1, 0}}};
 
-/// How much of the faces that box hides; anything at all off the stage outweighs any face.
+/// A part of the hand that is cut off by the stage's edge weighs so much more than as much of a face.
+constexpr float kOffStageWeight = 10;
+
+/// How much that box hides of the faces, and loses off the stage. Its ripple, which the stage may cut, is
+/// the same whichever way the hand lies.
 float hiding(const Rect& hand, const std::vector<Rect>& heads) {
     const Rect onStage = hand.intersected(kStageRect);
-    float hidden = onStage.w * onStage.h < hand.w * hand.h - 1 ? kStageRect.w * kStageRect.h : 0;
+    float hidden =
+        (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight;
     for (const Rect& head : heads) {
         const Rect shared = hand.intersected(head);
         if (!shared.empty()) hidden += shared.w * shared.h;
