@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,8 @@ public:
     bool boxContains(Point point) const { return bounds().contains(point); }
     bool shapeContains(Point point) const;
     bool overlaps(const Clip& other) const { return !bounds().intersected(other.bounds()).empty(); }
+    /// The heads of the figures that show within it, itself included: what a hint should leave in sight.
+    std::vector<Rect> heads() const;
 
     // Drawing.
 
@@ -160,6 +163,8 @@ protected:
     virtual void drawInside(DrawList& list, const DrawContext& context) const;
     virtual Rect contentBounds() const;
     virtual bool contentCovers(Point point) const;
+    /// A figure's face, with its hair and hat, in the clip's own units.
+    virtual std::optional<Rect> contentHead() const { return std::nullopt; }
     /// Called once, when the clip has its parent and is about to enter its first frame.
     virtual void arrive() {}
     /// Where the children that ride on a joint have their origin.
@@ -198,6 +203,7 @@ private:
     // `placed` takes the clip's own units to the stage's.
     const std::optional<HitArea>& hitArea() const;
     Rect boundsUnder(const Transform& placed) const;
+    void collectHeads(std::vector<Rect>& heads, const Transform& placed) const;
     bool maskLetsThrough(Point point) const;
     bool isReachable(Point point) const;
     bool coversItself(Point point, const Transform& placed) const;

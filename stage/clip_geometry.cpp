@@ -58,6 +58,18 @@ Rect Clip::bounds() const {
     return boundsUnder(toStage());
 }
 
+std::vector<Rect> Clip::heads() const {
+    std::vector<Rect> found;
+    collectHeads(found, toStage());
+    return found;
+}
+
+void Clip::collectHeads(std::vector<Rect>& heads, const Transform& placed) const {
+    if (!visible || alpha <= 0) return;
+    if (const std::optional<Rect> head = contentHead()) heads.push_back(placed(*head));
+    for (const ClipHandle& child : children_) child->collectHeads(heads, placed * child->toParent());
+}
+
 bool Clip::shapeContains(Point point) const {
     return covers(point, toStage());
 }

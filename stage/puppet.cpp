@@ -62,6 +62,8 @@ constexpr float kBrowLiftOfSpeech = 1.5F;
 
 constexpr float kShadowGoneAt = 110;
 constexpr Rect kHeadBox{-62, -62, 124, 112};
+/// The face with the hair and hat round it, but not the neck below.
+constexpr Rect kFaceBox{-58, -62, 116, 98};
 constexpr Rect kLimbEndBox{-16, -14, 32, 28};
 constexpr float kBodyHalfWidth = 42;
 
@@ -358,6 +360,10 @@ Rect Puppet::contentBounds() const {
     Rect all;
     for (const Rect& box : hitBoxes()) all = all.united(box);
     return all;
+}
+
+std::optional<Rect> Puppet::contentHead() const {
+    return Skeleton(figure().rig, postureAt(0)).head(kFaceBox);
 }
 
 bool Puppet::contentCovers(Point point) const {

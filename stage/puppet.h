@@ -36,6 +36,7 @@ private:
     void drawInside(DrawList& list, const DrawContext& context) const override;
     Rect contentBounds() const override;
     bool contentCovers(Point point) const override;
+    std::optional<Rect> contentHead() const override;
     Transform jointAt(std::string_view joint, float fraction) const override;
 
     const Figure& figure() const { return *act_.figure; }

@@ -9,8 +9,17 @@ void Tweens::Running::place(Clip& moved, double time) const {
     const auto glide = [&](float Pose::*field, std::optional<float> goal) {
         if (goal) moved.*field = std::lerp(from.*field, *goal, amount);
     };
-    glide(&Pose::x, tween.x);
-    glide(&Pose::y, tween.y);
+    if (tween.via && tween.x && tween.y) {
+        const float rest = 1 - amount;
+        const auto bend = [&](float start, float through, float goal) {
+            return rest * rest * start + 2 * rest * amount * through + amount * amount * goal;
+        };
+        moved.x = bend(from.x, tween.via->x, *tween.x);
+        moved.y = bend(from.y, tween.via->y, *tween.y);
+    } else {
+        glide(&Pose::x, tween.x);
+        glide(&Pose::y, tween.y);
+    }
     glide(&Pose::scaleX, tween.scale);
     glide(&Pose::scaleY, tween.scale);
     glide(&Pose::alpha, tween.alpha);

@@ -12,6 +12,8 @@ namespace pinewood {
 struct Tween {
     std::optional<float> x{};
     std::optional<float> y{};
+    /// With both `x` and `y`, the glide bends towards this point, as a quadratic curve does.
+    std::optional<Point> via{};
     std::optional<float> alpha{};
     std::optional<float> scale{};
     double seconds = 0;

@@ -1,6 +1,7 @@
 #include "activity/play/hud.h"
 
 #include "activity/play/level_clock.h"
+#include "platform/sequences.h"
 #include "stage/stage.h"
 
 namespace pinewood {
@@ -9,6 +10,57 @@ namespace {
 constexpr int kBarReward = 4;
 constexpr int kBarPenalty = 2;
 constexpr double kCoinFlightSeconds = 0.7;
+constexpr Ease kCoinFlight = Ease::In;
+/// The flight is looked at so often, evenly in time, and not in the burst at its start.
+constexpr int kFlightSamples = 32;
+constexpr int kBurstSamples = 3;
+/// The coins burst out from the point that flies, as far as this above and to its sides, at this share of
+/// the flight, and close up again by its end. Each is this wide.
+constexpr Point kCoinBurst{30, 50};
+constexpr float kWidestAt = 0.35F;
+constexpr float kCoinRadius = 16;
+/// The points of the stage towards which a flight may bend lie this far apart.
+constexpr Point kBendMesh{100, 80};
+
+/// Where the coins are at that share of the way, bent towards `through`.
+Point onTheWay(Point from, Point through, Point to, float share) {
+    const float rest = 1 - share;
+    return {rest * rest * from.x + 2 * rest * share * through.x + share * share * to.x,
+            rest * rest * from.y + 2 * rest * share * through.y + share * share * to.y};
+}
+
+/// How long coins that bend so spend over heads or off the stage, in samples.
+int timeHidingFaces(Point from, Point through, Point to, const std::vector<Rect>& heads) {
+    int hiding = 0;
+    for (int sample = kBurstSamples; sample <= kFlightSamples; ++sample) {
+        const float share = static_cast<float>(sample) / kFlightSamples;
+        const Point at = onTheWay(from, through, to, eased(kCoinFlight, share));
+        const float open = share < kWidestAt ? share / kWidestAt : (1 - share) / (1 - kWidestAt);
+        const Rect coins{at.x - kCoinBurst.x * open - kCoinRadius, at.y - kCoinBurst.y * open - kCoinRadius,
+                         2 * (kCoinBurst.x * open + kCoinRadius), kCoinBurst.y * open + 2 * kCoinRadius};
+        if (!kStageRect.contains(at)) hiding += kFlightSamples;
+        if (seq::anyOf(heads, [&](const Rect& head) { return !head.intersected(coins).empty(); })) ++hiding;
+    }
+    return hiding;
+}
+
+/// The point towards which the coins bend to spend the least time over faces: the straight way if it is as
+/// good as any, and otherwise the mesh point that is best, and of those the nearest to the straight way.
+Point bestBend(Point from, Point to, const std::vector<Rect>& heads) {
+    const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    Point best = middle;
+    int least = timeHidingFaces(from, middle, to, heads);
+    float bent = 0;
+    for (float x = 0; x <= kStageRect.w && least > 0; x += kBendMesh.x) {
+        for (float y = 0; y <= kStageRect.h; y += kBendMesh.y) {
+            const int hiding = timeHidingFaces(from, {x, y}, to, heads);
+            const float bend = std::hypot(x - middle.x, y - middle.y);
+            if (hiding < least || (hiding == least && bend < bent))
+                std::tie(best, least, bent) = std::tuple{Point{x, y}, hiding, bend};
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -46,16 +98,18 @@ void Hud::showHand(bool shown) {
     if (bigHand_->parent() && bigHand_->parent()->children().back() != bigHand_) bigHand_->raise();
 }
 
-void Hud::reward() {
+void Hud::reward(const std::vector<Rect>& heads) {
     Clip& coins = clip()["coinAdd2"];
     Clip& counter = clip()["coinAdd3"];
-    coins.moveTo(clip().stage().pointer());
+    const Point from = clip().stage().pointer();
+    coins.moveTo(from);
     coins.gotoAndPlay(2);
     counter.gotoAndPlay(2);
     clip().stage().tweens.start(coins, {.x = counter.x,
                                         .y = counter.y,
+                                        .via = bestBend(from, {counter.x, counter.y}, heads),
                                         .seconds = kCoinFlightSeconds,
-                                        .ease = Ease::In,
+                                        .ease = kCoinFlight,
                                         .ignoresPause = true});
     clip()["gameBar"].step(kBarReward);
 }

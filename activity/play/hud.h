@@ -17,8 +17,8 @@ public:
     /// The hand that follows the pointer while nothing is carried; never under a finger.
     void showHand(bool shown);
 
-    /// Coins fly from the pointer to the counter, and the mood bar rises.
-    void reward();
+    /// Coins fly from the pointer to the counter, round those heads if they can, and the mood bar rises.
+    void reward(const std::vector<Rect>& heads);
     /// The mood bar sinks a little.
     void penalize();
 

@@ -103,7 +103,7 @@ void PlayStep::updateScoreBar() {
     gameScore += kCoinsPerAction;
     ++rewardedActions;
     hud.showCoins(gameScore);
-    hud.reward();
+    hud.reward(heads());
 }
 
 void PlayStep::setLevelTime(int seconds) {

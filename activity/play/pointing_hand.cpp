@@ -1,5 +1,7 @@
 #include "activity/play/pointing_hand.h"
 
+#include <limits>
+
 namespace pinewood {
 namespace {
 
@@ -7,8 +9,34 @@ constexpr Colour kGlow{255, 240, 60, 255};
 /// Whatever is taller is a person, and is tapped that share of its height above its feet.
 constexpr float kTallestThing = 100;
 constexpr float kTummyHeight = 0.3F;
-/// Beyond this corner the hand, which hangs below and to the right of its spot, would leave the stage.
-constexpr Point kLastRoom{720, 384};
+
+/// A way for the hand to lie about its spot: mirrored, and turned in degrees.
+struct Bearing {
+    float scaleX;
+    float scaleY;
+    float rotation;
+};
+
+/// From below and to the right, then from below and to the left, then from above, then level with the spot.
+/// The first that keeps within the stage and off every face is taken, or else the one that hides least.
+constexpr std::array<Bearing, 6> kBearings{
+    {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 1, -45}, {-1, 1, 45}}};
+
+/// A part of the hand that is cut off by the stage's edge weighs so much more than as much of a face.
+constexpr float kOffStageWeight = 10;
+
+/// How much that box hides of the faces, and loses off the stage. Its ripple, which the stage may cut, is
+/// the same whichever way the hand lies.
+float hiding(const Rect& hand, const std::vector<Rect>& heads) {
+    const Rect onStage = hand.intersected(kStageRect);
+    float hidden =
+        (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight;
+    for (const Rect& head : heads) {
+        const Rect shared = hand.intersected(head);
+        if (!shared.empty()) hidden += shared.w * shared.h;
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -28,6 +56,7 @@ void PointingHand::show(std::string_view gesture) {
     hand.raise();
     hand.moveTo({});
     hand.scaleX = hand.scaleY = 1;
+    hand.rotation = 0;
 }
 
 bool PointingHand::shows(std::string_view gesture) const {
@@ -45,9 +74,22 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     }
     Clip& hand = step_["hand"];
     hand.moveTo(spot);
-    // With too little room it comes from the left, or from above.
-    hand.scaleX = spot.x > kLastRoom.x ? -1 : 1;
-    hand.scaleY = spot.y > kLastRoom.y ? -1 : 1;
+    // It keeps to the stage, and off the faces of everyone there, the one it points at among them.
+    const std::vector<Rect> heads = step_.heads();
+    const auto bear = [&hand](const Bearing& bearing) {
+        hand.scaleX = bearing.scaleX;
+        hand.scaleY = bearing.scaleY;
+        hand.rotation = bearing.rotation;
+    };
+    const Bearing* best = &kBearings.front();
+    float leastHidden = std::numeric_limits<float>::max();
+    for (const Bearing& bearing : kBearings) {
+        bear(bearing);
+        const float hidden = hiding(hand.bounds(), heads);
+        if (hidden < leastHidden) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
+        if (leastHidden == 0) break;
+    }
+    bear(*best);
 }
 
 }  // namespace pinewood

@@ -93,6 +93,26 @@ TEST(Level2, TheLastHeapAndLiamsWayHomeComeInEitherOrder) {
     }
 }
 
+/// The clip lies within the stage, and the middle half of every face is clear of it.
+void expectClearOfFaces(PlayStep& scene, const Clip& clip) {
+    const Rect box = clip.bounds();
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageRect.w && box.bottom() <= kStageRect.h)
+        << clip.path();
+    for (const Rect& head : scene.heads()) {
+        const Rect face{head.x + head.w / 4, head.y + head.h / 4, head.w / 2, head.h / 2};
+        EXPECT_TRUE(box.intersected(face).empty()) << clip.path();
+    }
+}
+
+TEST(Level2, TheHandAtLiamByTheLastPatchKeepsToTheStageAndOffHisFace) {
+    TestGame game(1, before(4));
+    game.walkUntil(2, [&] {
+        const Clip* liam = game.step() ? game.scene().find("liam4") : nullptr;
+        return liam && liam->isShowing() && liam->glow.a != 0;
+    });
+    expectClearOfFaces(game.scene(), game.scene()["hand"]);
+}
+
 TEST(Level2, TheReminderComesBackAfterThePad) {
     TestGame game(1, before(2));
     game.enter(2);

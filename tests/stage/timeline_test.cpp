@@ -151,6 +151,18 @@ TEST_F(Timeline, WhatKeepsToTheFramesIsDrawnAsAtTheFrameButItsTweensGlide) {
     EXPECT_FLOAT_EQ(between[2].transform.tx, 15);
 }
 
+TEST_F(Timeline, ABentTweenCurvesTowardsItsBendAndEndsAtItsGoal) {
+    Clip& thing = show("scene: {children: [{name: a, use: square}]}")["a"];
+    stage.tweens.start(thing,
+                       {.x = 100, .y = 0, .via = Point{50, 100}, .seconds = 0.4, .ease = Ease::Linear});
+    tick(2);
+    EXPECT_FLOAT_EQ(thing.x, 40);
+    EXPECT_FLOAT_EQ(thing.y, 48);
+    tick(3);
+    EXPECT_FLOAT_EQ(thing.x, 100);
+    EXPECT_FLOAT_EQ(thing.y, 0);
+}
+
 TEST_F(Timeline, APauseHoldsOnlyTheTweensThatHeedIt) {
     Clip& scene =
         show("scene: {children: [{name: a, use: square}, {name: b, use: square}, {name: c, use: square}]}");
