@@ -63,7 +63,9 @@ void Step12_Camping_Zoom::onFrame() {
     cast_.tick();
     (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
     if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return hand_.tap(nullptr);
-    hand_.tap(carry.holding() ? &place() : &item());
+    if (carry.holding()) return hand_.tap(place());
+    // The bandage comes off with a tap on the bare area over the knee; the hand shows the leg, which glows.
+    hand_.tap(&item() == &(*this)["hitLeg"] ? (*this)["leg"] : item());
 }
 
 void Step12_Camping_Zoom::onTap(const PointerEvent& event) {

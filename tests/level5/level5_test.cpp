@@ -112,6 +112,24 @@ TEST(Level5, TheCloseUpBorrowsCoinsAndClockAndTheKneeGetsBetterStepByStep) {
     EXPECT_EQ(game.stored()["L5A1"], false);
 }
 
+TEST(Level5, WhatTheCloseUpsHandTapsGlows) {
+    TestGame game;
+    walkTo(game, "h_Dlotion");
+    const std::vector<std::string> drawn{"lotion",  "cotton",   "cream", "cotton1",
+                                         "bandage", "Rbandage", "leg"};
+    std::set<std::string> unlit;
+    game.walkUntil(kLevel, [&] {
+        if (game.level() != kFirstAid) return true;
+        PlayStep& scene = game.scene();
+        const bool glows = std::ranges::any_of(drawn, [&](const std::string& thing) {
+            return scene[thing].visible && scene[thing].glow.a != 0;
+        });
+        if (scene["hand"].isAt("tap") && !scene.carry.holding() && !glows) unlit.insert(scene.nextAction);
+        return false;
+    });
+    EXPECT_THAT(unlit, testing::IsEmpty());
+}
+
 TEST(Level5, OnlyTheAskedTreatmentIsPickedAndAMissUpsetsMirel) {
     TestGame game;
     walkTo(game, "h_Dlotion");
