@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "activity/play/pointing_hand.h"
 #include "activity/play/task_step.h"
 #include "levels/levels2to4/level4/puzzle_board.h"
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -191,6 +195,33 @@ TEST(Level4, TheHandOnAPlateStaysOnTheScreen) {
     });
     const Rect hand = game.scene()["hand"].bounds();
     EXPECT_LE(hand.bottom(), kStageRect.bottom());
+}
+
+TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
+    TestGame game;
+    const std::vector<std::string> onTheCloth{"bottleJC", "bottleL",   "bottleH",
+                                              "tiffin",   "sanitizer", "bottleJ"};
+    std::set<std::string> pointed;
+    std::set<std::string> covered;
+    game.walkUntil(4, [&] {
+        if (!game.step() || !game.scene().find("baby6")) return false;
+        PlayStep& scene = game.scene();
+        const Clip& hand = scene["hand"];
+        const auto tapped = seq::findIf(onTheCloth, [&](const std::string& thing) {
+            return spotOf(scene[thing]) == Point{hand.x, hand.y};
+        });
+        if (hand.isAt("tap") && tapped != onTheCloth.end()) {
+            pointed.insert(*tapped);
+            for (const char* diner : {"baby6", "jas6", "liam6", "jack6", "teacher3"}) {
+                const Rect body = scene[diner].bounds();
+                const Rect face{body.x, body.y, body.w, body.h / 2};
+                if (!hand.bounds().intersected(face).empty()) covered.insert(*tapped + " over " + diner);
+            }
+        }
+        return scene.nextAction == "h_DappleH";
+    });
+    EXPECT_EQ(pointed.size(), onTheCloth.size());
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
