@@ -120,9 +120,11 @@ Request Step9_Camping_Zoom::layingInPit() {
             .taking = Taking::FromPile,
             .fliesBack = true,
             .moreToCome = laid_ % kOfEach == 0,
-            .done = [this](Clip&) {
+            .done = [this, pile](Clip&) {
                 (*this)["fire"].step(1);
                 if (++laid_ % kOfEach != 0) return requests_.offer(layingInPit());
+                // A spent pile draws nothing, and so offers nothing to tap.
+                (*this)[pile].hide();
                 cast_.pose(Who::Mirel, rightExp.draw(stage().random));
             }};
 }
