@@ -9,7 +9,7 @@ namespace {
 /// Where a child's bubble has its tail, in the child's own units.
 constexpr Point kBesideHead{48, -160};
 /// Further right than this, a bubble has to open to the left.
-constexpr float kLastRoomForBubble = 690;
+constexpr float kLastRoomForBubble = 660;
 
 }  // namespace
 
