@@ -15,6 +15,14 @@ INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
                                                     .keptOnAMiss = {"hammer"},
                                                     .withinOtherPlaces = {"mallet1"}}));
 
+/// To the food on the trolley, with nothing held and all of it there.
+void walkToTheTrolley(TestGame& game) {
+    game.walkUntil(3, [&] {
+        return game.step() && game.scene().nextAction == "t_Dfood" && !game.scene().busy &&
+               !game.scene().carry.holding() && game.scene()["trolly.plate1"].isShowing();
+    });
+}
+
 void walkToRequest(TestGame& game, const std::string& request) {
     game.walkUntil(3, [&] {
         return game.step() && game.scene().nextAction == request && game.scene()["hintH"].isAt("canAct");
@@ -68,10 +76,7 @@ TEST(Level3, OnceSomethingIsLaidOnTheCarpetTheHandShowsWhatToTakeNext) {
 
 TEST(Level3, TheLoadsGoOntoTheCarpetInAnyOrderAndEachComesBackWholeFromAWrongPlace) {
     TestGame game(kTentFirst + 1);
-    game.walkUntil(3, [&] {
-        return game.step() && game.scene().nextAction == "t_Dfood" && !game.scene().busy &&
-               !game.scene().carry.holding() && game.scene()["trolly.plate1"].isShowing();
-    });
+    walkToTheTrolley(game);
     PlayStep& scene = game.scene();
     const int actions = game.actions();
     game.tapOn("bottleJ1");
@@ -97,10 +102,7 @@ TEST(Level3, TheLoadsGoOntoTheCarpetInAnyOrderAndEachComesBackWholeFromAWrongPla
 
 TEST(Level3, TheLoadThatTheHandTapsShinesThroughTheReminderAndBetweenItsPulses) {
     TestGame game(kTentFirst + 1);
-    game.walkUntil(3, [&] {
-        return game.step() && game.scene().nextAction == "t_Dfood" && !game.scene().busy &&
-               !game.scene().carry.holding() && game.scene()["trolly.plate1"].isShowing();
-    });
+    walkToTheTrolley(game);
     PlayStep& scene = game.scene();
     const std::vector<std::vector<std::string>> loads{{"plate1", "plate2", "plate3", "plate4", "plate5"},
                                                       {"bottleH1", "bottleL1", "bottleJ1", "bottleJC1"},
