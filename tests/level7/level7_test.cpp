@@ -123,6 +123,31 @@ TEST(Level7, APoleForTheWrongChildFliesBackAndATakenSpotTakesNobodyElse) {
     EXPECT_EQ(game.actions(), 6);
 }
 
+TEST(Level7, TheChildrenWaitingInTheRowStandClearOfThoseOnTheJetties) {
+    const std::vector<std::string> children{"baby1", "jas1", "liam1", "jack1"};
+    // Seeds differ in the order in which the children go to the river.
+    for (std::uint32_t seed = 1; seed <= seedsToTry(3); ++seed) {
+        TestGame game(seed);
+        std::set<std::string> crowded;
+        game.walkUntil(kLevel, [&] {
+            if (!game.step()) return false;
+            PlayStep& scene = game.scene();
+            const auto onJetty = [&](const Clip& child) { return child.y == scene["hitFishing1"].y; };
+            for (const std::string& waiting : children) {
+                for (const std::string& fishing : children) {
+                    const Clip& one = scene[waiting];
+                    const Clip& other = scene[fishing];
+                    if (one.isShowing() && other.isShowing() && !onJetty(one) && onJetty(other) &&
+                        one.overlaps(other))
+                        crowded.insert(waiting + "+" + fishing);
+                }
+            }
+            return scene.nextAction == "h_baby1";
+        });
+        EXPECT_THAT(crowded, testing::IsEmpty()) << "seed " << seed;
+    }
+}
+
 TEST(Level7, MissingAgainAndAgainEarnsNothingAndAlwaysBringsAnotherFish) {
     TestGame game;
     game.walkUntil(kLevel,
