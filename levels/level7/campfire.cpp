@@ -85,6 +85,7 @@ void Step9_Camping_Zoom::askForFireStick() {
                    .take = {"Fstick"},
                    .carried = "Fstick",
                    .to = {"teacher"},
+                   .taking = Taking::FromPile,
                    .done = [this](Clip&) {
                        cast_.pose(Who::Teacher, "rub_stick");
                        askForShovel();
@@ -143,6 +144,8 @@ void Step9_Camping_Zoom::askToLayFireStick() {
 
 void Step9_Camping_Zoom::askToRub() {
     (*this)["stick2"].show();
+    // The stick that she rubs with comes off the ground into her hand.
+    (*this)["Fstick"].hide();
     (*this)["fireBar"].show();
     nextAction = "rub_sticks";
     cast_.bubble(Who::Mirel).request();
@@ -157,6 +160,7 @@ void Step9_Camping_Zoom::askToLight() {
     playEffects("fire");
     (*this)["fireBar"].hide();
     (*this)["smoke"].hide();
+    (*this)["Fstick"].gotoAndStop(3);
     (*this)["Fstick"].show();
     (*this)["stick2.fire1"].show();
     requests_.ask({.action = "t_Dstick2",
