@@ -154,6 +154,27 @@ TEST(Level6, TheFedSquirrelDoesNotAskForTheBasketAgain) {
     EXPECT_TRUE(game.scene()["obj211"].isAt("go_top"));
 }
 
+/// The names of the targets other than the thing that a tap near it could reach instead, but for the scene.
+std::vector<std::string> crowding(TestGame& game, std::string_view path) {
+    const Clip& thing = game.scene()[path];
+    std::vector<std::string> found;
+    for (const Target& target : game.targets()) {
+        if (target.clip != &thing && target.clip != &game.scene() && target.clip->overlaps(thing))
+            found.push_back(target.clip->path());
+    }
+    return found;
+}
+
+TEST(Level6, TheApricotAndTheAppleThatTheSquirrelHoldsLieClearOfOtherTargets) {
+    TestGame game(1, afterActs(2));
+    walkTo(game, "hand", "apricot");
+    EXPECT_THAT(crowding(game, "apricot"), testing::IsEmpty());
+    game.walkUntil(kLevel, [&] {
+        return game.step() && game.scene()["obj211"].isAt("normal_fruit") && game.scene()["hand"].isAt("tap");
+    });
+    EXPECT_THAT(crowding(game, "obj211.obj21"), testing::IsEmpty());
+}
+
 TEST(Level6, FeedingTheSquirrelOverADecoyIsNoTapOnTheDecoy) {
     TestGame game(1, afterActs(2));
     walkTo(game, "hand", "squirrel");
