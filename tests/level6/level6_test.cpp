@@ -191,6 +191,27 @@ TEST(Level6, FeedingTheSquirrelOverADecoyIsNoTapOnTheDecoy) {
     EXPECT_THAT(game.heardIds(), Not(Contains("SOUND_NO")));
 }
 
+TEST(Level6, MirelAtTheGateStandsClearOfTheFriendsAndHangsClearOfTheirFacesWhenCarriedIntoTheCastle) {
+    // Taken up by her cap, her middle or her knees.
+    for (const int percentDown : {20, 50, 80}) {
+        TestGame game(1, afterActs(2));
+        game.walkUntil(kLevel, [&] {
+            return game.step() && game.scene().nextAction == "h_baby4" &&
+                   game.scene()["hintH"].isAt("canAct");
+        });
+        EXPECT_THAT(crowding(game, "baby2"), testing::IsEmpty());
+        const Rect mirel = game.scene()["baby2"].bounds();
+        game.tap({mirel.centre().x, mirel.y + mirel.h * static_cast<float>(percentDown) / 100});
+        ASSERT_TRUE(game.scene().carry.holding());
+        const Rect held = game.scene().carry.dragObject()->bounds();
+        for (const char* other : {"jas3", "liam2", "jack2", "teacher2"}) {
+            for (const Rect& head : game.scene()[other].heads())
+                EXPECT_TRUE(held.intersected(head).empty())
+                    << other << " below a tap " << percentDown << "% down";
+        }
+    }
+}
+
 TEST(Level6, ActsThatFitNoEntryStartTheLevelAfresh) {
     TestGame game(1, {{"L6A2", true}, {"L6A2Redeem", true}});
     game.enter(kLevel);
