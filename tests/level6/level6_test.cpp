@@ -165,10 +165,11 @@ std::vector<std::string> crowding(TestGame& game, std::string_view path) {
     return found;
 }
 
-TEST(Level6, TheApricotAndTheAppleThatTheSquirrelHoldsLieClearOfOtherTargets) {
+TEST(Level6, TheSquirrelTheApricotAndTheAppleThatItHoldsLieClearOfOtherTargets) {
     TestGame game(1, afterActs(2));
     walkTo(game, "hand", "apricot");
     EXPECT_THAT(crowding(game, "apricot"), testing::IsEmpty());
+    EXPECT_THAT(crowding(game, "obj211"), testing::IsEmpty());
     game.walkUntil(kLevel, [&] {
         return game.step() && game.scene()["obj211"].isAt("normal_fruit") && game.scene()["hand"].isAt("tap");
     });
