@@ -194,6 +194,18 @@ TEST(Level7, AStickThatMissesThePitGoesBackOntoItsPile) {
     EXPECT_TRUE(game.scene()["baby"].isAt("tense"));
 }
 
+TEST(Level7, OnceTheFireBurnsOneStickFewerLiesOnTheGroundThanAtFirst) {
+    TestGame game(1, afterActs(1));
+    const auto lying = [&] {
+        const Clip& sticks = game.scene()["Fstick"];
+        return sticks.isShowing() ? sticks.children().size() : 0;
+    };
+    walkToRequest(game, "t_DFstick");
+    const std::size_t atFirst = lying();
+    game.walkUntil(kLevel, [&] { return game.level() == kCampfireCloseUp && game.scene().busy; });
+    EXPECT_EQ(lying() + 1, atFirst);
+}
+
 TEST(Level7, TheFiresStarIsCountedOnceWhetherOrNotTheChildStaysForIt) {
     for (const bool leaves : {false, true}) {
         TestGame game(1, afterActs(1));
