@@ -224,6 +224,35 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
+// The plates lie before the bottles, the sanitizer and the tiffin, and the stage ends below them: a tap
+// between the rows must not fall to both.
+TEST(Level4, NothingOnTheClothLiesOverAnotherAsATarget) {
+    TestGame game;
+    std::set<std::string> overlapping;
+    std::string request;
+    int looks = 0;
+    game.walkUntil(4, [&] {
+        if (!game.step() || !game.scene().find("baby6") || game.scene().nextAction == request) return false;
+        request = game.scene().nextAction;
+        ++looks;
+        std::vector<Target> onTheCloth = game.targets();
+        std::erase_if(onTheCloth, [](const Target& target) {
+            const std::string& name = target.clip->name;
+            return !name.starts_with("plate") && !name.starts_with("bottle") && name != "tiffin" &&
+                   name != "sanitizer";
+        });
+        for (auto one = onTheCloth.begin(); one != onTheCloth.end(); ++one) {
+            for (auto other = std::next(one); other != onTheCloth.end(); ++other) {
+                if (!one->clip->bounds().intersected(other->clip->bounds()).empty())
+                    overlapping.insert(one->clip->name + "+" + other->clip->name + " at " + request);
+            }
+        }
+        return request == "h_DappleH";
+    });
+    EXPECT_GT(looks, 10);
+    EXPECT_THAT(overlapping, testing::IsEmpty());
+}
+
 TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     TestGame game;
     game.walkUntil(4, [&] {
