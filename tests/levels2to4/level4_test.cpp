@@ -135,6 +135,23 @@ TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
     EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
 }
 
+TEST(Level4, MirelCarriedToBedLeavesHerBubbleInSight) {
+    // The seeds differ in the bag she asks for.
+    for (const std::uint32_t seed : {1U, 2U}) {
+        TestGame game(seed, kAfterDinner);
+        game.walkUntil(4, [&] {
+            return game.step() && game.scene().find("Dbaby") && game.scene()["Dbaby"].visible &&
+                   game.scene()["Dbaby"].isAt("mirel");
+        });
+        PlayStep& scene = game.scene();
+        ASSERT_TRUE(scene["hintH"].isAt("canAct"));
+        const Rect picture = scene["hintH.hint"].bounds();
+        for (const Rect& head : scene["Dbaby"].heads())
+            EXPECT_TRUE(head.intersected(picture).empty())
+                << "seed " << seed << " asking " << scene.nextAction;
+    }
+}
+
 TEST(Level4, BothBoysYawnAloudTogether) {
     TestGame game(1, kAfterDinner);
     game.walkUntil(4, [&] {
