@@ -270,6 +270,31 @@ TEST(Level4, NothingOnTheClothLiesOverAnotherAsATarget) {
     EXPECT_THAT(overlapping, testing::IsEmpty());
 }
 
+// Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last
+// request are still on their way.
+TEST(Level4, CoinsFlyRoundTheBubblesPictures) {
+    TestGame game;
+    std::set<std::string> crossed;
+    int flights = 0;
+    bool flying = false;
+    game.walkUntil(4, [&] {
+        if (!game.step() || !game.scene().find("baby6")) return false;
+        PlayStep& scene = game.scene();
+        const Clip& coins = scene["coinAdd2"];
+        flights += coins.currentFrame() > 1 && !flying ? 1 : 0;
+        flying = coins.currentFrame() > 1;
+        for (const char* bubble : {"hintH", "hintJ", "hintL", "hintJC", "hintT"}) {
+            if (!flying || scene[bubble].currentFrame() == 1) continue;
+            const Clip& picture = scene[std::string(bubble) + ".hint"];
+            if (!picture.bounds().intersected(coins.bounds()).empty())
+                crossed.insert(std::string(bubble) + " at " + picture.currentLabel());
+        }
+        return scene.nextAction == "h_DappleH";
+    });
+    EXPECT_GT(flights, 10);
+    EXPECT_THAT(crossed, testing::IsEmpty());
+}
+
 TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     TestGame game;
     game.walkUntil(4, [&] {
