@@ -41,6 +41,13 @@ bool Bubble::canAct() const {
     return bubble && bubble->isAt("canAct");
 }
 
+std::optional<Rect> bubbleRoom(PlayStep& step, std::string_view path) {
+    Clip* bubble = step.find(path);
+    if (!bubble || !bubble->isShowing() || (bubble->currentFrame() == 1 && !step.delays.pending(path)))
+        return std::nullopt;
+    return (*bubble)["room"].bounds();
+}
+
 bool Bubble::isClosed() const {
     const Clip* bubble = step_.find(path_);
     return bubble && bubble->currentFrame() == 1;

@@ -12,7 +12,9 @@ public:
 
     /// `path` names the clip within the step; it is looked up at each use.
     Bubble(PlayStep& step, std::string path, int frames = kUsualFrames)
-        : step_(step), path_(std::move(path)), frames_(frames) {}
+        : step_(step), path_(std::move(path)), frames_(frames) {
+        step_.addBubble(path_);
+    }
 
     /// Opens the bubble once it has been closed, with a request set, for its few frames.
     void request();
@@ -37,5 +39,9 @@ private:
     std::string path_;
     int frames_;
 };
+
+/// Where the bubble at that path stands open, if it shows and is open or about to open; its picture should
+/// stay in sight.
+std::optional<Rect> bubbleRoom(PlayStep& step, std::string_view path);
 
 }  // namespace pinewood

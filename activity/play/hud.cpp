@@ -1,5 +1,7 @@
 #include "activity/play/hud.h"
 
+#include <utility>
+
 #include "activity/play/level_clock.h"
 #include "platform/sequences.h"
 #include "stage/stage.h"
@@ -29,8 +31,8 @@ Point onTheWay(Point from, Point through, Point to, float share) {
             rest * rest * from.y + 2 * rest * share * through.y + share * share * to.y};
 }
 
-/// How long coins that bend so spend over heads or off the stage, in samples.
-int timeHidingFaces(Point from, Point through, Point to, const std::vector<Rect>& heads) {
+/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples.
+int timeHiding(Point from, Point through, Point to, const std::vector<Rect>& inSight) {
     int hiding = 0;
     for (int sample = kBurstSamples; sample <= kFlightSamples; ++sample) {
         const float share = static_cast<float>(sample) / kFlightSamples;
@@ -39,21 +41,22 @@ int timeHidingFaces(Point from, Point through, Point to, const std::vector<Rect>
         const Rect coins{at.x - kCoinBurst.x * open - kCoinRadius, at.y - kCoinBurst.y * open - kCoinRadius,
                          2 * (kCoinBurst.x * open + kCoinRadius), kCoinBurst.y * open + 2 * kCoinRadius};
         if (!kStageRect.contains(at)) hiding += kFlightSamples;
-        if (seq::anyOf(heads, [&](const Rect& head) { return !head.intersected(coins).empty(); })) ++hiding;
+        if (seq::anyOf(inSight, [&](const Rect& seen) { return !seen.intersected(coins).empty(); })) ++hiding;
     }
     return hiding;
 }
 
-/// The point towards which the coins bend to spend the least time over faces: the straight way if it is as
-/// good as any, and otherwise the mesh point that is best, and of those the nearest to the straight way.
-Point bestBend(Point from, Point to, const std::vector<Rect>& heads) {
+/// The point towards which the coins bend to spend the least time over what must stay in sight: the straight
+/// way if it is as good as any, and otherwise the mesh point that is best, and of those the nearest to the
+/// straight way.
+Point bestBend(Point from, Point to, const std::vector<Rect>& inSight) {
     const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
     Point best = middle;
-    int least = timeHidingFaces(from, middle, to, heads);
+    int least = timeHiding(from, middle, to, inSight);
     float bent = 0;
     for (float x = 0; x <= kStageRect.w && least > 0; x += kBendMesh.x) {
         for (float y = 0; y <= kStageRect.h; y += kBendMesh.y) {
-            const int hiding = timeHidingFaces(from, {x, y}, to, heads);
+            const int hiding = timeHiding(from, {x, y}, to, inSight);
             const float bend = std::hypot(x - middle.x, y - middle.y);
             if (hiding < least || (hiding == least && bend < bent))
                 std::tie(best, least, bent) = std::tuple{Point{x, y}, hiding, bend};
@@ -98,20 +101,25 @@ void Hud::showHand(bool shown) {
     if (bigHand_->parent() && bigHand_->parent()->children().back() != bigHand_) bigHand_->raise();
 }
 
-void Hud::reward(const std::vector<Rect>& heads) {
+void Hud::reward() {
     Clip& coins = clip()["coinAdd2"];
-    Clip& counter = clip()["coinAdd3"];
-    const Point from = clip().stage().pointer();
-    coins.moveTo(from);
+    coinsFrom_ = clip().stage().pointer();
+    coins.moveTo(*coinsFrom_);
     coins.gotoAndPlay(2);
-    counter.gotoAndPlay(2);
-    clip().stage().tweens.start(coins, {.x = counter.x,
-                                        .y = counter.y,
-                                        .via = bestBend(from, {counter.x, counter.y}, heads),
-                                        .seconds = kCoinFlightSeconds,
-                                        .ease = kCoinFlight,
-                                        .ignoresPause = true});
+    clip()["coinAdd3"].gotoAndPlay(2);
     clip()["gameBar"].step(kBarReward);
+}
+
+void Hud::sendCoins(const std::vector<Rect>& inSight) {
+    if (!coinsFrom_) return;
+    const Point from = *std::exchange(coinsFrom_, std::nullopt);
+    const Clip& counter = clip()["coinAdd3"];
+    clip().stage().tweens.start(clip()["coinAdd2"], {.x = counter.x,
+                                                     .y = counter.y,
+                                                     .via = bestBend(from, {counter.x, counter.y}, inSight),
+                                                     .seconds = kCoinFlightSeconds,
+                                                     .ease = kCoinFlight,
+                                                     .ignoresPause = true});
 }
 
 void Hud::penalize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "stage/clip.h"
 
 namespace pinewood {
@@ -17,8 +19,12 @@ public:
     /// The hand that follows the pointer while nothing is carried; never under a finger.
     void showHand(bool shown);
 
-    /// Coins fly from the pointer to the counter, round those heads if they can, and the mood bar rises.
-    void reward(const std::vector<Rect>& heads);
+    /// Coins burst out at the pointer, and the mood bar rises. They set off for the counter with `sendCoins`.
+    void reward();
+    /// Coins that have burst out since the last call fly to the counter, round what must stay in sight if
+    /// they can.
+    void sendCoins(const std::vector<Rect>& inSight);
+    bool coinsWaiting() const { return coinsFrom_.has_value(); }
     /// The mood bar sinks a little.
     void penalize();
 
@@ -28,6 +34,7 @@ public:
 private:
     ClipHandle display_;
     ClipHandle bigHand_;
+    std::optional<Point> coinsFrom_;
 };
 
 /// Adds a clip on top of the scene as a layer: having no name, it lets the scene find its children as its

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "activity/play/bubble.h"
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
@@ -35,6 +38,7 @@ void PlayStep::onDown(const PointerEvent& event) {
         hud.showHand(showHand && !carry.holding());
     }
     showPointing();
+    sendCoins();
 }
 
 bool PlayStep::covered() const {
@@ -83,6 +87,20 @@ void PlayStep::onEnter() {
     hud.showCoins(gameScore);
     hud.showHand(showHand && !paused && !carry.holding());
     showPointing();
+    sendCoins();
+}
+
+void PlayStep::addBubble(std::string path) {
+    if (seq::find(bubbles_, path) == bubbles_.end()) bubbles_.push_back(std::move(path));
+}
+
+void PlayStep::sendCoins() {
+    if (!hud.coinsWaiting()) return;
+    std::vector<Rect> inSight = heads();
+    for (const std::string& path : bubbles_) {
+        if (const std::optional<Rect> room = bubbleRoom(*this, path)) inSight.push_back(*room);
+    }
+    hud.sendCoins(inSight);
 }
 
 void PlayStep::playEffects(std::string_view label) {
@@ -103,7 +121,7 @@ void PlayStep::updateScoreBar() {
     gameScore += kCoinsPerAction;
     ++rewardedActions;
     hud.showCoins(gameScore);
-    hud.reward(heads());
+    hud.reward();
 }
 
 void PlayStep::setLevelTime(int seconds) {

@@ -62,6 +62,8 @@ public:
     /// Hands the coins, and the clock into `keptClock`, to the module and has it build the step of that level
     /// or close-up. This one has been removed on return.
     void handOverTo(int levelNumber, int& keptClock);
+    /// A bubble of the scene, by path. Flying coins keep clear of it while it stands open or is about to.
+    void addBubble(std::string path);
 
 protected:
     /// Another clip that points into the scene, besides its hand `hand`, by path. It shows while `wanted`, if
@@ -80,12 +82,16 @@ private:
     bool answerButton(std::string_view button);
     /// The scene's pointing hand shows only while nothing lies over the scene, which has hands of its own.
     void showPointing();
+    /// Coins earned in the event or frame that has just been handled set off, once what it has opened or
+    /// asked for is known: faces, and the bubbles that stand open or are about to.
+    void sendCoins();
 
     struct Pointer {
         std::string path;
         std::function<bool()> wanted;
     };
     std::vector<Pointer> pointers_{{"hand", {}}};
+    std::vector<std::string> bubbles_;
     std::span<const EffectRow> effects_;
     std::vector<EffectRow> commonEffects_;
 };

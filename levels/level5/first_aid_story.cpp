@@ -19,15 +19,15 @@ void Step7_Camping::offerFirstAidCallbacks() {
     });
     on("jackGotHurt", [this] { listenToTeacher("dnt_cry"); });
     on("dntCryLetMeGive1stAid", [this] {
-        cast.pose({Who::Mirel, Who::Jas, Who::Liam, Who::Teacher}, "normal");
-        cast.pose(Who::Jack, "tense_injury");
+        cast.pose({Who::Mirel, Who::Teacher}, "normal");
+        waitWithJack();
         ask(Who::Teacher, "t_DfirstAid");
     });
     on("mirelAskedCanIGiveFirstAid", [this] { listenToTeacher("yes_mirel"); });
     on("plzHelpMirel", [this] {
-        cast.pose({Who::Mirel, Who::Jas, Who::Liam}, "normal");
-        cast.pose(Who::Jack, "tense_injury");
+        cast.pose(Who::Mirel, "normal");
         cast.pose(Who::Teacher, "normal_firstAid");
+        waitWithJack();
         (*this)["hitFirstAid1"].show();
         ask(Who::Teacher, "t_DfirstAid1");
     });
@@ -48,6 +48,12 @@ void Step7_Camping::mirelJackCameInJungle() {
     cast.pose(Who::Jack, "tense_injury");
     cast.pose({Who::Teacher, Who::Jas, Who::Liam}, "shock");
     for (const char* gasp : {"shock_teacher", "shock_liam", "shock_jas"}) playEffects(gasp);
+}
+
+/// Jack sits hurt until Mirel has seen to him, and his friends are sorry for him meanwhile.
+void Step7_Camping::waitWithJack() {
+    cast.pose(Who::Jack, "tense_injury");
+    cast.pose({Who::Jas, Who::Liam}, "worried");
 }
 
 void Step7_Camping::listenToTeacher(std::string_view line) {

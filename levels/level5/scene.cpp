@@ -6,8 +6,8 @@
 namespace pinewood {
 namespace {
 
-/// Where a child's bubble has its tail, in the child's own units.
-constexpr Point kBesideHead{48, -160};
+/// Where a child's bubble has its tail, in the child's own units: clear of her hair, pigtails and buns.
+constexpr Point kBesideHead{76, -160};
 /// Further right than this, a bubble has to open to the left.
 constexpr float kLastRoomForBubble = 660;
 

@@ -49,6 +49,7 @@ private:
     void hurrayDone();
     void mirelJackCameInJungle();
     void listenToTeacher(std::string_view line);
+    void waitWithJack();
     void kitGivenToTeacher();
     void kitGivenToMirel();
     void openFirstAid();

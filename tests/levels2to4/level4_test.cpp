@@ -135,6 +135,23 @@ TEST(Level4, TheDuelsClockAndOpponentRunOnUnderThePad) {
     EXPECT_NE(game.scene()["puzzle_solve.computerHand"].currentFrame(), 1) << "the opponent has moved";
 }
 
+TEST(Level4, MirelCarriedToBedLeavesHerBubbleInSight) {
+    // The seeds differ in the bag she asks for.
+    for (const std::uint32_t seed : {1U, 2U}) {
+        TestGame game(seed, kAfterDinner);
+        game.walkUntil(4, [&] {
+            return game.step() && game.scene().find("Dbaby") && game.scene()["Dbaby"].visible &&
+                   game.scene()["Dbaby"].isAt("mirel");
+        });
+        PlayStep& scene = game.scene();
+        ASSERT_TRUE(scene["hintH"].isAt("canAct"));
+        const Rect picture = scene["hintH.hint"].bounds();
+        for (const Rect& head : scene["Dbaby"].heads())
+            EXPECT_TRUE(head.intersected(picture).empty())
+                << "seed " << seed << " asking " << scene.nextAction;
+    }
+}
+
 TEST(Level4, BothBoysYawnAloudTogether) {
     TestGame game(1, kAfterDinner);
     game.walkUntil(4, [&] {
@@ -222,6 +239,60 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     });
     EXPECT_EQ(pointed.size(), onTheCloth.size());
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// The plates lie before the bottles, the sanitizer and the tiffin, and the stage ends below them: a tap
+// between the rows must not fall to both.
+TEST(Level4, NothingOnTheClothLiesOverAnotherAsATarget) {
+    TestGame game;
+    std::set<std::string> overlapping;
+    std::string request;
+    int looks = 0;
+    game.walkUntil(4, [&] {
+        if (!game.step() || !game.scene().find("baby6") || game.scene().nextAction == request) return false;
+        request = game.scene().nextAction;
+        ++looks;
+        std::vector<Target> onTheCloth = game.targets();
+        std::erase_if(onTheCloth, [](const Target& target) {
+            const std::string& name = target.clip->name;
+            return !name.starts_with("plate") && !name.starts_with("bottle") && name != "tiffin" &&
+                   name != "sanitizer";
+        });
+        for (auto one = onTheCloth.begin(); one != onTheCloth.end(); ++one) {
+            for (auto other = std::next(one); other != onTheCloth.end(); ++other) {
+                if (!one->clip->bounds().intersected(other->clip->bounds()).empty())
+                    overlapping.insert(one->clip->name + "+" + other->clip->name + " at " + request);
+            }
+        }
+        return request == "h_DappleH";
+    });
+    EXPECT_GT(looks, 10);
+    EXPECT_THAT(overlapping, testing::IsEmpty());
+}
+
+// Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last
+// request are still on their way.
+TEST(Level4, CoinsFlyRoundTheBubblesPictures) {
+    TestGame game;
+    std::set<std::string> crossed;
+    int flights = 0;
+    bool flying = false;
+    game.walkUntil(4, [&] {
+        if (!game.step() || !game.scene().find("baby6")) return false;
+        PlayStep& scene = game.scene();
+        const Clip& coins = scene["coinAdd2"];
+        flights += coins.currentFrame() > 1 && !flying ? 1 : 0;
+        flying = coins.currentFrame() > 1;
+        for (const char* bubble : {"hintH", "hintJ", "hintL", "hintJC", "hintT"}) {
+            if (!flying || scene[bubble].currentFrame() == 1) continue;
+            const Clip& picture = scene[std::string(bubble) + ".hint"];
+            if (!picture.bounds().intersected(coins.bounds()).empty())
+                crossed.insert(std::string(bubble) + " at " + picture.currentLabel());
+        }
+        return scene.nextAction == "h_DappleH";
+    });
+    EXPECT_GT(flights, 10);
+    EXPECT_THAT(crossed, testing::IsEmpty());
 }
 
 TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
