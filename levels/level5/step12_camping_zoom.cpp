@@ -69,8 +69,8 @@ Clip* Step12_Camping_Zoom::shownByHand() {
 void Step12_Camping_Zoom::onFrame() {
     cast_.tick();
     (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
-    // The hand is sent again only when what it shows changes. Nobody's face comes near the tray or the knee,
-    // so that it would lie as it lies, and the things lie still.
+    // The hand is sent again only when what it shows changes: the things lie still, and no face comes near
+    // the tray or the knee, so it would only lie again as it lies.
     Clip* const shown = shownByHand();
     if (shown_ && shown_->get() == shown) return;
     shown_ = shown ? shown->handle() : ClipHandle{};
