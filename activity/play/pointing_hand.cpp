@@ -24,6 +24,9 @@ constexpr std::array<Bearing, 6> kBearings{
 
 /// A part of the hand that is cut off by the stage's edge weighs so much more than as much of a face.
 constexpr float kOffStageWeight = 10;
+/// Less than this, in square units, hides nothing: it is what sums of areas make of rounding. Without it, a
+/// hand that shrinks as it taps would lie now one way and now another on a clear stage.
+constexpr float kHidesNothing = 1;
 
 /// How much that box hides of the faces, and loses off the stage. Its ripple, which the stage may cut, is
 /// the same whichever way the hand lies.
@@ -86,8 +89,8 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     for (const Bearing& bearing : kBearings) {
         bear(bearing);
         const float hidden = hiding(hand.bounds(), heads);
-        if (hidden < leastHidden) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
-        if (leastHidden == 0) break;
+        if (hidden < leastHidden - kHidesNothing) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
+        if (leastHidden < kHidesNothing) break;
     }
     bear(*best);
 }

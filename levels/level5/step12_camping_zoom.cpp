@@ -59,13 +59,22 @@ Clip& Step12_Camping_Zoom::place() {
     return (*this)[kTreatments[treatment_].place];
 }
 
+Clip* Step12_Camping_Zoom::shownByHand() {
+    if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return nullptr;
+    if (carry.holding()) return &place();
+    // The bandage comes off with a tap on the bare area over the knee; the hand shows the leg, which glows.
+    return &item() == &(*this)["hitLeg"] ? &(*this)["leg"] : &item();
+}
+
 void Step12_Camping_Zoom::onFrame() {
     cast_.tick();
     (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
-    if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return hand_.tap(nullptr);
-    if (carry.holding()) return hand_.tap(place());
-    // The bandage comes off with a tap on the bare area over the knee; the hand shows the leg, which glows.
-    hand_.tap(&item() == &(*this)["hitLeg"] ? (*this)["leg"] : item());
+    // The hand is sent again only when what it shows changes: the things lie still, and no face comes near
+    // the tray or the knee, so it would only lie again as it lies.
+    Clip* const shown = shownByHand();
+    if (shown_ && shown_->get() == shown) return;
+    shown_ = shown ? shown->handle() : ClipHandle{};
+    hand_.tap(shown);
 }
 
 void Step12_Camping_Zoom::onTap(const PointerEvent& event) {

@@ -27,6 +27,8 @@ private:
     /// What is to be tapped for the present treatment, and where that is to go.
     Clip& item();
     Clip& place();
+    /// What the hand taps now: nothing while Mirel does not ask, where the thing in hand goes, or the thing.
+    Clip* shownByHand();
     void attachDragObject();
     void wrongDrop();
     void treat();
@@ -40,6 +42,7 @@ private:
                      .bubbleFrames = kBubbleFrames,
                      .temper = camper(Who::Mirel, "", "", kPatienceFrames).temper}}};
     PointingHand hand_{*this};
+    std::optional<ClipHandle> shown_;  ///< What the hand taps; none before the first frame.
     std::size_t treatment_ = 0;
 };
 

@@ -9,25 +9,17 @@ namespace {
 constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
-/// While a request waits, who looks at what it is about: the thing, the place or the one asked for.
+/// While Mirel asks for the group, the others look at her. An asker's own look is the gaze of its row.
 struct Gaze {
     std::string_view request;
     Who who;
     std::string_view pose;
 };
 
-constexpr Gaze kGazes[]{
+constexpr Gaze kBystanders[]{
     {"h_baby3", Who::Liam, "look_right"},
     {"h_baby3", Who::Jas, "look_left"},
     {"h_baby3", Who::Jack, "look_left"},
-    {"l_Dguitar", Who::Liam, "ask_guitar"},
-    {"jc_Ddrum", Who::Jack, "ask_drum"},
-    {"jc_jack2", Who::Jack, "ask_chair"},
-    {"j_jas2", Who::Jas, "ask_chair"},
-    {"h_Dtelescope", Who::Mirel, "ask_telescope"},
-    {"j_Dtelescope", Who::Jas, "ask_telescope"},
-    {"l_Dtelescope", Who::Liam, "ask_telescope"},
-    {"jc_Dtelescope", Who::Jack, "ask_telescope"},
 };
 
 }  // namespace
@@ -51,6 +43,7 @@ struct Step11_Camping::Row {
     std::string_view tapped{};       ///< For a request that is a tap.
     std::optional<Who> tappedWho{};  ///< For a request that is a tap on somebody.
     void (Step11_Camping::*then)() = nullptr;
+    std::string_view gaze{};  ///< The asker's pose while it waits, looking at what it asks for.
 };
 
 const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
@@ -110,10 +103,40 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
          {},
          {},
          &Self::randomHint},
-        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, &Self::randomHint},
-        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, &Self::randomHint},
-        {"l_Dguitar", {}, "guitar", "drop_guitar", "liam5", {}, true, {}, {}, &Self::liamHasGuitar},
-        {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum},
+        {"j_jas2",
+         {Jas},
+         "Djas",
+         "drop_jas2",
+         "hitJas2",
+         Chair,
+         false,
+         {},
+         {},
+         &Self::randomHint,
+         "ask_chair"},
+        {"jc_jack2",
+         {Jack},
+         "Djack",
+         "drop_jack2",
+         "hitJack2",
+         Chair,
+         false,
+         {},
+         {},
+         &Self::randomHint,
+         "ask_chair"},
+        {"l_Dguitar",
+         {},
+         "guitar",
+         "drop_guitar",
+         "liam5",
+         {},
+         true,
+         {},
+         {},
+         &Self::liamHasGuitar,
+         "ask_guitar"},
+        {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum, "ask_drum"},
         {"t_Dtelescope1",
          {},
          "telescope1",
@@ -125,10 +148,20 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
          {},
          &Self::telescopeSetUp},
         {"h_liam1", {}, {}, {}, {}, {}, false, {}, Liam, &Self::startMusic},
-        {"h_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
-        {"j_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
-        {"l_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
-        {"jc_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
+        {"h_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope, "ask_telescope"},
+        {"j_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope, "ask_telescope"},
+        {"l_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope, "ask_telescope"},
+        {"jc_Dtelescope",
+         {},
+         {},
+         {},
+         {},
+         {},
+         false,
+         "telescope",
+         {},
+         &Self::lookInTelescope,
+         "ask_telescope"},
         {"l_Dtelescope1", {}, {}, {}, {}, {}, false, "telescope", {}, &Self::lookInTelescope},
     };
     const auto row = seq::find(kRows, request, &Row::request);
@@ -145,6 +178,7 @@ Request Step11_Camping::requestOf(std::string_view action) {
     const Row* row = rowOf(action);
     if (!row) return request;
     request.dropGesture = row->dropGesture;
+    request.gaze = row->gaze;
     if (!row->place.empty()) request.to = {std::string(row->place)};
     request.touching = row->touchIsEnough;
     if (!row->tapped.empty()) request.take = {std::string(row->tapped)};
@@ -171,7 +205,7 @@ Request Step11_Camping::requestOf(std::string_view action) {
 
 void Step11_Camping::ask(std::string_view request) {
     requests_.ask(requestOf(request));
-    for (const Gaze& gaze : kGazes) {
+    for (const Gaze& gaze : kBystanders) {
         if (gaze.request == request) cast_.pose(gaze.who, gaze.pose);
     }
 }

@@ -130,6 +130,21 @@ TEST(Level5, WhatTheCloseUpsHandTapsGlows) {
     EXPECT_THAT(unlit, testing::IsEmpty());
 }
 
+TEST(Level5, TheCloseUpsHandLiesOneWayWhileItTapsOneThing) {
+    TestGame game;
+    walkTo(game, "h_Dlotion");
+    std::map<std::string, std::set<std::tuple<float, float, float>>> bearings;
+    game.walkUntil(kLevel, [&] {
+        if (game.level() != kFirstAid) return true;
+        const Clip& hand = game.scene()["hand"];
+        if (hand.isAt("tap") && !game.scene().carry.holding())
+            bearings[game.scene().nextAction].insert({hand.scaleX, hand.scaleY, hand.rotation});
+        return false;
+    });
+    EXPECT_EQ(bearings.size(), 7U);
+    for (const auto& [request, ways] : bearings) EXPECT_EQ(ways.size(), 1U) << request;
+}
+
 TEST(Level5, OnlyTheAskedTreatmentIsPickedAndAMissUpsetsMirel) {
     TestGame game;
     walkTo(game, "h_Dlotion");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "levels/levels2to4/idle_glow.h"
 #include "tests/support/level_checks.h"
 
@@ -70,6 +72,30 @@ TEST(Level2, WantedLitterIsNeverUnderOtherLitter) {
             }
         }
     }
+}
+
+TEST(Level2, LitterLiesApartFromOtherLitterAndFromEveryone) {
+    // Three rows of targets need 192 units, and under the children's feet there are 180: where three pieces
+    // lie one above another, each shares 6 units with the next, and up to one more as drawings end on half
+    // units. Elsewhere nothing is shared.
+    constexpr float kForcedDepth = 7;
+    TestGame game(1, before(1));
+    game.walkUntil(2, [&] { return game.step() && game.scene().delays.pending("idleGlow"); });
+    std::vector<Target> targets = game.targets();
+    std::erase_if(targets, [&](const Target& target) { return target.clip == &game.scene(); });
+    std::set<std::string> crowded;
+    for (const Target& piece : targets) {
+        if (piece.clip->parent() != &game.scene()["litter"]) continue;
+        const Rect box = piece.clip->bounds();
+        for (const Target& other : targets) {
+            const Rect shared = box.intersected(other.clip->bounds());
+            if (other.clip == piece.clip || shared.empty()) continue;
+            const bool litter = other.clip->parent() == piece.clip->parent();
+            if (!litter || std::min(shared.w, shared.h) > kForcedDepth)
+                crowded.insert(piece.clip->name + "+" + other.clip->name);
+        }
+    }
+    EXPECT_THAT(crowded, testing::IsEmpty());
 }
 
 TEST(Level2, TheLastHeapAndLiamsWayHomeComeInEitherOrder) {

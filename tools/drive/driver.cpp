@@ -68,6 +68,8 @@ json Driver::targets() {
         const Rect box = clip->bounds().intersected(kStageRect);
         list.push_back({{"name", clip->name},
                         {"path", clip->path()},
+                        {"left", std::lround(box.x)},
+                        {"top", std::lround(box.y)},
                         {"w", std::lround(box.w)},
                         {"h", std::lround(box.h)},
                         {"x", std::lround(at.x)},
