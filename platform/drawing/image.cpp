@@ -76,10 +76,14 @@ pixman_box32_t pixelsOf(const Rect& box) {
             static_cast<int>(std::ceil(box.bottom() - kRounding))};
 }
 
-Image::Image(int width, int height, const Rect& box, bool opaque)
-    : box(box),
-      image_(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, std::max(1, width),
-                                      std::max(1, height), nullptr, 0)) {
+Image::Image(int width, int height, const Rect& box, bool opaque) : box(box) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const int stride = width + 2;
+    if (!opaque) framed_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height + 2));
+    image_.reset(opaque ? pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, nullptr, 0)
+                        : pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
+                                                   framed_.data() + stride + 1, stride * 4));
     if (!image_) throw std::bad_alloc();
 }
 
@@ -136,7 +140,7 @@ void Image::clipTo(std::span<const pixman_box32_t> boxes) {
 }
 
 PixelRows Image::rows() const {
-    return {static_cast<std::uint32_t*>(pixels()), width(), height(), stride() / 4};
+    return {static_cast<std::uint32_t*>(pixels()), width(), height(), stride() / 4, 0, 0, !framed_.empty()};
 }
 
 std::optional<Image::Resampling> Image::resamplingOf(const Image& source, const Transform& placing,

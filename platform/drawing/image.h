@@ -18,6 +18,8 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 /// Pixels with premultiplied alpha, which cover `box` in somebody's units.
 class Image {
 public:
+    /// Clear, or black if opaque. One that is not has a clear pixel all round that nothing draws on, so that
+    /// resampling it needs no checks along its edges.
     Image(int width, int height, const Rect& box, bool opaque = false);
     /// Opaque pixels in somebody else's memory, which outlives the image, with `stride` bytes a row.
     Image(void* pixels, int width, int height, int stride, const Rect& box);
@@ -82,6 +84,8 @@ private:
     /// Makes `source` read as if it lay on this image's pixels.
     void aim(const Image& source, const Transform& placing) const;
 
+    /// The pixels with their clear frame, where the image has one; the same memory wherever the image moves.
+    std::vector<std::uint32_t> framed_;
     Handle<pixman_image_t, pixman_image_unref> image_;
     std::vector<pixman_box32_t> clip_;
 };

@@ -382,9 +382,18 @@ void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source
     }
 }
 
-void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source,
+void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& given,
                   const Transform& toSource, std::uint32_t alpha, PixelBox box) {
     box = within(box, target);
+    // Where a clear pixel lies all round, the rows are read with it, one pixel further on each way: then the
+    // four pixels around every point that reaches the picture lie in memory, and none needs checking.
+    const bool framed = given.clearAround;
+    const PixelRows source =
+        framed ? PixelRows{given.pixels - given.stride - 1, given.width + 2, given.height + 2, given.stride}
+               : given;
+    // How far the frame shifts a point, in whole pixels and in fixed point.
+    const double framing = framed ? 1 : 0;
+    const std::int64_t framingFixed = framed ? 1 << kFixedBits : 0;
     const Sampler sample{source};
     const auto width = static_cast<double>(source.width);
     const auto height = static_cast<double>(source.height);
@@ -403,14 +412,17 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         const auto at = [&](double start, double step, int x) { return start + step * (x + 0.5); };
         int first = box.x1;
         int last = box.x2;
-        narrow(at(u0, toSource.a, 0), across, -1, width, first, last);
-        narrow(at(v0, toSource.b, 0), down, -1, height, first, last);
-        first = std::max(first, box.x1);
-        last = std::min(last, box.x2);
+        // Within a frame, what lies outside the part of the row that reads the frame's inside is clear.
+        if (!framed) {
+            narrow(at(u0, toSource.a, 0), across, -1, width, first, last);
+            narrow(at(v0, toSource.b, 0), down, -1, height, first, last);
+            first = std::max(first, box.x1);
+            last = std::min(last, box.x2);
+        }
         if (first >= last) continue;
         // Counted from the row's first pixel, so that a pixel comes out the same whatever part is drawn.
-        Walk walk{wholeBelow<std::int64_t>(at(u0, toSource.a, 0) * kFixedOne),
-                  wholeBelow<std::int64_t>(at(v0, toSource.b, 0) * kFixedOne), du, dv};
+        Walk walk{wholeBelow<std::int64_t>(at(u0, toSource.a, 0) * kFixedOne) + framingFixed,
+                  wholeBelow<std::int64_t>(at(v0, toSource.b, 0) * kFixedOne) + framingFixed, du, dv};
         // Where all four pixels around every point lie inside the source, none is checked. The points lie on
         // a line, so those pixels are a run, which the narrowing finds give or take a pixel for rounding.
         const auto inside = [&](int x) {
@@ -419,10 +431,14 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
         };
         int inFirst = first;
         int inLast = last;
-        narrow(at(u0, toSource.a, 0), across, 0, width - 1, inFirst, inLast);
-        narrow(at(v0, toSource.b, 0), down, 0, height - 1, inFirst, inLast);
+        narrow(at(u0, toSource.a, 0), across, -framing, width - 1 - framing, inFirst, inLast);
+        narrow(at(v0, toSource.b, 0), down, -framing, height - 1 - framing, inFirst, inLast);
         while (inFirst < inLast && !inside(inFirst)) ++inFirst;
         while (inLast > inFirst && !inside(inLast - 1)) --inLast;
+        if (framed) {
+            first = inFirst;
+            last = inLast;
+        }
         // The walk and the span are counted from the target's first pixel from here on, which is exact.
         walk.u0 += target.x * walk.du;
         walk.v0 += target.x * walk.dv;

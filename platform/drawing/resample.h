@@ -16,6 +16,8 @@ struct PixelRows {
     int stride;
     int x = 0;
     int y = 0;
+    /// A clear pixel lies all round the rows, in the same memory, so that reading one beyond them is safe.
+    bool clearAround = false;
 };
 
 /// A pixel box, of which the right and bottom edges lie outside.

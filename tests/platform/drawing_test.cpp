@@ -284,6 +284,63 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
     }
 }
 
+TEST(Resampling, APictureWithAClearFrameComesOutAsOneWithout) {
+    // Coloured up to its edges, where the frame matters.
+    constexpr int kWidth = 24;
+    constexpr int kHeight = 20;
+    constexpr int kFramed = kWidth + 2;
+    constexpr int kTarget = 80;
+    std::vector<std::uint32_t> plain(kWidth * kHeight);
+    std::vector<std::uint32_t> framed(kFramed * (kHeight + 2));
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto alpha = static_cast<std::uint32_t>(255 - 5 * x);
+            const std::uint32_t pixel =
+                alpha << 24U | (alpha * static_cast<std::uint32_t>(y) / kHeight) << 8U | alpha / 3;
+            plain[y * kWidth + x] = pixel;
+            framed[(y + 1) * kFramed + x + 1] = pixel;
+        }
+    }
+    const PixelRows plainRows{plain.data(), kWidth, kHeight, kWidth};
+    const PixelRows framedRows{framed.data() + kFramed + 1, kWidth, kHeight, kFramed, 0, 0, true};
+    for (const bool wide : {true, false}) {
+        allowWideResampling(wide);
+        for (const auto& [degrees, scaleX, scaleY, alpha] : {std::tuple{17.0F, 1.0F, 1.0F, 256U},
+                                                             {0.0F, -1.0F, 1.0F, 256U},
+                                                             {-30.0F, -0.6F, 0.8F, 256U},
+                                                             {200.0F, 1.7F, 1.7F, 128U},
+                                                             {90.0F, 1.0F, 1.0F, 256U},
+                                                             {1e-7F, 1.0F, 1.0F, 256U}}) {
+            const Transform toSource = (Transform::placing({40.3F, 38.6F}, degrees, scaleX, scaleY) *
+                                        Transform::placing({-kWidth / 2, -kHeight / 2}))
+                                           .inverse();
+            std::vector<std::uint32_t> fromPlain(kTarget * kTarget, 0xff406080);
+            std::vector<std::uint32_t> fromFramed = fromPlain;
+            resampleOver({fromPlain.data(), kTarget, kTarget, kTarget}, true, plainRows, toSource, alpha,
+                         {0, 0, kTarget, kTarget});
+            resampleOver({fromFramed.data(), kTarget, kTarget, kTarget}, true, framedRows, toSource, alpha,
+                         {2, 1, kTarget - 3, kTarget});
+            // Along the edges the frame's pixels are worked out as those inside are, which rounds in another
+            // order, by two steps of a channel at most.
+            for (int y = 0; y < kTarget; ++y) {
+                for (int x = 0; x < kTarget; ++x) {
+                    const bool drawn = x >= 2 && x < kTarget - 3 && y >= 1;
+                    const std::uint32_t got = fromFramed[y * kTarget + x];
+                    const std::uint32_t wanted = drawn ? fromPlain[y * kTarget + x] : 0xff406080;
+                    for (const unsigned shift : {0U, 8U, 16U, 24U}) {
+                        ASSERT_LE(std::abs(static_cast<int>((got >> shift) & 255U) -
+                                           static_cast<int>((wanted >> shift) & 255U)),
+                                  drawn ? 2 : 0)
+                            << degrees << " degrees, " << (wide ? "wide" : "narrow") << ", at " << x << ", "
+                            << y;
+                    }
+                }
+            }
+        }
+    }
+    allowWideResampling(true);
+}
+
 /// A part, and the same part with another drawing, as when it blinks.
 const Picture kPart{.box = {-10, -10, 20, 20}};
 const Picture kBlink{.box = {-10, -10, 20, 20}};
