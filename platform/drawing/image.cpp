@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <new>
 
 namespace pinewood {
@@ -69,6 +70,10 @@ Image smeared(const Image& source, int across, int down, pixman_op_t op, int tim
 
 }  // namespace
 
+void freePixels(std::uint32_t* pixels) {
+    std::free(pixels);
+}
+
 pixman_box32_t pixelsOf(const Rect& box) {
     constexpr float kRounding = 0.01F;
     return {static_cast<int>(std::floor(box.x + kRounding)), static_cast<int>(std::floor(box.y + kRounding)),
@@ -80,10 +85,14 @@ Image::Image(int width, int height, const Rect& box, bool opaque) : box(box) {
     width = std::max(1, width);
     height = std::max(1, height);
     const int stride = width + 2;
-    if (!opaque) framed_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height + 2));
+    if (!opaque) {
+        framed_.reset(static_cast<std::uint32_t*>(std::calloc(
+            static_cast<std::size_t>(stride) * static_cast<std::size_t>(height + 2), sizeof(std::uint32_t))));
+        if (!framed_) throw std::bad_alloc();
+    }
     image_.reset(opaque ? pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, nullptr, 0)
-                        : pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
-                                                   framed_.data() + stride + 1, stride * 4));
+                        : pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, framed_.get() + stride + 1,
+                                                   stride * 4));
     if (!image_) throw std::bad_alloc();
 }
 
@@ -140,7 +149,7 @@ void Image::clipTo(std::span<const pixman_box32_t> boxes) {
 }
 
 PixelRows Image::rows() const {
-    return {static_cast<std::uint32_t*>(pixels()), width(), height(), stride() / 4, 0, 0, !framed_.empty()};
+    return {static_cast<std::uint32_t*>(pixels()), width(), height(), stride() / 4, 0, 0, framed_ != nullptr};
 }
 
 std::optional<Image::Resampling> Image::resamplingOf(const Image& source, const Transform& placing,

@@ -15,6 +15,9 @@ namespace pinewood {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
+/// Frees pixels that `std::calloc` gave.
+void freePixels(std::uint32_t* pixels);
+
 /// Pixels with premultiplied alpha, which cover `box` in somebody's units.
 class Image {
 public:
@@ -84,8 +87,9 @@ private:
     /// Makes `source` read as if it lay on this image's pixels.
     void aim(const Image& source, const Transform& placing) const;
 
-    /// The pixels with their clear frame, where the image has one; the same memory wherever the image moves.
-    std::vector<std::uint32_t> framed_;
+    /// The pixels with their clear frame, where the image has one. The system zeroes them, so that what is
+    /// never drawn on takes no memory.
+    Handle<std::uint32_t, freePixels> framed_;
     Handle<pixman_image_t, pixman_image_unref> image_;
     std::vector<pixman_box32_t> clip_;
 };
