@@ -74,7 +74,7 @@ private:
     bool choosesArea(Who who);
     int offeredArea() const;
     void pickObject(Clip& tapped);
-    void holdAtSize(float scale);
+    void holdAtSize(float scaleX, float scaleY);
     bool pickPair(const Clip& tapped);
     void dropObject();
     void dropPair();

@@ -197,10 +197,8 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         int boys;
         std::string thing;
         Point home;
-    } cases[]{{2, 3, "s1", {110, 356}},
-              {3, 2, "s1", {121, 353}},
-              {2, 3, "p2", {305, 417}},
-              {3, 2, "p2", {280, 419}}};
+    } cases[]{{2, 3, "s1", {110, 356}}, {3, 2, "s1", {121, 353}}, {2, 3, "p2", {305, 417}},
+              {3, 2, "p2", {280, 419}}, {2, 3, "l2", {483, 396}}, {3, 2, "l3", {399, 441}}};
     for (const auto& [mirels, boys, thing, home] : cases) {
         SCOPED_TRACE(std::to_string(mirels) + thing);
         TestGame game(1, kFirewoodPaid);
@@ -213,8 +211,13 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         const Clip& picked = game.scene()[kView + "bg.stick." + thing];
         pick(game, "bg.stick." + thing);
         ASSERT_TRUE(game.scene().carry.holding());
-        // It is held as large as it lay: p2 lies smaller than the carrier's leaves.
+        // It is held as large as it lay, p2 lying smaller than the carrier's leaves, and facing the way it
+        // lay, l2 and l3 being turned round; and never upside down.
+        const Transform held = game.scene().carry.dragObject()->toStage();
+        const Transform lay = picked.toStage();
         EXPECT_NEAR(sizeOf(*game.scene().carry.dragObject()), sizeOf(picked), 0.01);
+        EXPECT_EQ(held.a < 0, lay.a < 0);
+        EXPECT_GT(held.d, 0);
         game.tap(kTreetops);
         EXPECT_TRUE(game.scene().carry.flying());
         game.tickUntil([&] { return !game.scene().carry.holding(); });
