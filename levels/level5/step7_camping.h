@@ -43,6 +43,7 @@ private:
     void decideFirstAction();
     void clearLevelState() override;
     void onFrame() override;
+    bool coversFriend(Who who, Point tail) const;
 
     // first_aid_story.cpp: act 1.
     void offerFirstAidCallbacks();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activity/play/bubble.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -226,6 +227,31 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         const Point landed = picked.toStage()(Point{});
         EXPECT_NEAR(landed.x, home.x, 0.01);
         EXPECT_NEAR(landed.y, home.y, 0.01);
+    }
+}
+
+TEST(Level5, InTheWoodNeitherGirlsBubbleLiesOnTheOthersHead) {
+    const struct {
+        std::string request;
+        std::string bubble;
+        std::string other;
+    } asks[]{{"h_baby1", "hintH", "jas"}, {"j_jas1", "hintJ", "baby11"}, {"h_Dstick", "hintH", "jas11"}};
+    for (const int girls : {2, 3}) {
+        TestGame game(1, kFirewoodPaid);
+        walkTo(game, "select_stick_area");
+        game.tapOn("jas1");
+        game.dropOn("hitStick" + std::to_string(girls));
+        game.tapOn("jack1");
+        game.dropOn("hitStick" + std::to_string(5 - girls));
+        for (const auto& [request, bubble, other] : asks) {
+            SCOPED_TRACE(std::to_string(girls) + request);
+            walkTo(game, request);
+            const std::optional<Rect> room = bubbleRoom(game.scene(), bubble);
+            ASSERT_TRUE(room);
+            const Rect drawn = game.scene()[kView + other].bounds();
+            const Rect head = Rect{drawn.x, drawn.y, drawn.w, 40}.intersected(*room);
+            EXPECT_FALSE(head.w > 0 && head.h > 0);
+        }
     }
 }
 
