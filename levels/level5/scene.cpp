@@ -10,8 +10,9 @@ namespace {
 constexpr Point kBesideHead{76, -160};
 /// Further right than this, a bubble has to open to the left.
 constexpr float kLastRoomForBubble = 660;
-/// The room that a bubble opening to the right takes above its tail, in stage units from the tail.
-constexpr Rect kBubbleRoom{0, -110, 150, 90};
+/// The room that a bubble opening to the right takes above its tail, and its tail, in stage units from the
+/// tail.
+constexpr Rect kBubbleRoom{0, -110, 150, 110};
 /// How far down from the top of her picture a friend's head reaches.
 constexpr float kHeadHeight = 40;
 

@@ -230,28 +230,32 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
     }
 }
 
-TEST(Level5, InTheWoodNeitherGirlsBubbleLiesOnTheOthersHead) {
-    const struct {
-        std::string request;
-        std::string bubble;
-        std::string other;
-    } asks[]{{"h_baby1", "hintH", "jas"}, {"j_jas1", "hintJ", "baby11"}, {"h_Dstick", "hintH", "jas11"}};
+/// The bubble that stands open for the request does not lie on the head of that other child.
+void expectBubbleClearOf(TestGame& game, const std::string& request, const std::string& bubble,
+                         const std::string& other) {
+    SCOPED_TRACE(request);
+    walkTo(game, request);
+    const std::optional<Rect> room = bubbleRoom(game.scene(), bubble);
+    ASSERT_TRUE(room);
+    const Rect drawn = game.scene()[other].bounds();
+    const Rect head = Rect{drawn.x, drawn.y, drawn.w, 40}.intersected(*room);
+    EXPECT_FALSE(head.w > 0 && head.h > 0) << other;
+}
+
+TEST(Level5, NoChildsBubbleLiesOnTheHeadOfTheFriendBesideHer) {
+    TestGame camp;
+    expectBubbleClearOf(camp, "h_firstAid", "hintH", "jack0");
     for (const int girls : {2, 3}) {
+        SCOPED_TRACE(girls);
         TestGame game(1, kFirewoodPaid);
         walkTo(game, "select_stick_area");
         game.tapOn("jas1");
         game.dropOn("hitStick" + std::to_string(girls));
         game.tapOn("jack1");
         game.dropOn("hitStick" + std::to_string(5 - girls));
-        for (const auto& [request, bubble, other] : asks) {
-            SCOPED_TRACE(std::to_string(girls) + request);
-            walkTo(game, request);
-            const std::optional<Rect> room = bubbleRoom(game.scene(), bubble);
-            ASSERT_TRUE(room);
-            const Rect drawn = game.scene()[kView + other].bounds();
-            const Rect head = Rect{drawn.x, drawn.y, drawn.w, 40}.intersected(*room);
-            EXPECT_FALSE(head.w > 0 && head.h > 0);
-        }
+        expectBubbleClearOf(game, "h_baby1", "hintH", kView + "jas");
+        expectBubbleClearOf(game, "j_jas1", "hintJ", kView + "baby11");
+        expectBubbleClearOf(game, "h_Dstick", "hintH", kView + "jas11");
     }
 }
 
