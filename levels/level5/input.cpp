@@ -105,7 +105,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
 }
 
 void Step7_Camping::onTap(const PointerEvent& event) {
-    if (!carry.holding()) holdAtSize(1);
+    if (!carry.holding()) holdAtSize(1, 1);
     // While a row's request is open, the rows alone answer.
     if (!requests_.onTap() && !requests_.open()) {
         Clip& tapped = event.target;
@@ -131,17 +131,19 @@ bool Step7_Camping::choosesArea(Who who) {
 }
 
 /// Of the close-up's sticks, leaves and logs. Each is held as large as it lay, for two in the pile are drawn
-/// smaller than the carrier's pictures. The next tap with empty hands sets the carrier back to its own size.
+/// smaller than the carrier's pictures, and facing the way it lay, for two logs are turned round. The next
+/// tap with empty hands sets the carrier back to its own size.
 void Step7_Camping::pickObject(Clip& tapped) {
     const std::string label = closeUp_.labelOf(tapped);
     if (label.empty()) return;
     pickUp(label, &tapped);
-    holdAtSize(tapped.scaleX);
+    holdAtSize(tapped.scaleX, tapped.scaleY);
 }
 
-void Step7_Camping::holdAtSize(float scale) {
+void Step7_Camping::holdAtSize(float scaleX, float scaleY) {
     Clip& carrier = (*this)["dragObj"];
-    carrier.scaleX = carrier.scaleY = scale;
+    carrier.scaleX = scaleX;
+    carrier.scaleY = scaleY;
 }
 
 bool Step7_Camping::pickPair(const Clip& tapped) {

@@ -10,6 +10,11 @@ namespace {
 constexpr Point kBesideHead{76, -160};
 /// Further right than this, a bubble has to open to the left.
 constexpr float kLastRoomForBubble = 660;
+/// The room that a bubble opening to the right takes above its tail, and its tail, in stage units from the
+/// tail.
+constexpr Rect kBubbleRoom{0, -110, 150, 110};
+/// How far down from the top of her picture a friend's head reaches.
+constexpr float kHeadHeight = 40;
 
 }  // namespace
 
@@ -74,13 +79,30 @@ void Step7_Camping::ask(Who who, std::string request) {
     nextAction = std::move(request);
     busy = false;
     Bubble& bubble = cast.bubble(who);
-    // The teacher and her bubble never move.
+    // The teacher and her bubble never move. A child's opens to the right unless there is no room there, or
+    // it would lie on the head of a friend who stands beside her.
     if (who != Who::Teacher) {
         const Transform child = cast[who].toStage();
-        const float side = child(kBesideHead).x > kLastRoomForBubble ? -1 : 1;
+        const Point right = child(kBesideHead);
+        const float side = right.x > kLastRoomForBubble || coversFriend(who, right) ? -1 : 1;
         bubble.setHintPosition(child(Point{side * kBesideHead.x, kBesideHead.y}), side);
     }
     if (!bubble.canAct()) bubble.request();
+}
+
+/// Whether a bubble opening to the right of that tail lies on the head of someone drawn beside `who`, in the
+/// same picture: those in the clearing do not show through a close-up.
+bool Step7_Camping::coversFriend(Who who, Point tail) const {
+    const Rect room{tail.x + kBubbleRoom.x, tail.y + kBubbleRoom.y, kBubbleRoom.w, kBubbleRoom.h};
+    for (const Who other : kEveryone) {
+        if (other == who || !cast.onStage(other) || cast[other].parent() != cast[who].parent()) continue;
+        const Rect drawn = cast[other].bounds();
+        const float middle = drawn.x + drawn.w / 2;
+        if (middle > room.x && middle < room.right() && drawn.y < room.bottom() &&
+            drawn.y + kHeadHeight > room.y)
+            return true;
+    }
+    return false;
 }
 
 void Step7_Camping::quieten() {

@@ -43,6 +43,7 @@ private:
     void decideFirstAction();
     void clearLevelState() override;
     void onFrame() override;
+    bool coversFriend(Who who, Point tail) const;
 
     // first_aid_story.cpp: act 1.
     void offerFirstAidCallbacks();
@@ -74,7 +75,7 @@ private:
     bool choosesArea(Who who);
     int offeredArea() const;
     void pickObject(Clip& tapped);
-    void holdAtSize(float scale);
+    void holdAtSize(float scaleX, float scaleY);
     bool pickPair(const Clip& tapped);
     void dropObject();
     void dropPair();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activity/play/bubble.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -197,10 +198,8 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         int boys;
         std::string thing;
         Point home;
-    } cases[]{{2, 3, "s1", {110, 356}},
-              {3, 2, "s1", {121, 353}},
-              {2, 3, "p2", {305, 417}},
-              {3, 2, "p2", {280, 419}}};
+    } cases[]{{2, 3, "s1", {110, 356}}, {3, 2, "s1", {121, 353}}, {2, 3, "p2", {305, 417}},
+              {3, 2, "p2", {280, 419}}, {2, 3, "l2", {483, 396}}, {3, 2, "l3", {399, 441}}};
     for (const auto& [mirels, boys, thing, home] : cases) {
         SCOPED_TRACE(std::to_string(mirels) + thing);
         TestGame game(1, kFirewoodPaid);
@@ -213,8 +212,13 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         const Clip& picked = game.scene()[kView + "bg.stick." + thing];
         pick(game, "bg.stick." + thing);
         ASSERT_TRUE(game.scene().carry.holding());
-        // It is held as large as it lay: p2 lies smaller than the carrier's leaves.
+        // It is held as large as it lay, p2 lying smaller than the carrier's leaves, and facing the way it
+        // lay, l2 and l3 being turned round; and never upside down.
+        const Transform held = game.scene().carry.dragObject()->toStage();
+        const Transform lay = picked.toStage();
         EXPECT_NEAR(sizeOf(*game.scene().carry.dragObject()), sizeOf(picked), 0.01);
+        EXPECT_EQ(held.a < 0, lay.a < 0);
+        EXPECT_GT(held.d, 0);
         game.tap(kTreetops);
         EXPECT_TRUE(game.scene().carry.flying());
         game.tickUntil([&] { return !game.scene().carry.holding(); });
@@ -223,6 +227,35 @@ TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
         const Point landed = picked.toStage()(Point{});
         EXPECT_NEAR(landed.x, home.x, 0.01);
         EXPECT_NEAR(landed.y, home.y, 0.01);
+    }
+}
+
+/// The bubble that stands open for the request does not lie on the head of that other child.
+void expectBubbleClearOf(TestGame& game, const std::string& request, const std::string& bubble,
+                         const std::string& other) {
+    SCOPED_TRACE(request);
+    walkTo(game, request);
+    const std::optional<Rect> room = bubbleRoom(game.scene(), bubble);
+    ASSERT_TRUE(room);
+    const Rect drawn = game.scene()[other].bounds();
+    const Rect head = Rect{drawn.x, drawn.y, drawn.w, 40}.intersected(*room);
+    EXPECT_FALSE(head.w > 0 && head.h > 0) << other;
+}
+
+TEST(Level5, NoChildsBubbleLiesOnTheHeadOfTheFriendBesideHer) {
+    TestGame camp;
+    expectBubbleClearOf(camp, "h_firstAid", "hintH", "jack0");
+    for (const int girls : {2, 3}) {
+        SCOPED_TRACE(girls);
+        TestGame game(1, kFirewoodPaid);
+        walkTo(game, "select_stick_area");
+        game.tapOn("jas1");
+        game.dropOn("hitStick" + std::to_string(girls));
+        game.tapOn("jack1");
+        game.dropOn("hitStick" + std::to_string(5 - girls));
+        expectBubbleClearOf(game, "h_baby1", "hintH", kView + "jas");
+        expectBubbleClearOf(game, "j_jas1", "hintJ", kView + "baby11");
+        expectBubbleClearOf(game, "h_Dstick", "hintH", kView + "jas11");
     }
 }
 
