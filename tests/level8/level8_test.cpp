@@ -58,6 +58,26 @@ TEST(Level8, AThingOutOfTurnFliesBackAndUpsetsWhoeverWaits) {
     EXPECT_EQ(game.coinsShown(), coins);
 }
 
+TEST(Level8, TheHandThatShowsWhatToCarryStaysOnTheStage) {
+    // The instruments and the packed telescope lie near the stage's foot, the guitar by its right edge.
+    constexpr int kCarryHandFrames = 34;
+    for (const auto& [request, acts] : {std::pair{"l_Dguitar", nlohmann::json::object()},
+                                        {"jc_Ddrum", nlohmann::json::object()},
+                                        {"t_Dtelescope1", kAfterTheDance}}) {
+        SCOPED_TRACE(request);
+        TestGame game(1, acts);
+        walkTo(game, "hand", request);
+        const Clip& hand = game.scene()["hand"];
+        for (int frame = 0; frame < kCarryHandFrames; ++frame, game.tick()) {
+            const Rect box = hand.bounds();
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageWidth &&
+                        box.bottom() <= kStageHeight)
+                << "frame " << frame << ": " << box.x << ", " << box.y << " to " << box.right() << ", "
+                << box.bottom();
+        }
+    }
+}
+
 TEST(Level8, AnInstrumentDoesNotRestartTheMusicInActTwo) {
     for (const auto& [turn, thing, child] :
          {std::tuple{"l_liam1", "guitar", "chair1.liam2"}, {"jc_jack1", "drum", "chair4.jack2"}}) {
