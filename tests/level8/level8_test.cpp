@@ -58,23 +58,22 @@ TEST(Level8, AThingOutOfTurnFliesBackAndUpsetsWhoeverWaits) {
     EXPECT_EQ(game.coinsShown(), coins);
 }
 
-TEST(Level8, TheHandThatShowsWhatToCarryStaysOnTheStage) {
-    // The instruments and the packed telescope lie near the stage's foot, the guitar by its right edge.
-    constexpr int kCarryHandFrames = 34;
-    for (const auto& [request, acts] : {std::pair{"l_Dguitar", nlohmann::json::object()},
-                                        {"jc_Ddrum", nlohmann::json::object()},
-                                        {"t_Dtelescope1", kAfterTheDance}}) {
-        SCOPED_TRACE(request);
-        TestGame game(1, acts);
-        walkTo(game, "hand", request);
-        const Clip& hand = game.scene()["hand"];
-        for (int frame = 0; frame < kCarryHandFrames; ++frame, game.tick()) {
-            const Rect box = hand.bounds();
-            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageWidth &&
-                        box.bottom() <= kStageHeight)
-                << "frame " << frame << ": " << box.x << ", " << box.y << " to " << box.right() << ", "
-                << box.bottom();
-        }
+TEST(Level8, TheHandStaysOnTheStage) {
+    // The instruments and the packed telescope lie near the stage's foot, the guitar by its right edge, and
+    // the children come back from the telescope near the foot too. Seeds differ in the order of the turns.
+    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+        TestGame game(seed);
+        std::set<std::string> offStage;
+        game.afterFrame = [&] {
+            const Clip* hand = game.step() ? game.scene().find("hand") : nullptr;
+            if (!hand || !hand->isShowing() || hand->isAt("rest")) return;
+            const Rect box = hand->bounds();
+            if (box.x < 0 || box.y < 0 || box.right() > kStageWidth || box.bottom() > kStageHeight)
+                offStage.insert(hand->currentLabel());
+        };
+        Walk(game, kLevel).run();
+        game.afterFrame = nullptr;
+        EXPECT_THAT(offStage, testing::IsEmpty()) << "seed " << seed;
     }
 }
 
