@@ -170,6 +170,28 @@ TEST(Level4, MirelLiftedWithEveryoneHangsUnderHerOwnBubble) {
     EXPECT_EQ(under - heads.begin(), 1) << "the bubble's tail ends over another's head";
 }
 
+TEST(Level4, TheBoysLiftedForBedHangClearOfTheGirlsWhicheverIsTapped) {
+    for (const char* boy : {"liam7", "jack7"}) {
+        TestGame game(1, kAfterDinner);
+        game.walkUntil(4, [&] {
+            return game.step() && game.scene().nextAction == "t_DLiam" &&
+                   game.scene()["hintT"].isAt("canAct");
+        });
+        game.tapOn(boy);
+        PlayStep& scene = game.scene();
+        ASSERT_TRUE(scene["Dliam"].visible) << boy;
+        for (const Rect& carried : scene["Dliam"].heads()) {
+            for (const char* girl : {"baby7", "jas7"}) {
+                for (const Rect& head : scene[girl].heads())
+                    EXPECT_TRUE(carried.intersected(head).empty()) << boy << " tapped, over " << girl;
+            }
+        }
+        game.dropOn("hitBoys");
+        game.tick();
+        EXPECT_EQ(scene.nextAction, "t_DpuzzleH") << boy << " tapped, and the boys were not put to bed";
+    }
+}
+
 TEST(Level4, BothBoysYawnAloudTogether) {
     TestGame game(1, kAfterDinner);
     game.walkUntil(4, [&] {
