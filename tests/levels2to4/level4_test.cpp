@@ -152,6 +152,46 @@ TEST(Level4, MirelCarriedToBedLeavesHerBubbleInSight) {
     }
 }
 
+TEST(Level4, MirelLiftedWithEveryoneHangsUnderHerOwnBubble) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] {
+        return game.step() && game.scene().find("Dbaby") && game.scene()["Dbaby"].visible &&
+               game.scene()["Dbaby"].isAt("everyone");
+    });
+    PlayStep& scene = game.scene();
+    ASSERT_TRUE(scene["hintH"].isAt("canAct"));
+    // From the left: Liam, Mirel, the teacher, Jas and Jack. The bubble's tail ends at its origin.
+    std::vector<Rect> heads = scene["Dbaby"].heads();
+    ASSERT_EQ(heads.size(), 5U);
+    seq::sort(heads, &Rect::x);
+    const float tail = scene["hintH"].x;
+    const auto under = std::ranges::min_element(
+        heads, {}, [tail](const Rect& head) { return std::abs(head.centre().x - tail); });
+    EXPECT_EQ(under - heads.begin(), 1) << "the bubble's tail ends over another's head";
+}
+
+TEST(Level4, TheBoysLiftedForBedHangClearOfTheGirlsWhicheverIsTapped) {
+    for (const char* boy : {"liam7", "jack7"}) {
+        TestGame game(1, kAfterDinner);
+        game.walkUntil(4, [&] {
+            return game.step() && game.scene().nextAction == "t_DLiam" &&
+                   game.scene()["hintT"].isAt("canAct");
+        });
+        game.tapOn(boy);
+        PlayStep& scene = game.scene();
+        ASSERT_TRUE(scene["Dliam"].visible) << boy;
+        for (const Rect& carried : scene["Dliam"].heads()) {
+            for (const char* girl : {"baby7", "jas7"}) {
+                for (const Rect& head : scene[girl].heads())
+                    EXPECT_TRUE(carried.intersected(head).empty()) << boy << " tapped, over " << girl;
+            }
+        }
+        game.dropOn("hitBoys");
+        game.tick();
+        EXPECT_EQ(scene.nextAction, "t_DpuzzleH") << boy << " tapped, and the boys were not put to bed";
+    }
+}
+
 TEST(Level4, BothBoysYawnAloudTogether) {
     TestGame game(1, kAfterDinner);
     game.walkUntil(4, [&] {

@@ -27,7 +27,8 @@ struct Bedtime::Errand {
     std::string_view carried{};
     std::string_view place{};
     std::span<const Who> together{};  ///< Who go with the one carried, out of sight.
-    std::string_view orTapped{};      ///< Who may be tapped instead, for the same.
+    /// Who may be tapped instead, for the same. The carrier then shows its child "other" in place of "first".
+    std::string_view orTapped{};
 };
 
 Bedtime::Bedtime(Step3_Bramblet& step) : step_(step) {
@@ -113,9 +114,16 @@ std::optional<Request> Bedtime::requestOf(std::string_view action) {
                     .done = [this, errand](Clip&) { (this->*errand->done)(); }};
     if (!errand->place.empty()) request.to.emplace_back(errand->place);
     if (!errand->orTapped.empty()) request.take.emplace_back(errand->orTapped);
-    if (!errand->together.empty()) {
-        request.picked = [this, together = errand->together] {
-            for (const Who who : together) step_.cast[who].hide();
+    if (!errand->together.empty() || !errand->orTapped.empty()) {
+        request.picked = [this, errand] {
+            if (!errand->orTapped.empty()) {
+                // The one taken up is the one now hidden.
+                const bool other = !step_[std::string(errand->orTapped)].visible;
+                const std::string carrier(errand->carrier);
+                step_[carrier + ".first"].visible = !other;
+                step_[carrier + ".other"].visible = other;
+            }
+            for (const Who who : errand->together) step_.cast[who].hide();
         };
     }
     return request;
