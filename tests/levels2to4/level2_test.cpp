@@ -142,6 +142,23 @@ TEST(Level2, TheHandAtLiamByTheLastPatchKeepsToTheStageAndOffHisFace) {
     expectClearOfFaces(game.scene(), game.scene()["hand"]);
 }
 
+TEST(Level2, TheSweepingHandAtTheLastPatchKeepsToTheStageAndOffLiamsFace) {
+    TestGame game(1, before(4));
+    game.walkUntil(2, [&] { return game.step() && game.scene().carry.holding(); });
+    ASSERT_EQ(game.scene().carry.item(), "broom") << "Liam, with his broom";
+    game.dropOn("hitClean4");
+    PlayStep& scene = game.scene();
+    const Clip& arrow = scene["arr3"];
+    ASSERT_TRUE(arrow.isShowing());
+    float right = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.tick();
+        right = std::max(right, arrow.bounds().right());
+        expectClearOfFaces(scene, arrow);
+    }
+    EXPECT_GT(right, scene["leaves3"].bounds().x) << "the hand goes over the pile";
+}
+
 TEST(Level2, LiamsBubbleByTheLastPatchOpensAtHisHead) {
     TestGame game(1, before(4));
     game.walkUntil(2, [&] { return game.step() && game.scene()["leaves3"].isAt("stop2"); });
