@@ -142,21 +142,44 @@ TEST(Level2, TheHandAtLiamByTheLastPatchKeepsToTheStageAndOffHisFace) {
     expectClearOfFaces(game.scene(), game.scene()["hand"]);
 }
 
-TEST(Level2, TheSweepingHandAtTheLastPatchKeepsToTheStageAndOffLiamsFace) {
-    TestGame game(1, before(4));
-    game.walkUntil(2, [&] { return game.step() && game.scene().carry.holding(); });
-    ASSERT_EQ(game.scene().carry.item(), "broom") << "Liam, with his broom";
-    game.dropOn("hitClean4");
-    PlayStep& scene = game.scene();
-    const Clip& arrow = scene["arr3"];
-    ASSERT_TRUE(arrow.isShowing());
-    float right = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        game.tick();
-        right = std::max(right, arrow.bounds().right());
-        expectClearOfFaces(scene, arrow);
+TEST(Level2, TheSweepingHandsAtTheLowerPatchesKeepToTheStageAndOffLiamsFace) {
+    for (const auto& [spot, arrowName, pile] :
+         {std::tuple{"hitClean3", "arr2", "leaves2"}, {"hitClean4", "arr3", "leaves3"}}) {
+        SCOPED_TRACE(arrowName);
+        TestGame game(1, before(4));
+        game.walkUntil(2, [&] { return game.step() && game.scene().carry.holding(); });
+        ASSERT_EQ(game.scene().carry.item(), "broom") << "Liam, with his broom";
+        game.dropOn(spot);
+        PlayStep& scene = game.scene();
+        const Clip& arrow = scene[arrowName];
+        ASSERT_TRUE(arrow.isShowing());
+        float right = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            game.tick();
+            right = std::max(right, arrow.bounds().right());
+            expectClearOfFaces(scene, arrow);
+        }
+        EXPECT_GT(right, scene[pile].bounds().x) << "the hand goes over the pile";
     }
-    EXPECT_GT(right, scene["leaves3"].bounds().x) << "the hand goes over the pile";
+}
+
+TEST(Level2, TheHandsThatShowWhereToPutSomeoneDownKeepToTheStage) {
+    for (const auto& [act, gesture, drawing] :
+         {std::tuple{1, "drop_all", "hand"}, {4, "drop_cleanArea", "hand.clean3"}}) {
+        SCOPED_TRACE(drawing);
+        TestGame game(1, before(act));
+        game.walkUntil(2, [&, gesture = gesture, drawing = drawing] {
+            const Clip* hand = game.step() ? game.scene().find(drawing) : nullptr;
+            return hand && game.scene()["hand"].isAt(gesture) && hand->isShowing();
+        });
+        for (int frame = 0; frame < 12; ++frame) {
+            const Rect box = game.scene()[drawing].bounds();
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageRect.w &&
+                        box.bottom() <= kStageRect.h)
+                << box.right() << ", " << box.bottom();
+            game.tick();
+        }
+    }
 }
 
 TEST(Level2, LiamsBubbleByTheLastPatchOpensAtHisHead) {
