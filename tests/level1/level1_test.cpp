@@ -241,23 +241,26 @@ TEST(Level1, WhatTheHandTapsToBeginAnActShines) {
     EXPECT_FALSE(shines(game, "cupboard"));
 }
 
-TEST(Level1, TheHandAtTheBagKeepsToTheStageAndOffMirelsFace) {
-    // Both acts offered, and the packing offered after the dressing.
-    for (const auto& [order, gesture] : {std::pair{kPacksFirst, "startAct"}, {kDressesFirst, "startAct1"}}) {
-        SCOPED_TRACE(gesture);
+TEST(Level1, TheHandKeepsToTheStageAndOffMirelsFaceInEitherOrder) {
+    for (const std::uint32_t order : {kPacksFirst, kDressesFirst}) {
         TestGame game(order);
-        game.walkUntil(1,
-                       [&, gesture = gesture] { return game.step() && game.scene()["hand"].isAt(gesture); });
-        const Rect face = game.scene()["baby1"].heads().front();
-        const Rect middle{face.x + face.w / 4, face.y + face.h / 4, face.w / 2, face.h / 2};
-        for (int frame = 0; frame < 26; ++frame) {
-            game.tick();
-            const Rect box = game.scene()["hand"].bounds();
-            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageRect.w &&
-                        box.bottom() <= kStageRect.h)
-                << box.right() << ", " << box.bottom();
-            EXPECT_TRUE(box.intersected(middle).empty());
-        }
+        std::set<std::string> astray;
+        int frames = 0;
+        game.walkUntil(1, [&] {
+            const Clip* hand = game.step() ? game.scene().find("hand") : nullptr;
+            if (hand && hand->isShowing()) {
+                const Rect box = hand->bounds();
+                const Rect face = game.scene()["baby1"].heads().front();
+                const Rect middle{face.x + face.w / 4, face.y + face.h / 4, face.w / 2, face.h / 2};
+                if (box.x < 0 || box.y < 0 || box.right() > kStageRect.w || box.bottom() > kStageRect.h ||
+                    !box.intersected(middle).empty())
+                    astray.insert(hand->currentLabel());
+                ++frames;
+            }
+            return game.actions() == 13;
+        });
+        EXPECT_GT(frames, 100);
+        EXPECT_THAT(astray, testing::IsEmpty()) << "order " << order;
     }
 }
 
