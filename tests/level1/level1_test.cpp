@@ -241,5 +241,28 @@ TEST(Level1, WhatTheHandTapsToBeginAnActShines) {
     EXPECT_FALSE(shines(game, "cupboard"));
 }
 
+TEST(Level1, TheHandKeepsToTheStageAndOffMirelsFaceInEitherOrder) {
+    for (const std::uint32_t order : {kPacksFirst, kDressesFirst}) {
+        TestGame game(order);
+        std::set<std::string> astray;
+        int frames = 0;
+        game.walkUntil(1, [&] {
+            const Clip* hand = game.step() ? game.scene().find("hand") : nullptr;
+            if (hand && hand->isShowing()) {
+                const Rect box = hand->bounds();
+                const Rect face = game.scene()["baby1"].heads().front();
+                const Rect middle{face.x + face.w / 4, face.y + face.h / 4, face.w / 2, face.h / 2};
+                if (box.x < 0 || box.y < 0 || box.right() > kStageRect.w || box.bottom() > kStageRect.h ||
+                    !box.intersected(middle).empty())
+                    astray.insert(hand->currentLabel());
+                ++frames;
+            }
+            return game.actions() == 13;
+        });
+        EXPECT_GT(frames, 100);
+        EXPECT_THAT(astray, testing::IsEmpty()) << "order " << order;
+    }
+}
+
 }  // namespace
 }  // namespace pinewood

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "levels/levels2to4/idle_glow.h"
 #include "tests/support/level_checks.h"
 
@@ -137,6 +140,77 @@ TEST(Level2, TheHandAtLiamByTheLastPatchKeepsToTheStageAndOffHisFace) {
         return liam && liam->isShowing() && liam->glow.a != 0;
     });
     expectClearOfFaces(game.scene(), game.scene()["hand"]);
+}
+
+TEST(Level2, TheSweepingHandsAtTheLowerPatchesKeepToTheStageAndOffLiamsFace) {
+    for (const auto& [spot, arrowName, pile] :
+         {std::tuple{"hitClean3", "arr2", "leaves2"}, {"hitClean4", "arr3", "leaves3"}}) {
+        SCOPED_TRACE(arrowName);
+        TestGame game(1, before(4));
+        game.walkUntil(2, [&] { return game.step() && game.scene().carry.holding(); });
+        ASSERT_EQ(game.scene().carry.item(), "broom") << "Liam, with his broom";
+        game.dropOn(spot);
+        PlayStep& scene = game.scene();
+        const Clip& arrow = scene[arrowName];
+        ASSERT_TRUE(arrow.isShowing());
+        float right = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            game.tick();
+            right = std::max(right, arrow.bounds().right());
+            expectClearOfFaces(scene, arrow);
+        }
+        EXPECT_GT(right, scene[pile].bounds().x) << "the hand goes over the pile";
+    }
+}
+
+TEST(Level2, TheHandsThatShowWhereToPutSomeoneDownKeepToTheStage) {
+    for (const auto& [act, gesture, drawing] :
+         {std::tuple{1, "drop_all", "hand"}, {4, "drop_cleanArea", "hand.clean3"}}) {
+        SCOPED_TRACE(drawing);
+        TestGame game(1, before(act));
+        game.walkUntil(2, [&, gesture = gesture, drawing = drawing] {
+            const Clip* hand = game.step() ? game.scene().find(drawing) : nullptr;
+            return hand && game.scene()["hand"].isAt(gesture) && hand->isShowing();
+        });
+        for (int frame = 0; frame < 12; ++frame) {
+            const Rect box = game.scene()[drawing].bounds();
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageRect.w &&
+                        box.bottom() <= kStageRect.h)
+                << box.right() << ", " << box.bottom();
+            game.tick();
+        }
+    }
+}
+
+TEST(Level2, LiamsBubbleByTheLastPatchOpensAtHisHead) {
+    TestGame game(1, before(4));
+    game.walkUntil(2, [&] { return game.step() && game.scene()["leaves3"].isAt("stop2"); });
+    game.tapOn("leaves3");
+    game.dropOn("hitLeaves");
+    PlayStep& scene = game.scene();
+    game.tickUntil(
+        [&] {
+            const Clip* hint = scene.find("hintL.hint");
+            return hint && hint->isAt("l_liam");
+        },
+        300);
+    ASSERT_TRUE(scene["liam4"].isShowing());
+
+    // The tail's tip is the bubble's origin.
+    const Point tip = scene["hintL"].position();
+    const Rect head = scene["liam4"].heads().front();
+    const float apart = std::hypot(std::max({head.x - tip.x, 0.0F, tip.x - head.right()}),
+                                   std::max({head.y - tip.y, 0.0F, tip.y - head.bottom()}));
+    EXPECT_LT(apart, 30) << "the tail ends at " << tip.x << ", " << tip.y;
+    // Its own picture of Liam aside, it leaves everyone's face clear.
+    const Rect bubble = scene["hintL"].bounds();
+    EXPECT_TRUE(kStageRect.contains({bubble.x, bubble.y}) && bubble.right() <= kStageRect.w);
+    for (const char* who : {"teacher1", "baby1", "jas1", "jack1", "liam4"}) {
+        const Rect face = scene[who].heads().front();
+        EXPECT_TRUE(
+            bubble.intersected({face.x + face.w / 4, face.y + face.h / 4, face.w / 2, face.h / 2}).empty())
+            << who;
+    }
 }
 
 TEST(Level2, TheReminderComesBackAfterThePad) {

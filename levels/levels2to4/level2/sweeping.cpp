@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kPiles = 3;
 constexpr int kMovesPerStroke = 5;
-/// Of Liam's bubble, by his place.
-constexpr std::array<Point, kPiles + 1> kBubblePlaces{{{266, 157}, {207, 199}, {438, 325}, {654, 235}}};
+/// Of Liam's bubble, by his place: where its tail meets his head. At the last patch he stands below the
+/// sacks, and his bubble comes down with him.
+constexpr std::array<Point, kPiles + 1> kBubblePlaces{{{266, 157}, {207, 199}, {438, 325}, {654, 287}}};
 
 /// Liam's clips, spots and markers are numbered from his own place, which is 1.
 std::string atPlace(const char* stem, int place) {
