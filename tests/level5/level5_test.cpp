@@ -29,6 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Mirel and Jack, and the teacher holds the kit in her hand.
         .cramped = {"hitFirstAid+baby0", "hitFirstAid+jack0", "hitFirstAid1+teacher1", "l1+s2", "l4+s5",
                     "s6+p2"},
+        // The hand that taps comes close to an edge, where the stage cuts its ripple.
+        .handMayLeaveTheStage = {"tap"},
         .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.sticks", "Djas.alone",
                         "Djas.sticks", "Dliam.pair2", "Dliam.pair3", "Dliam.sticks", "hitFirstAid1",
                         "lotion"},

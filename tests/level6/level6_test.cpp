@@ -23,6 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The star piece rises in the water at its fixed 696.35, 290.7, and the jigsaw's pieces lie at their
         // fixed homes, p1 at 260, 207 and p5 at 308, 179.
         .cramped = {"obj51+obj5", "p5+p1"},
+        // The hand that taps comes close to an edge, where the stage cuts its ripple.
+        .handMayLeaveTheStage = {"tap"},
         .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
                         "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 

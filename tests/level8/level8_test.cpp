@@ -58,25 +58,6 @@ TEST(Level8, AThingOutOfTurnFliesBackAndUpsetsWhoeverWaits) {
     EXPECT_EQ(game.coinsShown(), coins);
 }
 
-TEST(Level8, TheHandStaysOnTheStage) {
-    // The instruments and the packed telescope lie near the stage's foot, the guitar by its right edge, and
-    // the children come back from the telescope near the foot too. Seeds differ in the order of the turns.
-    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
-        TestGame game(seed);
-        std::set<std::string> offStage;
-        game.afterFrame = [&] {
-            const Clip* hand = game.step() ? game.scene().find("hand") : nullptr;
-            if (!hand || !hand->isShowing() || hand->isAt("rest")) return;
-            const Rect box = hand->bounds();
-            if (box.x < 0 || box.y < 0 || box.right() > kStageWidth || box.bottom() > kStageHeight)
-                offStage.insert(hand->currentLabel());
-        };
-        Walk(game, kLevel).run();
-        game.afterFrame = nullptr;
-        EXPECT_THAT(offStage, testing::IsEmpty()) << "seed " << seed;
-    }
-}
-
 TEST(Level8, AnInstrumentDoesNotRestartTheMusicInActTwo) {
     for (const auto& [turn, thing, child] :
          {std::tuple{"l_liam1", "guitar", "chair1.liam2"}, {"jc_jack1", "drum", "chair4.jack2"}}) {

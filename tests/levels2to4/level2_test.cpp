@@ -12,12 +12,15 @@ namespace {
 using Kind = InputEvent::Kind;
 
 INSTANTIATE_TEST_SUITE_P(Level2, EveryLevel,
-                         testing::Values(LevelFacts{.level = 2,
-                                                    .fewestActions = 51,
-                                                    .prices = 540,
-                                                    .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS",
-                                                                   "SOUND_THANXLIAM", "SOUND_THANXJACK"},
-                                                    .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
+                         testing::Values(LevelFacts{
+                             .level = 2,
+                             .fewestActions = 51,
+                             .prices = 540,
+                             .mayOverlap = {"SOUND_THANX", "SOUND_THANXJAS", "SOUND_THANXLIAM",
+                                            "SOUND_THANXJACK"},
+                             // The hand that taps comes close to an edge, where the stage cuts its ripple.
+                             .handMayLeaveTheStage = {"tap"},
+                             .keptOnAMiss = {"Dbaby.group", "Dliam.broom"}}));
 
 /// A store on which that act comes next, and is paid for.
 nlohmann::json before(int act) {

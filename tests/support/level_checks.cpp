@@ -190,6 +190,27 @@ TEST_P(EveryLevel, LetsEveryLineBeHeardToItsEnd) {
     }
 }
 
+TEST_P(EveryLevel, KeepsItsHintHandOnTheStage) {
+    const LevelFacts& facts = GetParam();
+    // Seeds differ in the order of the requests, and so in where the hand goes.
+    for (std::uint32_t seed = 1; seed <= seedsToTry(2); ++seed) {
+        TestGame game(seed);
+        std::set<std::string> offStage;
+        game.afterFrame = [&] {
+            const Clip* hand = game.step() ? game.scene().find("hand") : nullptr;
+            if (!hand || !hand->isShowing() || hand->isAt("rest")) return;
+            const Rect box = hand->bounds();
+            const bool off =
+                box.x < 0 || box.y < 0 || box.right() > kStageWidth || box.bottom() > kStageHeight;
+            if (off && !facts.handMayLeaveTheStage.contains(hand->currentLabel()))
+                offStage.insert(hand->currentLabel());
+        };
+        Walk(game, facts.level).run();
+        game.afterFrame = nullptr;
+        EXPECT_THAT(offStage, testing::IsEmpty()) << "level " << facts.level << ", seed " << seed;
+    }
+}
+
 TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
     const LevelFacts& facts = GetParam();
     std::set<std::string> cramped;

@@ -25,6 +25,9 @@ struct LevelFacts {
     /// The targets known to be too small or crowded, where fixed places force it or it is yet to be mended:
     /// "name" for its size, "name+other" for an overlap, in the order in which the stage finds them.
     std::set<std::string> cramped{};
+    /// The labels of the hint hand that may reach past the stage's edge: the tap's ripple near an edge, which
+    /// the stage may cut.
+    std::set<std::string> handMayLeaveTheStage{};
     /// What stays in the hand when it is put down in a wrong place, such as a carried friend; anything else
     /// flies back. By the carrier's label, after the carrier's name and a dot if it is not `dragObj`.
     std::set<std::string> keptOnAMiss{};
