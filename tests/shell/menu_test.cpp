@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <set>
+
 #include "tests/support/test_game.h"
 
 namespace pinewood {
@@ -56,6 +59,22 @@ TEST_F(Menu, TheExitPopupAnswersOnlyOnceItHasSlidIn) {
         tapOn(answer);
     }
     EXPECT_TRUE(device.exited);
+}
+
+// A camp all in motion would cost a picture of most of the screen at every frame while the menu waits.
+TEST_F(Menu, ItsCampersGreetTheChildInTurnOneAtATime) {
+    constexpr int kRound = 250;
+    Clip& camp = (*target("BtnPlay")->clip->parent())["hitAll"];
+    const std::array campers{"mirel", "liam", "jas", "jack", "teacher"};
+    std::set<std::string> greeted;
+    for (int frame = 0; frame < kRound; ++frame, tick(1)) {
+        std::vector<std::string> greeting;
+        for (const char* camper : campers)
+            if (camp[camper].isAt("greet")) greeting.emplace_back(camper);
+        EXPECT_LE(greeting.size(), 1U) << testing::PrintToString(greeting) << " at frame " << frame;
+        greeted.insert(greeting.begin(), greeting.end());
+    }
+    EXPECT_EQ(greeted.size(), campers.size());
 }
 
 TEST_F(Menu, TheRateScreenClosesByEachOfItsWaysAndOpensAgain) {
