@@ -8,11 +8,11 @@ namespace {
 /// A target as large as this is the ground or a panel that other things lie on.
 constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
 
-bool isWithin(const Clip& inner, const Clip& outer) {
-    for (const Clip* above = inner.parent(); above; above = above->parent()) {
-        if (above == &outer) return true;
-    }
-    return false;
+/// A button on a card lies within the card, and is found before it.
+bool nested(const Clip& one, const Clip& other) {
+    const std::string a = one.path() + ".";
+    const std::string b = other.path() + ".";
+    return a.starts_with(b) || b.starts_with(a);
 }
 
 /// The pairs of things that a tap could reach now whose boxes share any area, as "name+other".
@@ -25,7 +25,7 @@ std::set<std::string> touchingTargets(Player& player) {
     std::set<std::string> found;
     for (auto one = targets.begin(); one != targets.end(); ++one) {
         for (auto other = std::next(one); other != targets.end(); ++other) {
-            if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip)) continue;
+            if (nested(*one->clip, *other->clip)) continue;
             const Rect shared =
                 one->clip->bounds().intersected(other->clip->bounds()).intersected(kStageRect);
             if (shared.w > 0 && shared.h > 0) found.insert(one->clip->name + "+" + other->clip->name);
