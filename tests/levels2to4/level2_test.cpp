@@ -33,12 +33,14 @@ nlohmann::json before(int act) {
 TEST(Level2, LitterIsTakenOnlyInItsOwnAct) {
     TestGame game;
     game.walkUntil(2, [&] { return game.actions() == 7 && !game.scene().busy; });
-    game.tapOn("g1");
+    // Before their act the tufts lie about only to be seen: no tap finds them.
+    EXPECT_TRUE(game.scene()["litter.g1"].isShowing());
+    EXPECT_FALSE(game.target("g1"));
     game.tapOn("stone1");
     game.dropOn("hitStone");
     game.tick(6);
     EXPECT_EQ(game.actions(), 7);
-    EXPECT_TRUE(game.target("g1") && game.target("stone1"));
+    EXPECT_TRUE(game.target("stone1"));
 }
 
 TEST(Level2, AStickDroppedBesideTheBinFliesBackAndTheHandShowsTheSticksAgain) {
@@ -81,27 +83,25 @@ TEST(Level2, WantedLitterIsNeverUnderOtherLitter) {
 }
 
 TEST(Level2, LitterLiesApartFromOtherLitterAndFromEveryone) {
-    // Three rows of targets need 192 units, and under the children's feet there are 180: where three pieces
-    // lie one above another, each shares 6 units with the next, and up to one more as drawings end on half
-    // units. Elsewhere nothing is shared.
-    constexpr float kForcedDepth = 7;
-    TestGame game(1, before(1));
-    game.walkUntil(2, [&] { return game.step() && game.scene().delays.pending("idleGlow"); });
-    std::vector<Target> targets = game.targets();
-    std::erase_if(targets, [&](const Target& target) { return target.clip == &game.scene(); });
-    std::set<std::string> crowded;
-    for (const Target& piece : targets) {
-        if (piece.clip->parent() != &game.scene()["litter"]) continue;
-        const Rect box = piece.clip->bounds();
-        for (const Target& other : targets) {
-            const Rect shared = box.intersected(other.clip->bounds());
-            if (other.clip == piece.clip || shared.empty()) continue;
-            const bool litter = other.clip->parent() == piece.clip->parent();
-            if (!litter || std::min(shared.w, shared.h) > kForcedDepth)
-                crowded.insert(piece.clip->name + "+" + other.clip->name);
+    // Under the children's feet three rows of litter share 6 or 7 units, but one of each two is a tuft, which
+    // takes taps only in its own act: what can be taken in an act never shares a unit with anything.
+    for (const int act : {1, 2, 3}) {
+        SCOPED_TRACE(act);
+        TestGame game(1, before(act));
+        game.walkUntil(2, [&] { return game.step() && game.scene().delays.pending("idleGlow"); });
+        std::vector<Target> targets = game.targets();
+        std::erase_if(targets, [&](const Target& target) { return target.clip == &game.scene(); });
+        std::set<std::string> crowded;
+        for (const Target& piece : targets) {
+            if (piece.clip->parent() != &game.scene()["litter"]) continue;
+            for (const Target& other : targets) {
+                const Rect shared = piece.clip->bounds().intersected(other.clip->bounds());
+                if (other.clip != piece.clip && shared.w > 0 && shared.h > 0)
+                    crowded.insert(piece.clip->name + "+" + other.clip->name);
+            }
         }
+        EXPECT_THAT(crowded, testing::IsEmpty());
     }
-    EXPECT_THAT(crowded, testing::IsEmpty());
 }
 
 TEST(Level2, TheLastHeapAndLiamsWayHomeComeInEitherOrder) {
@@ -185,34 +185,38 @@ TEST(Level2, TheHandsThatShowWhereToPutSomeoneDownKeepToTheStage) {
     }
 }
 
-TEST(Level2, LiamsBubbleByTheLastPatchOpensAtHisHead) {
-    TestGame game(1, before(4));
-    game.walkUntil(2, [&] { return game.step() && game.scene()["leaves3"].isAt("stop2"); });
-    game.tapOn("leaves3");
-    game.dropOn("hitLeaves");
-    PlayStep& scene = game.scene();
-    game.tickUntil(
-        [&] {
-            const Clip* hint = scene.find("hintL.hint");
-            return hint && hint->isAt("l_liam");
-        },
-        300);
-    ASSERT_TRUE(scene["liam4"].isShowing());
+TEST(Level2, LiamsBubbleByEachPatchOpensAtHisHead) {
+    for (const auto& [pile, liam] :
+         {std::pair{"leaves1", "liam2"}, {"leaves2", "liam3"}, {"leaves3", "liam4"}}) {
+        SCOPED_TRACE(liam);
+        TestGame game(1, before(4));
+        game.walkUntil(2, [&, pile = pile] { return game.step() && game.scene()[pile].isAt("stop2"); });
+        game.tapOn(pile);
+        game.dropOn("hitLeaves");
+        PlayStep& scene = game.scene();
+        game.tickUntil(
+            [&] {
+                const Clip* hint = scene.find("hintL.hint");
+                return hint && hint->isAt("l_liam");
+            },
+            300);
+        ASSERT_TRUE(scene[liam].isShowing());
 
-    // The tail's tip is the bubble's origin.
-    const Point tip = scene["hintL"].position();
-    const Rect head = scene["liam4"].heads().front();
-    const float apart = std::hypot(std::max({head.x - tip.x, 0.0F, tip.x - head.right()}),
-                                   std::max({head.y - tip.y, 0.0F, tip.y - head.bottom()}));
-    EXPECT_LT(apart, 30) << "the tail ends at " << tip.x << ", " << tip.y;
-    // Its own picture of Liam aside, it leaves everyone's face clear.
-    const Rect bubble = scene["hintL"].bounds();
-    EXPECT_TRUE(kStageRect.contains({bubble.x, bubble.y}) && bubble.right() <= kStageRect.w);
-    for (const char* who : {"teacher1", "baby1", "jas1", "jack1", "liam4"}) {
-        const Rect face = scene[who].heads().front();
-        EXPECT_TRUE(
-            bubble.intersected({face.x + face.w / 4, face.y + face.h / 4, face.w / 2, face.h / 2}).empty())
-            << who;
+        // The tail's tip is the bubble's origin.
+        const Point tip = scene["hintL"].position();
+        const Rect head = scene[liam].heads().front();
+        const float apart = std::hypot(std::max({head.x - tip.x, 0.0F, tip.x - head.right()}),
+                                       std::max({head.y - tip.y, 0.0F, tip.y - head.bottom()}));
+        EXPECT_LT(apart, 30) << "the tail ends at " << tip.x << ", " << tip.y;
+        // Its own picture of Liam aside, it leaves everyone's face clear.
+        const Rect bubble = scene["hintL"].bounds();
+        EXPECT_TRUE(kStageRect.contains({bubble.x, bubble.y}) && bubble.right() <= kStageRect.w);
+        for (const char* who : {"teacher1", "baby1", "jas1", "jack1", liam}) {
+            const Rect face = scene[who].heads().front();
+            EXPECT_TRUE(bubble.intersected({face.x + face.w / 4, face.y + face.h / 4, face.w / 2, face.h / 2})
+                            .empty())
+                << who;
+        }
     }
 }
 

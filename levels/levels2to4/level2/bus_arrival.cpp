@@ -34,6 +34,8 @@ BusArrival::BusArrival(Step3_Bramblet& step, std::function<void()> arrived)
 void BusArrival::start() {
     step_.canPick = true;
     step_.nextAction = "h_all";
+    // The bus is tapped only to lift the passengers out, once its door is open.
+    step_["bus"].setInput(Input::None);
     step_["bus"].gotoAndPlay(2);
     step_.state().isBus = true;
     step_.playEffects("bus");
@@ -64,6 +66,7 @@ void BusArrival::busCame() {
 
 /// Everybody is lifted out of the bus together, and kept in the hand until they stand on the ground.
 void BusArrival::offerPassengers() {
+    step_["bus"].setInput(Input::Whole);
     step_.requests.offer({.action = "h_all",
                           .take = {"bus"},
                           .carried = "group",
@@ -75,6 +78,7 @@ void BusArrival::offerPassengers() {
                           .dropGesture = "drop_all",
                           .picked =
                               [this] {
+                                  step_["bus"].setInput(Input::None);
                                   step_["bus"].gotoAndStop("bus_open");
                                   step_["bus.door"].gotoAndStop("shut");
                                   step_["bus.passengers"].hide();

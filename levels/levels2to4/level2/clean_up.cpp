@@ -71,6 +71,11 @@ std::vector<Clip*> CleanUp::left(int act) {
     return things;
 }
 
+void CleanUp::letTake() {
+    step_["litter"].setInput(canCollect ? Input::Children : Input::None);
+    for (Clip* tuft : left(kTufts)) tuft->setInput(currentAct() == kTufts ? Input::Whole : Input::None);
+}
+
 void CleanUp::layOut() {
     for (int act = 1; act <= kMostActs; ++act) {
         const Chore& chore = Chore::of(act);
@@ -86,6 +91,7 @@ void CleanUp::layOut() {
 
 void CleanUp::open() {
     step_.canPick = canCollect = true;
+    letTake();
     // The litter lies closer than a finger is wide, so what is wanted must be on top.
     if (currentAct() != kLeaves) {
         for (Clip* thing : left(currentAct())) thing->raise();
@@ -202,6 +208,7 @@ void CleanUp::dropLiam() {
 
 void CleanUp::finishAct() {
     canCollect = false;
+    letTake();
     glow_.stop();
     step_.markAct(currentAct());
 }

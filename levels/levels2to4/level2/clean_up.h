@@ -13,6 +13,8 @@ public:
 
     /// Clears away what the acts that are done have taken, and gives the bins to those who still need them.
     void layOut();
+    /// Nothing on the ground takes taps until the clean-up opens.
+    void keepOffTheGround() { letTake(); }
     /// Opens the act that comes next.
     void open();
 
@@ -29,6 +31,9 @@ private:
 
     int currentAct() const { return step_.flags().actsDone() + 1; }
     std::vector<Clip*> left(int act);
+    /// Only what the open act can take, or fly back from, takes taps: a tuft before its act is only looked
+    /// at.
+    void letTake();
     void offerLitter();
     void pickLitter(Clip& litter, int act);
     void intoBin();

@@ -43,7 +43,9 @@ private:
         step_.busy = false;
         // The broom lies about until Liam has it, and flies back from anywhere else.
         step_.requests.setLoose({"broom"});
-        if (step_.flags().actsDone() == 0) step_.ask(Who::Teacher, "t_teacher6");
+        cleanUp_.keepOffTheGround();
+        if (step_.flags().actsDone() > 0) return step_["bagT"].setInput(Input::None);
+        step_.ask(Who::Teacher, "t_teacher6");
     }
 
     void helpUsToCleanThePlace() {
@@ -102,7 +104,9 @@ private:
     }
 
     void handOutBins() {
+        // Shut and empty, the bag has nothing more to give.
         step_["bagT"].gotoAndStop("shut");
+        step_["bagT"].setInput(Input::None);
         for (const Who who : {Who::Mirel, Who::Jas, Who::Jack}) step_.cast.pose(who, "normal_dustbin");
         step_.cast.pose(Who::Liam, "look_broom");
         step_.ask(Who::Liam, "l_Dbroom");

@@ -161,7 +161,9 @@ void TentPitching::malletDone() {
         return takeHammer();
     }
     hintH().close();
+    // Back on the ground with its work done, it is only looked at.
     zoom()["hammer"].show();
+    zoom()["hammer"].setInput(Input::None);
     zoom()["tent"].gotoAndStop("tent_done");
     step_.cast.pose(Who::Mirel, "tent_is_ready");
 }
