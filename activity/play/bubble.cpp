@@ -41,11 +41,15 @@ bool Bubble::canAct() const {
     return bubble && bubble->isAt("canAct");
 }
 
-std::optional<Rect> bubbleRoom(PlayStep& step, std::string_view path) {
-    Clip* bubble = step.find(path);
-    if (!bubble || !bubble->isShowing() || (bubble->currentFrame() == 1 && !step.delays.pending(path)))
-        return std::nullopt;
+std::optional<Rect> Bubble::room() const {
+    Clip* bubble = step_.find(path_);
+    if (!bubble || !bubble->isShowing() || (isClosed() && !requested())) return std::nullopt;
     return (*bubble)["room"].bounds();
+}
+
+std::optional<Rect> bubbleRoom(const PlayStep& step, std::string_view path) {
+    const Bubble* bubble = step.bubbleAt(path);
+    return bubble ? bubble->room() : std::nullopt;
 }
 
 bool Bubble::isClosed() const {
