@@ -3,6 +3,11 @@
 namespace pinewood {
 namespace {
 
+/// A bubble's room that is cut off by the stage's edge weighs so much more than as much of a face.
+constexpr float kOffStageWeight = 10;
+/// A bubble moves no further than this aside, lest its tail point past its speaker.
+constexpr float kFarthestAside = 40;
+
 void keepPictureUpright(Clip& bubble) {
     Clip& hint = bubble["hint"];
     hint.scaleX = std::copysign(hint.scaleX, bubble.scaleX);
@@ -10,6 +15,35 @@ void keepPictureUpright(Clip& bubble) {
 }
 
 }  // namespace
+
+void Bubble::keepClearOfButtons(Clip& bubble) const {
+    const Rect room = bubble["room"].bounds();
+    // It can hang lower, below the buttons, or further left, beside them.
+    Point down{};
+    Point left{};
+    for (const Rect& button : step_.buttons()) {
+        if (room.intersected(button).empty()) continue;
+        down.y = std::max(down.y, button.bottom() - room.y);
+        left.x = std::min(left.x, button.x - room.right());
+    }
+    if (down.y <= 0 || !bubble.parent()) return;
+    // Of the two, the one that hides less of the faces about it, and else the shorter way; but so far aside,
+    // its tail would point at somebody else.
+    std::vector<Rect> faces = step_.heads();
+    for (const Rect& own : bubble.heads()) std::erase(faces, own);
+    const auto hidden = [&](Point by) {
+        const Rect moved{room.x + by.x, room.y + by.y, room.w, room.h};
+        float area = moved.x < 0 ? kOffStageWeight * -moved.x * moved.h : 0;
+        for (const Rect& face : faces) {
+            const Rect shared = moved.intersected(face);
+            if (!shared.empty()) area += shared.w * shared.h;
+        }
+        return std::pair{area, std::abs(by.x) + by.y};
+    };
+    const Point by = -left.x <= kFarthestAside && hidden(left) < hidden(down) ? left : down;
+    const Transform toParent = bubble.parent()->toStage().inverse();
+    bubble.moveTo(toParent(bubble.toStage()(Point{}) + by));
+}
 
 void Bubble::request() {
     if (requested()) return;
@@ -23,6 +57,7 @@ void Bubble::open() {
     // The step hears of the open bubble at once, and may close it again.
     bubble.gotoAndPlay(2);
     if (bubble.currentFrame() == 1) return;
+    keepClearOfButtons(bubble);
     bubble["hint"].gotoAndStop(request);
     keepPictureUpright(bubble);
 }
@@ -62,6 +97,7 @@ void Bubble::setHintPosition(Point at, float scaleX, float scaleY) {
     bubble.moveTo(at);
     bubble.scaleX = scaleX;
     bubble.scaleY = scaleY;
+    keepClearOfButtons(bubble);
     if (!isClosed()) keepPictureUpright(bubble);
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// Whether something lies over the scene: the pause screen or the next task's card.
     virtual bool covered() const;
+    /// Where the head-up display's buttons lie, which the scene's bubbles keep clear of.
+    virtual std::vector<Rect> buttons() const { return hud.buttons(); }
     /// Whether a tap would get through to `onTap`.
     bool takesTaps() const { return !endGame && !busy && !carry.flying(); }
     /// Whether the pointer is within the clip's box: the test of every drop.
@@ -70,6 +72,7 @@ public:
     void removeBubble(const Bubble& bubble);
     /// The scene's bubble at that path, if there is one.
     const Bubble* bubbleAt(std::string_view path) const;
+    const std::vector<const Bubble*>& bubbles() const { return bubbles_; }
 
 protected:
     /// Another clip that points into the scene, besides its hand `hand`, by path. It shows while `wanted`, if
