@@ -9,17 +9,18 @@ namespace {
 constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
-/// While Mirel asks for the group, the others look at her. An asker's own look is the gaze of its row.
+/// While Mirel asks for the group, the others look at her, and while the teacher asks for the telescope, the
+/// children look at her. An asker's own look is the gaze of its row.
 struct Gaze {
     std::string_view request;
-    Who who;
+    std::initializer_list<Who> who;
     std::string_view pose;
 };
 
 constexpr Gaze kBystanders[]{
-    {"h_baby3", Who::Liam, "look_right"},
-    {"h_baby3", Who::Jas, "look_left"},
-    {"h_baby3", Who::Jack, "look_left"},
+    {"h_baby3", {Who::Liam}, "look_right"},
+    {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
+    {"t_Dtelescope1", {Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_left"},
 };
 
 }  // namespace
