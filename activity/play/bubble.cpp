@@ -1,10 +1,10 @@
 #include "activity/play/bubble.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
 
-/// A bubble's room that is cut off by the stage's edge weighs so much more than as much of a face.
-constexpr float kOffStageWeight = 10;
 /// A bubble moves no further than this aside, lest its tail point past its speaker.
 constexpr float kFarthestAside = 40;
 
@@ -18,29 +18,34 @@ void keepPictureUpright(Clip& bubble) {
 
 void Bubble::keepClearOfButtons(Clip& bubble) const {
     const Rect room = bubble["room"].bounds();
+    const std::vector<Rect> buttons = step_.buttons();
+    const auto movedBy = [&room](Point by) { return Rect{room.x + by.x, room.y + by.y, room.w, room.h}; };
     // It can hang lower, below the buttons, or further left, beside them.
     Point down{};
     Point left{};
-    for (const Rect& button : step_.buttons()) {
+    for (const Rect& button : buttons) {
         if (room.intersected(button).empty()) continue;
         down.y = std::max(down.y, button.bottom() - room.y);
         left.x = std::min(left.x, button.x - room.right());
     }
     if (down.y <= 0 || !bubble.parent()) return;
-    // Of the two, the one that hides less of the faces about it, and else the shorter way; but so far aside,
-    // its tail would point at somebody else.
+    // Of the two, the one that hides less of the faces about it, and else the shorter way; but never so far
+    // aside that its tail would point at somebody else.
+    const bool leftIsClear = -left.x <= kFarthestAside && seq::noneOf(buttons, [&](const Rect& button) {
+        return !movedBy(left).intersected(button).empty();
+    });
     std::vector<Rect> faces = step_.heads();
     for (const Rect& own : bubble.heads()) std::erase(faces, own);
     const auto hidden = [&](Point by) {
-        const Rect moved{room.x + by.x, room.y + by.y, room.w, room.h};
-        float area = moved.x < 0 ? kOffStageWeight * -moved.x * moved.h : 0;
+        const Rect moved = movedBy(by);
+        float area = 0;
         for (const Rect& face : faces) {
             const Rect shared = moved.intersected(face);
             if (!shared.empty()) area += shared.w * shared.h;
         }
         return std::pair{area, std::abs(by.x) + by.y};
     };
-    const Point by = -left.x <= kFarthestAside && hidden(left) < hidden(down) ? left : down;
+    const Point by = leftIsClear && hidden(left) < hidden(down) ? left : down;
     const Transform toParent = bubble.parent()->toStage().inverse();
     bubble.moveTo(toParent(bubble.toStage()(Point{}) + by));
 }

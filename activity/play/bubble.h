@@ -40,7 +40,8 @@ public:
 
 private:
     void open();
-    /// Where its place would tuck it under the head-up display's buttons, it hangs lower, just clear of them.
+    /// Where its place would tuck it under the head-up display's buttons, it hangs lower or a little to the
+    /// left, just clear of them.
     void keepClearOfButtons(Clip& bubble) const;
     bool isClosed() const;
 
