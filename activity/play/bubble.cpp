@@ -1,7 +1,12 @@
 #include "activity/play/bubble.h"
 
+#include "platform/sequences.h"
+
 namespace pinewood {
 namespace {
+
+/// A bubble moves no further than this aside, lest its tail point past its speaker.
+constexpr float kFarthestAside = 40;
 
 void keepPictureUpright(Clip& bubble) {
     Clip& hint = bubble["hint"];
@@ -10,6 +15,40 @@ void keepPictureUpright(Clip& bubble) {
 }
 
 }  // namespace
+
+void Bubble::keepClearOfButtons(Clip& bubble) const {
+    const Rect room = bubble["room"].bounds();
+    const std::vector<Rect> buttons = step_.buttons();
+    const auto movedBy = [&room](Point by) { return Rect{room.x + by.x, room.y + by.y, room.w, room.h}; };
+    // It can hang lower, below the buttons, or further left, beside them.
+    Point down{};
+    Point left{};
+    for (const Rect& button : buttons) {
+        if (room.intersected(button).empty()) continue;
+        down.y = std::max(down.y, button.bottom() - room.y);
+        left.x = std::min(left.x, button.x - room.right());
+    }
+    if (down.y <= 0 || !bubble.parent()) return;
+    // Of the two, the one that hides less of the faces about it, and else the shorter way; but never so far
+    // aside that its tail would point at somebody else.
+    const bool leftIsClear = -left.x <= kFarthestAside && seq::noneOf(buttons, [&](const Rect& button) {
+        return !movedBy(left).intersected(button).empty();
+    });
+    std::vector<Rect> faces = step_.heads();
+    for (const Rect& own : bubble.heads()) std::erase(faces, own);
+    const auto hidden = [&](Point by) {
+        const Rect moved = movedBy(by);
+        float area = 0;
+        for (const Rect& face : faces) {
+            const Rect shared = moved.intersected(face);
+            if (!shared.empty()) area += shared.w * shared.h;
+        }
+        return std::pair{area, std::abs(by.x) + by.y};
+    };
+    const Point by = leftIsClear && hidden(left) < hidden(down) ? left : down;
+    const Transform toParent = bubble.parent()->toStage().inverse();
+    bubble.moveTo(toParent(bubble.toStage()(Point{}) + by));
+}
 
 void Bubble::request() {
     if (requested()) return;
@@ -23,6 +62,7 @@ void Bubble::open() {
     // The step hears of the open bubble at once, and may close it again.
     bubble.gotoAndPlay(2);
     if (bubble.currentFrame() == 1) return;
+    keepClearOfButtons(bubble);
     bubble["hint"].gotoAndStop(request);
     keepPictureUpright(bubble);
 }
@@ -41,11 +81,15 @@ bool Bubble::canAct() const {
     return bubble && bubble->isAt("canAct");
 }
 
-std::optional<Rect> bubbleRoom(PlayStep& step, std::string_view path) {
-    Clip* bubble = step.find(path);
-    if (!bubble || !bubble->isShowing() || (bubble->currentFrame() == 1 && !step.delays.pending(path)))
-        return std::nullopt;
+std::optional<Rect> Bubble::room() const {
+    Clip* bubble = step_.find(path_);
+    if (!bubble || !bubble->isShowing() || (isClosed() && !requested())) return std::nullopt;
     return (*bubble)["room"].bounds();
+}
+
+std::optional<Rect> bubbleRoom(const PlayStep& step, std::string_view path) {
+    const Bubble* bubble = step.bubbleAt(path);
+    return bubble ? bubble->room() : std::nullopt;
 }
 
 bool Bubble::isClosed() const {
@@ -58,6 +102,7 @@ void Bubble::setHintPosition(Point at, float scaleX, float scaleY) {
     bubble.moveTo(at);
     bubble.scaleX = scaleX;
     bubble.scaleY = scaleY;
+    keepClearOfButtons(bubble);
     if (!isClosed()) keepPictureUpright(bubble);
 }
 

@@ -10,11 +10,15 @@ class Bubble {
 public:
     static constexpr int kUsualFrames = 5;
 
-    /// `path` names the clip within the step; it is looked up at each use.
+    /// `path` names the clip within the step; it is looked up at each use. The step knows the bubble for as
+    /// long as it lives, so it stays where it was made.
     Bubble(PlayStep& step, std::string path, int frames = kUsualFrames)
         : step_(step), path_(std::move(path)), frames_(frames) {
-        step_.addBubble(path_);
+        step_.addBubble(*this);
     }
+    Bubble(const Bubble&) = delete;
+    Bubble& operator=(const Bubble&) = delete;
+    ~Bubble() { step_.removeBubble(*this); }
 
     /// Opens the bubble once it has been closed, with a request set, for its few frames.
     void request();
@@ -27,12 +31,18 @@ public:
     bool canAct() const;
     bool asks(std::string_view action) const { return canAct() && step_.nextAction == action; }
     bool requested() const { return step_.delays.pending(path_); }
+    const std::string& path() const { return path_; }
+    /// Where it stands open, if it shows and is open or about to open; its picture should stay in sight.
+    std::optional<Rect> room() const;
 
     /// Moves the bubble. A negative scale mirrors its tail, but not its picture.
     void setHintPosition(Point at, float scaleX = 1, float scaleY = 1);
 
 private:
     void open();
+    /// Where its place would tuck it under the head-up display's buttons, it hangs lower or a little to the
+    /// left, just clear of them.
+    void keepClearOfButtons(Clip& bubble) const;
     bool isClosed() const;
 
     PlayStep& step_;
@@ -40,8 +50,7 @@ private:
     int frames_;
 };
 
-/// Where the bubble at that path stands open, if it shows and is open or about to open; its picture should
-/// stay in sight.
-std::optional<Rect> bubbleRoom(PlayStep& step, std::string_view path);
+/// The room of the step's bubble at that path, if it has one there.
+std::optional<Rect> bubbleRoom(const PlayStep& step, std::string_view path);
 
 }  // namespace pinewood

@@ -7,7 +7,6 @@ namespace pinewood {
 Cast::Cast(PlayStep& step, const Roles& roles) : step_(step) {
     std::vector<std::string_view> paths;
     members_.reserve(roles.size());
-    bubbles_.reserve(roles.size());
     for (const Role& role : roles) {
         const Temper& temper = role.temper;
         Member& added = members_.emplace_back(Member{role, Impatience(step, temper.ladder, temper.frames)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -99,7 +100,7 @@ private:
 
     PlayStep& step_;
     std::vector<Member> members_;
-    std::vector<Bubble> bubbles_;
+    std::deque<Bubble> bubbles_;  ///< Each stays where it was made.
 };
 
 }  // namespace pinewood

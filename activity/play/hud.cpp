@@ -67,6 +67,15 @@ Point bestBend(Point from, Point to, const std::vector<Rect>& inSight) {
 
 }  // namespace
 
+std::vector<Rect> Hud::buttons() const {
+    std::vector<Rect> found;
+    for (const char* button : {"BtnSelection", "btnPause"}) {
+        const Clip* clip = display_->find(button);
+        if (clip && clip->isShowing()) found.push_back(clip->bounds());
+    }
+    return found;
+}
+
 ClipHandle addLayer(Clip& scene, std::string_view symbol) {
     ClipHandle layer = scene.stage().make(symbol);
     layer->name.clear();

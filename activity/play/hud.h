@@ -28,6 +28,9 @@ public:
     /// The mood bar sinks a little.
     void penalize();
 
+    /// Where the map and pause buttons lie on the stage, while they show.
+    std::vector<Rect> buttons() const;
+
     /// The display's own clip, which a close-up may hide or raise.
     Clip& clip() const { return *display_; }
 

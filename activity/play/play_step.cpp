@@ -90,15 +90,24 @@ void PlayStep::onEnter() {
     sendCoins();
 }
 
-void PlayStep::addBubble(std::string path) {
-    if (seq::find(bubbles_, path) == bubbles_.end()) bubbles_.push_back(std::move(path));
+void PlayStep::addBubble(const Bubble& bubble) {
+    bubbles_.push_back(&bubble);
+}
+
+void PlayStep::removeBubble(const Bubble& bubble) {
+    std::erase(bubbles_, &bubble);
+}
+
+const Bubble* PlayStep::bubbleAt(std::string_view path) const {
+    const auto found = seq::find(bubbles_, path, &Bubble::path);
+    return found == bubbles_.end() ? nullptr : *found;
 }
 
 void PlayStep::sendCoins() {
     if (!hud.coinsWaiting()) return;
     std::vector<Rect> inSight = heads();
-    for (const std::string& path : bubbles_) {
-        if (const std::optional<Rect> room = bubbleRoom(*this, path)) inSight.push_back(*room);
+    for (const Bubble* bubble : bubbles_) {
+        if (const std::optional<Rect> room = bubble->room()) inSight.push_back(*room);
     }
     hud.sendCoins(inSight);
 }

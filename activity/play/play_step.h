@@ -10,6 +10,8 @@
 
 namespace pinewood {
 
+class Bubble;
+
 /// What every level and close-up is played on: a scene under the head-up display, with its coins, clock,
 /// delays, effect table and the thing in the player's hand. It answers the pause and map buttons itself.
 ///
@@ -39,6 +41,8 @@ public:
 
     /// Whether something lies over the scene: the pause screen or the next task's card.
     virtual bool covered() const;
+    /// Where the head-up display's buttons lie, which the scene's bubbles keep clear of.
+    virtual std::vector<Rect> buttons() const { return hud.buttons(); }
     /// Whether a tap would get through to `onTap`.
     bool takesTaps() const { return !endGame && !busy && !carry.flying(); }
     /// Whether the pointer is within the clip's box: the test of every drop.
@@ -62,8 +66,13 @@ public:
     /// Hands the coins, and the clock into `keptClock`, to the module and has it build the step of that level
     /// or close-up. This one has been removed on return.
     void handOverTo(int levelNumber, int& keptClock);
-    /// A bubble of the scene, by path. Flying coins keep clear of it while it stands open or is about to.
-    void addBubble(std::string path);
+    /// A bubble of the scene, which it keeps until it goes. Flying coins keep clear of it while it stands
+    /// open or is about to.
+    void addBubble(const Bubble& bubble);
+    void removeBubble(const Bubble& bubble);
+    /// The scene's bubble at that path, if there is one.
+    const Bubble* bubbleAt(std::string_view path) const;
+    const std::vector<const Bubble*>& bubbles() const { return bubbles_; }
 
 protected:
     /// Another clip that points into the scene, besides its hand `hand`, by path. It shows while `wanted`, if
@@ -91,7 +100,7 @@ private:
         std::function<bool()> wanted;
     };
     std::vector<Pointer> pointers_{{"hand", {}}};
-    std::vector<std::string> bubbles_;
+    std::vector<const Bubble*> bubbles_;
     std::span<const EffectRow> effects_;
     std::vector<EffectRow> commonEffects_;
 };

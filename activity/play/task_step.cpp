@@ -45,6 +45,12 @@ bool TaskStep::covered() const {
     return PlayStep::covered() || pad.isOpen() || panel.isUp();
 }
 
+std::vector<Rect> TaskStep::buttons() const {
+    std::vector<Rect> found = PlayStep::buttons();
+    if (!pad.isOpen() && pad.clip().isShowing()) found.push_back(pad.clip().bounds());
+    return found;
+}
+
 void TaskStep::actFinished() {
     gameScore = module().state().coinsCnt;
     hud.showCoins(gameScore);

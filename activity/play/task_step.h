@@ -34,6 +34,8 @@ public:
     void onDown(const PointerEvent& event) override;
     /// Also the pad and the task-up panel.
     bool covered() const override;
+    /// Also the closed pad in the corner.
+    std::vector<Rect> buttons() const override;
     /// Takes the module's coins, lets the clock run, clears `busy` and calls `startNextAct`.
     void actFinished() final;
 

@@ -9,17 +9,18 @@ namespace {
 constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
-/// While Mirel asks for the group, the others look at her. An asker's own look is the gaze of its row.
+/// While Mirel asks for the group, the others look at her, and while the teacher asks for the telescope, the
+/// children look at her. An asker's own look is the gaze of its row.
 struct Gaze {
     std::string_view request;
-    Who who;
+    std::initializer_list<Who> who;
     std::string_view pose;
 };
 
 constexpr Gaze kBystanders[]{
-    {"h_baby3", Who::Liam, "look_right"},
-    {"h_baby3", Who::Jas, "look_left"},
-    {"h_baby3", Who::Jack, "look_left"},
+    {"h_baby3", {Who::Liam}, "look_right"},
+    {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
+    {"t_Dtelescope1", {Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_left"},
 };
 
 }  // namespace
@@ -50,12 +51,14 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
     using enum Who;
     using enum Spot;
     using Self = Step11_Camping;
-    // Names that many rows share, so that a row fits on a line.
+    // Short names, so that every row fits on a line.
     constexpr std::string_view toScope = "drop_telescope";
     constexpr std::string_view scope = "hitTelescope";
     constexpr auto atScope = &Self::childAtTelescope;
     constexpr auto look = &Self::lookInTelescope;
     constexpr auto hint = &Self::randomHint;
+    constexpr auto toLiam = &Self::liamHasGuitar;
+    constexpr auto setUp = &Self::telescopeSetUp;
     static const Row kRows[]{
         {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, false, {}, {}, &Self::groupAtFire},
         {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, false, {}, {}, &Self::groupOnChairs},
@@ -66,28 +69,9 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
         {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, false, {}, {}, hint},
         {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, "ask_chair"},
         {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, "ask_chair"},
-        {"l_Dguitar",
-         {},
-         "guitar",
-         "drop_guitar",
-         "liam5",
-         {},
-         true,
-         {},
-         {},
-         &Self::liamHasGuitar,
-         "ask_guitar"},
+        {"l_Dguitar", {}, "guitar", "drop_guitar", "liam5", {}, true, {}, {}, toLiam, "ask_guitar"},
         {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum, "ask_drum"},
-        {"t_Dtelescope1",
-         {},
-         "telescope1",
-         "drop_telescope1",
-         "hitTelescope1",
-         {},
-         false,
-         {},
-         {},
-         &Self::telescopeSetUp},
+        {"t_Dtelescope1", {}, "telescope1", "drop_telescope1", "hitTelescope1", {}, false, {}, {}, setUp},
         {"h_liam1", {}, {}, {}, {}, {}, false, {}, Liam, &Self::startMusic},
         {"h_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
         {"j_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
