@@ -258,6 +258,9 @@ TEST(Level5, NoChildsBubbleLiesOnTheHeadOfTheFriendBesideHer) {
         expectBubbleClearOf(game, "h_baby1", "hintH", kView + "jas");
         expectBubbleClearOf(game, "j_jas1", "hintJ", kView + "baby11");
         expectBubbleClearOf(game, "h_Dstick", "hintH", kView + "jas11");
+        // Back in the clearing with their wood, beside each other at the wood area.
+        expectBubbleClearOf(game, girls == 2 ? "h_baby3" : "h_baby31", "hintH",
+                            "jas" + std::to_string(girls + 2));
     }
 }
 
