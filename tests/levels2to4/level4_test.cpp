@@ -270,48 +270,13 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
-bool isWithin(const Clip& inner, const Clip& outer) {
-    for (const Clip* above = inner.parent(); above; above = above->parent()) {
-        if (above == &outer) return true;
-    }
-    return false;
-}
-
 // Dinner has two rows of things to tap, the plates at the stage's foot and the bottles, the sanitizer and the
 // tiffin behind them, with the diners behind those; the tent's lantern hangs above the radio and Mirel; the
 // duel's tiles lie side by side, and a hinted one swells. Before any tap of the level, no two things a tap
 // could reach share even a sliver of their boxes, so that a tap between them never falls to the wrong one.
+// Seeds differ in the order of the requests, in the girl chosen and in the duel's board.
 TEST(Level4, NoTwoTargetsShareAnyOfTheirBoxesBeforeATap) {
-    std::set<std::string> overlapping;
-    int looks = 0;
-    // Seeds differ in the order of the requests, in the girl chosen and in the duel's board.
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        TestGame game(seed);
-        Walk(game, 4,
-             {.beforeMove =
-                  [&](const std::string& aim) {
-                      std::vector<Target> targets = game.targets();
-                      // The stage-wide ones, and the panel at the end of an act, whose button stands on it.
-                      std::erase_if(targets, [](const Target& target) {
-                          const Rect box = target.clip->bounds().intersected(kStageRect);
-                          return box.w * box.h >= kStageRect.w * kStageRect.h / 4 ||
-                                 target.clip->path().find(".taskUp.") != std::string::npos;
-                      });
-                      ++looks;
-                      for (auto one = targets.begin(); one != targets.end(); ++one) {
-                          for (auto other = std::next(one); other != targets.end(); ++other) {
-                              if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip))
-                                  continue;
-                              if (!one->clip->bounds().intersected(other->clip->bounds()).empty())
-                                  overlapping.insert(one->clip->name + "+" + other->clip->name + " before " +
-                                                     aim);
-                          }
-                      }
-                  }})
-            .run();
-    }
-    EXPECT_GT(looks, 150);
-    EXPECT_THAT(overlapping, testing::IsEmpty());
+    EXPECT_THAT(targetsSharingTheirBoxes(4, 3), testing::IsEmpty());
 }
 
 // Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last
