@@ -11,16 +11,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-/// The duel's tiles are traced on a slant, so each takes only its disc, a little narrower than the pitch.
-std::set<std::string> crampedTargets() {
-    std::set<std::string> cramped;
-    for (int row = 0; row < PuzzleBoard::kSide; ++row) {
-        for (int column = 0; column < PuzzleBoard::kSide; ++column)
-            cramped.insert("p" + std::to_string(row) + std::to_string(column));
-    }
-    return cramped;
-}
-
 INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                          testing::Values(LevelFacts{.level = 4,
                                                     .fewestActions = 36,
@@ -28,7 +18,6 @@ INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                                                     .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
                                                     // Both boys yawn with one recording, begun together.
                                                     .mayBeCut = {"SOUND_POEM", "SOUND_YAWNL"},
-                                                    .cramped = crampedTargets(),
                                                     .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
                                                                     "Djas.jas", "Dliam.boys", "sanitizer"}}));
 
@@ -281,33 +270,13 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
-// The plates lie before the bottles, the sanitizer and the tiffin, and the stage ends below them: a tap
-// between the rows must not fall to both.
-TEST(Level4, NothingOnTheClothLiesOverAnotherAsATarget) {
-    TestGame game;
-    std::set<std::string> overlapping;
-    std::string request;
-    int looks = 0;
-    game.walkUntil(4, [&] {
-        if (!game.step() || !game.scene().find("baby6") || game.scene().nextAction == request) return false;
-        request = game.scene().nextAction;
-        ++looks;
-        std::vector<Target> onTheCloth = game.targets();
-        std::erase_if(onTheCloth, [](const Target& target) {
-            const std::string& name = target.clip->name;
-            return !name.starts_with("plate") && !name.starts_with("bottle") && name != "tiffin" &&
-                   name != "sanitizer";
-        });
-        for (auto one = onTheCloth.begin(); one != onTheCloth.end(); ++one) {
-            for (auto other = std::next(one); other != onTheCloth.end(); ++other) {
-                if (!one->clip->bounds().intersected(other->clip->bounds()).empty())
-                    overlapping.insert(one->clip->name + "+" + other->clip->name + " at " + request);
-            }
-        }
-        return request == "h_DappleH";
-    });
-    EXPECT_GT(looks, 10);
-    EXPECT_THAT(overlapping, testing::IsEmpty());
+// Dinner has two rows of things to tap, the plates at the stage's foot and the bottles, the sanitizer and the
+// tiffin behind them, with the diners behind those; the tent's lantern hangs above the radio and Mirel; the
+// duel's tiles lie side by side, and a hinted one swells. Before any tap of the level, no two things a tap
+// could reach share even a sliver of their boxes, so that a tap between them never falls to the wrong one.
+// Seeds differ in the order of the requests, in the girl chosen and in the duel's board.
+TEST(Level4, NoTwoTargetsShareAnyOfTheirBoxesBeforeATap) {
+    EXPECT_THAT(targetsSharingTheirBoxes(4, 3), testing::IsEmpty());
 }
 
 // Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last

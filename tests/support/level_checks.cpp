@@ -157,6 +157,32 @@ std::uint32_t seedsToTry(std::uint32_t usual) {
     return usual * static_cast<std::uint32_t>(rounds ? std::stoi(rounds) : 1);
 }
 
+std::set<std::string> targetsSharingTheirBoxes(int level, std::uint32_t seeds) {
+    std::set<std::string> sharing;
+    for (std::uint32_t seed = 1; seed <= seedsToTry(seeds); ++seed) {
+        TestGame game(seed);
+        const auto look = [&](const std::string&) {
+            std::vector<Target> targets = game.targets();
+            std::erase_if(targets, [](const Target& target) {
+                const Rect box = target.clip->bounds().intersected(kStageRect);
+                return box.w * box.h >= kGroundArea ||
+                       target.clip->path().find(".taskUp.") != std::string::npos;
+            });
+            for (auto one = targets.begin(); one != targets.end(); ++one) {
+                for (auto other = std::next(one); other != targets.end(); ++other) {
+                    if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip) ||
+                        one->clip->bounds().intersected(other->clip->bounds()).empty())
+                        continue;
+                    const auto [first, second] = std::minmax(one->clip->name, other->clip->name);
+                    sharing.insert(first + "+" + second);
+                }
+            }
+        };
+        Walk(game, level, {.beforeMove = look}).run();
+    }
+    return sharing;
+}
+
 TEST_P(EveryLevel, EarnsItsCoinsAndStarsAndSavesThem) {
     const LevelFacts& facts = GetParam();
     for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {

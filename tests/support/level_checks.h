@@ -49,6 +49,11 @@ int framesToMood(TestGame& game, int level, const std::string& request, const st
 /// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
 std::uint32_t seedsToTry(std::uint32_t usual);
 
+/// The pairs of targets whose boxes share any area before some move of a walk of the level, for each of so
+/// many seeds, as "name+other" in the order of the names; but for the ground that things lie on, and the
+/// panel at an act's end, whose button stands on it.
+std::set<std::string> targetsSharingTheirBoxes(int level, std::uint32_t seeds);
+
 /// Enough coins for every card of a level, however often it is played.
 constexpr int kPlentyOfCoins = 5000;
 

@@ -184,7 +184,10 @@ void Dinner::passSanitizer() {
 }
 
 void Dinner::sanitizerDropped() {
-    toServe_.empty() ? step_["sanitizer"].show() : takeSanitizer();
+    if (!toServe_.empty()) return takeSanitizer();
+    step_["sanitizer"].show();
+    // The teacher, last, puts it back on the cloth, where it stands for the rest of dinner but takes no taps.
+    if (cleanCnt == std::ssize(kEveryone)) step_["sanitizer"].setInput(Input::None);
 }
 
 void Dinner::sanitizerDone() {

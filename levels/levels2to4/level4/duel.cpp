@@ -61,6 +61,10 @@ std::string nameOf(Cell cell) {
     return "p" + std::to_string(cell.row) + std::to_string(cell.column);
 }
 
+void swellTo(Clip& tile, float scale) {
+    if (Clip* picture = tile.find("picture")) picture->scaleX = picture->scaleY = scale;
+}
+
 std::string labelOf(std::size_t theme, int symbol) {
     return std::string(kThemes.at(theme).label) + std::to_string(symbol);
 }
@@ -291,7 +295,8 @@ void Duel::pulseHint() {
     for (const Cell cell : glowArr) {
         Clip& tile = zoom()["puzzle"][nameOf(cell)];
         tile.glow = puzzleCnt == 0 ? kTutorialGlow : kHintGlow;
-        tile.scaleX = tile.scaleY = 1 + kSwellPerFrame * static_cast<float>(swell);
+        // The picture swells within its disc, which keeps to its cell, clear of the tiles beside it.
+        swellTo(tile, 1 + kSwellPerFrame * static_cast<float>(swell));
     }
 }
 
@@ -299,7 +304,7 @@ void Duel::dropHint() {
     for (const Cell cell : std::exchange(glowArr, {})) {
         Clip& tile = zoom()["puzzle"][nameOf(cell)];
         tile.glow = {};
-        tile.scaleX = tile.scaleY = 1;
+        swellTo(tile, 1);
     }
     step_.delays.cancel("hint");
     zoom()["hintHand"].hide();
