@@ -264,5 +264,11 @@ TEST(Level1, TheHandKeepsToTheStageAndOffMirelsFaceInEitherOrder) {
     }
 }
 
+TEST(Level1, KeepsWhatCanBeTappedApartButWhereTheHomesInTheWardrobeAreTooClose) {
+    // The dresses hang 21 and 23 apart, and the first 31 from the camping outfit.
+    EXPECT_EQ(touchingTargets(1, 6),
+              (std::set<std::string>{"camping+dress1", "dress1+dress2", "dress2+dress3"}));
+}
+
 }  // namespace
 }  // namespace pinewood

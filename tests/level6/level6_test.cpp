@@ -223,5 +223,9 @@ TEST(Level6, ActsThatFitNoEntryStartTheLevelAfresh) {
     EXPECT_EQ(game.stored()["L6A2"], false);
 }
 
+TEST(Level6, KeepsWhatCanBeTappedApartButTheStarThatRisesInTheWater) {
+    EXPECT_EQ(touchingTargets(kLevel, 6), (std::set<std::string>{"obj5+obj51"}));
+}
+
 }  // namespace
 }  // namespace pinewood

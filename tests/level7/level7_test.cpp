@@ -262,5 +262,9 @@ TEST(Level7, AFishCooksOnlyOverTheFireAndTheClockComesBackFromTheGrill) {
     EXPECT_NEAR(game.scene().clock.levelTime, time, 1);
 }
 
+TEST(Level7, KeepsWhatCanBeTappedApartButTheFishInMirelsHand) {
+    EXPECT_EQ(touchingTargets(7, 6), (std::set<std::string>{"baby+fish11"}));
+}
+
 }  // namespace
 }  // namespace pinewood::level7

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "activity/play/task_step.h"
 #include "tools/player/monkey.h"
 
@@ -150,6 +152,33 @@ int framesToMood(TestGame& game, int level, const std::string& request, const st
         const Clip* who = game.scene().find(clip);
         return who && who->isAt(mood);
     });
+}
+
+std::set<std::string> touchingTargets(int level, std::uint32_t seeds) {
+    std::set<std::string> found;
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        TestGame game(seed);
+        Walk(game, level,
+             {.beforeMove =
+                  [&](const std::string&) {
+                      std::vector<Target> targets = game.targets();
+                      std::erase_if(targets, [](const Target& target) {
+                          const Rect box = target.clip->bounds().intersected(kStageRect);
+                          return box.w * box.h >= kGroundArea;
+                      });
+                      for (auto one = targets.begin(); one != targets.end(); ++one) {
+                          for (auto other = std::next(one); other != targets.end(); ++other) {
+                              if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip))
+                                  continue;
+                              if (one->clip->bounds().intersected(other->clip->bounds()).empty()) continue;
+                              const auto [first, second] = std::minmax(one->clip->name, other->clip->name);
+                              found.insert(first + "+" + second);
+                          }
+                      }
+                  }})
+            .run();
+    }
+    return found;
 }
 
 std::uint32_t seedsToTry(std::uint32_t usual) {

@@ -49,6 +49,10 @@ int framesToMood(TestGame& game, int level, const std::string& request, const st
 /// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
 std::uint32_t seedsToTry(std::uint32_t usual);
 
+/// The pairs of targets whose boxes share any area before some move of the walks with the first `seeds`
+/// seeds, as "name+other" in the order of the names; things within things and the ground they lie on aside.
+std::set<std::string> touchingTargets(int level, std::uint32_t seeds);
+
 /// Enough coins for every card of a level, however often it is played.
 constexpr int kPlentyOfCoins = 5000;
 
