@@ -14,13 +14,14 @@ constexpr std::uint32_t kPacksFirst = 1;
 constexpr std::uint32_t kDressesFirst = 2;
 constexpr Point kBareFloor{200, 470};
 
-INSTANTIATE_TEST_SUITE_P(Level1, EveryLevel,
-                         testing::Values(LevelFacts{.level = 1,
-                                                    .fewestActions = 13,
-                                                    .prices = 100,
-                                                    // The dresses hang at their fixed homes, 21 apart.
-                                                    .cramped = {"camping+dress1", "dress1", "dress1+dress2",
-                                                                "dress2", "dress2+dress3", "dress3"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level1, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = 1,
+        .fewestActions = 13,
+        .prices = 100,
+        // The dresses hang at their fixed homes, 21 and 23 apart, the first 31 from the outfit.
+        .cramped = {"camping+dress1", "dress1", "dress1+dress2", "dress2", "dress2+dress3", "dress3"}}));
 
 void walkTo(TestGame& game, const std::string& clip, const std::string& label) {
     game.walkUntil(1, [&] { return game.step() && game.scene()[clip].isAt(label); });

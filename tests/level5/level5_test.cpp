@@ -17,23 +17,23 @@ const std::string kView = "stick_zoom.s1.";
 const nlohmann::json kFirewoodPaid{{"L5A1", true}, {"L5A1Redeem", true}};
 
 // Three gasp as one, and two laugh together.
-INSTANTIATE_TEST_SUITE_P(Level5, EveryLevel,
-                         testing::Values(LevelFacts{
-                             .level = kLevel,
-                             .fewestActions = 26,
-                             .prices = 200,
-                             .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH",
-                                            "SOUND_LAUGHT"},
-                             // The wood's pile lies at its fixed home points, where l1 and s2, l4 and s5, and
-                             // s6 and p2 lie nearer than a finger in one layout or both.
-                             .cramped = {"l1+s2", "l4+s5", "s6+p2"},
-                             // The hand that taps comes close to an edge, where the stage cuts its ripple.
-                             .handMayLeaveTheStage = {"tap"},
-                             .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.sticks",
-                                             "Djas.alone", "Djas.sticks", "Dliam.pair2", "Dliam.pair3",
-                                             "Dliam.sticks", "hitFirstAid1", "lotion"},
-                             // Either pair of children may go to either wood.
-                             .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Level5, EveryLevel,
+    testing::Values(LevelFacts{
+        .level = kLevel,
+        .fewestActions = 26,
+        .prices = 200,
+        .mayOverlap = {"SOUND_T_SHOCK", "SOUND_J_SHOCK", "SOUND_L_SHOCK", "SOUND_LAUGH", "SOUND_LAUGHT"},
+        // The wood's pile lies at its fixed home points, where these lie nearer than a
+        // finger both across and up in one layout or both.
+        .cramped = {"l1+s2", "l1+s3", "l2+s7", "l3+sticks", "l4+s4", "l4+s5", "p2+s3", "p2+s6", "s3+s6"},
+        // The hand that taps comes close to an edge, where the stage cuts its ripple.
+        .handMayLeaveTheStage = {"tap"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.sticks", "Djas.alone",
+                        "Djas.sticks", "Dliam.pair2", "Dliam.pair3", "Dliam.sticks", "hitFirstAid1",
+                        "lotion"},
+        // Either pair of children may go to either wood.
+        .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
 
 /// Plays on until the hand points at what that request wants.
 void walkTo(TestGame& game, const std::string& request) {
@@ -260,17 +260,6 @@ TEST(Level5, NoChildsBubbleLiesOnTheHeadOfTheFriendBesideHer) {
         expectBubbleClearOf(game, girls == 2 ? "h_baby3" : "h_baby31", "hintH",
                             "jas" + std::to_string(girls + 2));
     }
-}
-
-// Where two things of the wood's pile have their homes nearer than a finger both across and up, in one layout
-// or both, no finger's room can be found around each; every other two things a tap could reach lie apart, the
-// children in the close-up clear of the pile, the boys at the camp clear of each other and of the kit.
-TEST(Level5, OnlyThingsWhoseHomesLieNearerThanAFingerShareTheirBoxes) {
-    const std::set<std::string> nearHomes{"l1+s2", "l1+s3", "l2+s7", "l3+sticks", "l4+s4",
-                                          "l4+s5", "p2+s3", "p2+s6", "s3+s6"};
-    std::set<std::string> sharing = targetsSharingTheirBoxes(kLevel, 6);
-    std::erase_if(sharing, [&](const std::string& pair) { return nearHomes.contains(pair); });
-    EXPECT_THAT(sharing, testing::IsEmpty());
 }
 
 TEST(Level5, TheSeventhStickFinishesTheBundleWithOrWithoutDecoysLeft) {

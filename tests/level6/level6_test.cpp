@@ -20,9 +20,8 @@ INSTANTIATE_TEST_SUITE_P(
         .fewestActions = 30,
         .prices = 260,
         .mayOverlap = {"SOUND_WHR_IS_POND", "SOUND_J_WHR_IS_POND", "SOUND_LAUGH", "SOUND_LAUGHT"},
-        // The star piece rises in the water at its fixed 696.35, 290.7, and the jigsaw's pieces lie at their
-        // fixed homes, p1 at 260, 207 and p5 at 308, 179.
-        .cramped = {"obj51+obj5", "p5+p1"},
+        // The star piece rises in the water at its fixed 696.35, 290.7.
+        .cramped = {"obj5+obj51"},
         // The hand that taps comes close to an edge, where the stage cuts its ripple.
         .handMayLeaveTheStage = {"tap"},
         .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",

@@ -18,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(Level7, EveryLevel,
                              .prices = 560,
                              .mayOverlap = {"SOUND_LAUGH", "SOUND_LAUGHT"},
                              // The caught fish is the heroine's own child, in her hand.
-                             .cramped = {"fish11+baby"},
+                             .cramped = {"baby+fish11"},
                              .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1",
                                              "baby_and_teacher", "fish11", "friends", "jack1", "jas1", "kids",
                                              "liam1", "shovel", "skewer1", "skewer_fish", "stick2", "teacher",

@@ -219,41 +219,6 @@ TEST(Level8, MirelSaysWowToTheMeteoriteAndHerLipsMoveTwice) {
     EXPECT_EQ(std::ranges::count(heard, std::string("SOUND_WOW"), &Heard::id), 1);
 }
 
-/// Whether one clip lies within the other.
-bool nested(const Clip& one, const Clip& other) {
-    for (const Clip* above = one.parent(); above; above = above->parent()) {
-        if (above == &other) return true;
-    }
-    return false;
-}
-
-// The scene leaves room for every child and thing to stand apart from the others, the telescope included,
-// at whose eyepiece a child's face is: before any move, no two targets share any of their boxes but the
-// ground.
-TEST(Level8, NoTwoTargetsOverlap) {
-    constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
-    std::set<std::string> overlapping;
-    for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {
-        TestGame game(seed);
-        const auto noteOverlaps = [&](const std::string&) {
-            std::vector<Target> targets = game.targets();
-            std::erase_if(targets, [](const Target& target) {
-                const Rect box = target.clip->bounds().intersected(kStageRect);
-                return box.w * box.h >= kGroundArea;
-            });
-            for (auto one = targets.begin(); one != targets.end(); ++one) {
-                for (auto other = std::next(one); other != targets.end(); ++other) {
-                    if (nested(*one->clip, *other->clip) || nested(*other->clip, *one->clip)) continue;
-                    if (!one->clip->bounds().intersected(other->clip->bounds()).empty())
-                        overlapping.insert(one->clip->path() + " + " + other->clip->path());
-                }
-            }
-        };
-        Walk(game, kLevel, {.beforeMove = noteOverlaps}).run();
-    }
-    EXPECT_THAT(overlapping, testing::IsEmpty());
-}
-
 TEST(Level8, ActsThatFitNoEntryStartTheLevelAfresh) {
     TestGame game(1, {{"L8A2", true}});
     game.enter(kLevel);

@@ -270,15 +270,6 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
-// Dinner has two rows of things to tap, the plates at the stage's foot and the bottles, the sanitizer and the
-// tiffin behind them, with the diners behind those; the tent's lantern hangs above the radio and Mirel; the
-// duel's tiles lie side by side, and a hinted one swells. Before any tap of the level, no two things a tap
-// could reach share even a sliver of their boxes, so that a tap between them never falls to the wrong one.
-// Seeds differ in the order of the requests, in the girl chosen and in the duel's board.
-TEST(Level4, NoTwoTargetsShareAnyOfTheirBoxesBeforeATap) {
-    EXPECT_THAT(targetsSharingTheirBoxes(4, 3), testing::IsEmpty());
-}
-
 // Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last
 // request are still on their way.
 TEST(Level4, CoinsFlyRoundTheBubblesPictures) {

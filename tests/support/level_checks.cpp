@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "activity/play/task_step.h"
 #include "tools/player/monkey.h"
 
@@ -60,21 +62,19 @@ void finishesAfter(int level, const std::function<void(TestGame&)>& interrupt) {
 /// A tap lands within a finger's width of where it was meant, so whatever may be tapped needs this much room.
 constexpr float kFingerUnits = 64;
 
-/// Two targets crowd each other when they share this much of the smaller one: a sliver's overlap costs only
-/// taps at the very edge.
-constexpr float kCrowdedShare = 0.25F;
 /// A target as large as this is the ground that things lie on, and may lie under any of them.
 constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
 
+/// Whether one clip lies within the other, as a button on its panel does.
 bool isWithin(const Clip& inner, const Clip& outer) {
     for (const Clip* above = inner.parent(); above; above = above->parent()) {
         if (above == &outer) return true;
     }
-    return false;
+    return (inner.path() + ".").starts_with(outer.path() + ".");
 }
 
-/// The targets before a move that are smaller than a finger, and the pairs that crowd each other, as
-/// "name WxH" and "name+other".
+/// The targets before a move that are smaller than a finger, and the pairs that share any of their boxes, as
+/// "name WxH" and "name+other" in the order of the names: a finger at the edge of one may land on the other.
 std::set<std::string> crampedTargets(Player& player) {
     std::set<std::string> found;
     std::vector<Target> targets = player.targets();
@@ -90,11 +90,9 @@ std::set<std::string> crampedTargets(Player& player) {
         }
         for (auto other = std::next(one); other != targets.end(); ++other) {
             if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip)) continue;
-            const Rect otherBox = other->clip->bounds().intersected(kStageRect);
-            const Rect shared = box.intersected(otherBox);
-            const float smaller = std::min(box.w * box.h, otherBox.w * otherBox.h);
-            if (!shared.empty() && shared.w * shared.h >= kCrowdedShare * smaller)
-                found.insert(one->clip->name + "+" + other->clip->name);
+            if (box.intersected(other->clip->bounds().intersected(kStageRect)).empty()) continue;
+            const auto [first, second] = std::minmax(one->clip->name, other->clip->name);
+            found.insert(first + "+" + second);
         }
     }
     return found;
@@ -157,32 +155,6 @@ std::uint32_t seedsToTry(std::uint32_t usual) {
     return usual * static_cast<std::uint32_t>(rounds ? std::stoi(rounds) : 1);
 }
 
-std::set<std::string> targetsSharingTheirBoxes(int level, std::uint32_t seeds) {
-    std::set<std::string> sharing;
-    for (std::uint32_t seed = 1; seed <= seedsToTry(seeds); ++seed) {
-        TestGame game(seed);
-        const auto look = [&](const std::string&) {
-            std::vector<Target> targets = game.targets();
-            std::erase_if(targets, [](const Target& target) {
-                const Rect box = target.clip->bounds().intersected(kStageRect);
-                return box.w * box.h >= kGroundArea ||
-                       target.clip->path().find(".taskUp.") != std::string::npos;
-            });
-            for (auto one = targets.begin(); one != targets.end(); ++one) {
-                for (auto other = std::next(one); other != targets.end(); ++other) {
-                    if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip) ||
-                        one->clip->bounds().intersected(other->clip->bounds()).empty())
-                        continue;
-                    const auto [first, second] = std::minmax(one->clip->name, other->clip->name);
-                    sharing.insert(first + "+" + second);
-                }
-            }
-        };
-        Walk(game, level, {.beforeMove = look}).run();
-    }
-    return sharing;
-}
-
 TEST_P(EveryLevel, EarnsItsCoinsAndStarsAndSavesThem) {
     const LevelFacts& facts = GetParam();
     for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {
@@ -240,6 +212,7 @@ TEST_P(EveryLevel, KeepsItsHintHandOnTheStage) {
 TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
     const LevelFacts& facts = GetParam();
     std::set<std::string> cramped;
+    std::set<std::string> forced;
     // Seeds differ in the order of the requests, and so in who stands where.
     for (std::uint32_t seed = 1; seed <= seedsToTry(6); ++seed) {
         TestGame game(seed);
@@ -248,14 +221,17 @@ TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
                   [&](const std::string&) {
                       for (const std::string& fault : crampedTargets(game)) {
                           const std::string name = fault.substr(0, fault.find(' '));
-                          if (!facts.cramped.contains(name)) cramped.insert(fault);
+                          if (facts.cramped.contains(name))
+                              forced.insert(name);
+                          else
+                              cramped.insert(fault);
                       }
                   }})
             .run();
     }
-    std::string list;
-    for (const std::string& fault : cramped) list += "\n  " + fault;
-    EXPECT_TRUE(cramped.empty()) << "level " << facts.level << " has cramped targets:" << list;
+    EXPECT_THAT(cramped, testing::IsEmpty()) << "level " << facts.level << " has cramped targets";
+    // A place that is no longer cramped is no longer forced either.
+    EXPECT_THAT(forced, testing::ContainerEq(facts.cramped)) << "level " << facts.level;
 }
 
 TEST_P(EveryLevel, StopsItsFanfareAsItLeaves) {

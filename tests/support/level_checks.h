@@ -22,8 +22,8 @@ struct LevelFacts {
     std::set<std::string> mayOverlap{};
     /// The sounds that the story wants to cut short, such as laughter that is ended.
     std::set<std::string> mayBeCut{};
-    /// The targets known to be too small or crowded, where fixed places force it or it is yet to be mended:
-    /// "name" for its size, "name+other" for an overlap, in the order in which the stage finds them.
+    /// The targets that fixed places force to be too small or to overlap: "name" for its size, "name+other"
+    /// for an overlap, in the order of the names. Each must still be so in some walk.
     std::set<std::string> cramped{};
     /// The labels of the hint hand that may reach past the stage's edge: the tap's ripple near an edge, which
     /// the stage may cut.
@@ -48,11 +48,6 @@ int framesToMood(TestGame& game, int level, const std::string& request, const st
 
 /// How many seeds a check tries: `usual`, times the environment's PINEWOOD_ROUNDS for a longer hunt.
 std::uint32_t seedsToTry(std::uint32_t usual);
-
-/// The pairs of targets whose boxes share any area before some move of a walk of the level, for each of so
-/// many seeds, as "name+other" in the order of the names; but for the ground that things lie on, and the
-/// panel at an act's end, whose button stands on it.
-std::set<std::string> targetsSharingTheirBoxes(int level, std::uint32_t seeds);
 
 /// Enough coins for every card of a level, however often it is played.
 constexpr int kPlentyOfCoins = 5000;
