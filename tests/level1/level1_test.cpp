@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "levels/level1/outfit.h"
 #include "platform/sequences.h"
 #include "tests/support/level_checks.h"
@@ -240,6 +242,26 @@ TEST(Level1, WhatTheHandTapsToBeginAnActShines) {
     game.tapOn("cupboard");
     game.tick();
     EXPECT_FALSE(shines(game, "cupboard"));
+}
+
+TEST(Level1, TheHandThatOffersTheBagRestsOnItAndOffTheLunchBox) {
+    for (const auto& [order, label] : {std::pair{kPacksFirst, "startAct"}, {kDressesFirst, "startAct1"}}) {
+        SCOPED_TRACE(label);
+        TestGame game(order);
+        game.walkUntil(1, [&, label = label] { return game.step() && game.scene()["hand"].isAt(label); });
+        // Between its taps the hand shows alone, without its ripple, and its box is at its smallest.
+        std::optional<Rect> atRest;
+        for (int frame = 0; frame < 26; ++frame) {
+            game.tick();
+            const Rect box = game.scene()["hand"].bounds();
+            if (box.centre().x < game.scene()["cupboard"].bounds().x &&
+                (!atRest || box.w * box.h < atRest->w * atRest->h))
+                atRest = box;
+        }
+        ASSERT_TRUE(atRest);
+        EXPECT_FALSE(atRest->intersected(game.scene()["bag1"].bounds()).empty());
+        EXPECT_TRUE(atRest->intersected(game.scene()["tiffin"].bounds()).empty());
+    }
 }
 
 TEST(Level1, TheHandKeepsToTheStageAndOffMirelsFaceInEitherOrder) {
