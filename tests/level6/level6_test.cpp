@@ -214,6 +214,20 @@ TEST(Level6, MirelAtTheGateStandsClearOfTheFriendsAndHangsClearOfTheirFacesWhenC
     }
 }
 
+TEST(Level6, JasAndLiamPutDownOnTheTeacherTheirBubblesShowJoinTheGroup) {
+    TestGame game;
+    for (const auto& [request, who, next] :
+         {std::tuple{"j_jas2", "jas2", "l_liam1"}, {"l_liam1", "liam1", "h_Dkey"}}) {
+        game.walkUntil(kLevel, [&] {
+            return game.step() && game.scene().nextAction == request && game.scene()["hintJ"].isAt("canAct");
+        });
+        game.tapOn(who);
+        ASSERT_TRUE(game.scene().carry.holding()) << who;
+        game.tap(game.scene()["teacher1"].bounds().centre());
+        EXPECT_EQ(game.scene().nextAction, next) << who;
+    }
+}
+
 TEST(Level6, ActsThatFitNoEntryStartTheLevelAfresh) {
     TestGame game(1, {{"L6A2", true}, {"L6A2Redeem", true}});
     game.enter(kLevel);
