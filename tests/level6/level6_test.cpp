@@ -175,6 +175,9 @@ TEST(Level6, TheSquirrelTheApricotAndTheAppleThatItHoldsLieClearOfOtherTargets) 
         return game.step() && game.scene()["obj211"].isAt("normal_fruit") && game.scene()["hand"].isAt("tap");
     });
     EXPECT_THAT(crowding(game, "obj211.obj21"), testing::IsEmpty());
+    // The squirrel faces the apple that it holds out to its side; the hand that taps the apple keeps to
+    // that side, off the squirrel's face.
+    EXPECT_GT(game.scene()["hand"].bounds().x, game.scene()["obj211"].bounds().centre().x);
 }
 
 TEST(Level6, FeedingTheSquirrelOverADecoyIsNoTapOnTheDecoy) {
