@@ -175,6 +175,9 @@ TEST(Level6, TheSquirrelTheApricotAndTheAppleThatItHoldsLieClearOfOtherTargets) 
         return game.step() && game.scene()["obj211"].isAt("normal_fruit") && game.scene()["hand"].isAt("tap");
     });
     EXPECT_THAT(crowding(game, "obj211.obj21"), testing::IsEmpty());
+    // The squirrel faces the apple that it holds out to its side; the hand that taps the apple keeps to
+    // that side, off the squirrel's face.
+    EXPECT_GT(game.scene()["hand"].bounds().x, game.scene()["obj211"].bounds().centre().x);
 }
 
 TEST(Level6, FeedingTheSquirrelOverADecoyIsNoTapOnTheDecoy) {
@@ -211,6 +214,20 @@ TEST(Level6, MirelAtTheGateStandsClearOfTheFriendsAndHangsClearOfTheirFacesWhenC
                 EXPECT_TRUE(held.intersected(head).empty())
                     << other << " below a tap " << percentDown << "% down";
         }
+    }
+}
+
+TEST(Level6, JasAndLiamPutDownOnTheTeacherTheirBubblesShowJoinTheGroup) {
+    TestGame game;
+    for (const auto& [request, who, next] :
+         {std::tuple{"j_jas2", "jas2", "l_liam1"}, {"l_liam1", "liam1", "h_Dkey"}}) {
+        game.walkUntil(kLevel, [&] {
+            return game.step() && game.scene().nextAction == request && game.scene()["hintJ"].isAt("canAct");
+        });
+        game.tapOn(who);
+        ASSERT_TRUE(game.scene().carry.holding()) << who;
+        game.tap(game.scene()["teacher1"].bounds().centre());
+        EXPECT_EQ(game.scene().nextAction, next) << who;
     }
 }
 
