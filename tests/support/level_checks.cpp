@@ -65,12 +65,11 @@ constexpr float kFingerUnits = 64;
 /// A target as large as this is the ground that things lie on, and may lie under any of them.
 constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
 
-/// Whether one clip lies within the other, as a button on its panel does.
 bool isWithin(const Clip& inner, const Clip& outer) {
     for (const Clip* above = inner.parent(); above; above = above->parent()) {
         if (above == &outer) return true;
     }
-    return (inner.path() + ".").starts_with(outer.path() + ".");
+    return false;
 }
 
 /// The targets before a move that are smaller than a finger, and the pairs that share any of their boxes, as
