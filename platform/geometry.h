@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace pinewood {
 
@@ -48,6 +49,16 @@ struct Rect {
 };
 
 constexpr Rect kStageRect{0, 0, kStageWidth, kStageHeight};
+
+/// How much of `box` lies over each of `others`, summed.
+inline float areaOver(const Rect& box, std::span<const Rect> others) {
+    float area = 0;
+    for (const Rect& other : others) {
+        const Rect shared = box.intersected(other);
+        if (!shared.empty()) area += shared.w * shared.h;
+    }
+    return area;
+}
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {

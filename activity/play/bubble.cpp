@@ -37,13 +37,7 @@ void Bubble::keepClearOfButtons(Clip& bubble) const {
     std::vector<Rect> faces = step_.heads();
     for (const Rect& own : bubble.heads()) std::erase(faces, own);
     const auto hidden = [&](Point by) {
-        const Rect moved = movedBy(by);
-        float area = 0;
-        for (const Rect& face : faces) {
-            const Rect shared = moved.intersected(face);
-            if (!shared.empty()) area += shared.w * shared.h;
-        }
-        return std::pair{area, std::abs(by.x) + by.y};
+        return std::pair{areaOver(movedBy(by), faces), std::abs(by.x) + by.y};
     };
     const Point by = leftIsClear && hidden(left) < hidden(down) ? left : down;
     const Transform toParent = bubble.parent()->toStage().inverse();

@@ -32,13 +32,8 @@ constexpr float kHidesNothing = 1;
 /// the same whichever way the hand lies.
 float hiding(const Rect& hand, const std::vector<Rect>& heads) {
     const Rect onStage = hand.intersected(kStageRect);
-    float hidden =
-        (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight;
-    for (const Rect& head : heads) {
-        const Rect shared = hand.intersected(head);
-        if (!shared.empty()) hidden += shared.w * shared.h;
-    }
-    return hidden;
+    return (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight +
+           areaOver(hand, heads);
 }
 
 }  // namespace
