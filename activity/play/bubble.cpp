@@ -81,11 +81,6 @@ std::optional<Rect> Bubble::room() const {
     return (*bubble)["room"].bounds();
 }
 
-std::optional<Rect> bubbleRoom(const PlayStep& step, std::string_view path) {
-    const Bubble* bubble = step.bubbleAt(path);
-    return bubble ? bubble->room() : std::nullopt;
-}
-
 bool Bubble::isClosed() const {
     const Clip* bubble = step_.find(path_);
     return bubble && bubble->currentFrame() == 1;

@@ -50,7 +50,4 @@ private:
     int frames_;
 };
 
-/// The room of the step's bubble at that path, if it has one there.
-std::optional<Rect> bubbleRoom(const PlayStep& step, std::string_view path);
-
 }  // namespace pinewood

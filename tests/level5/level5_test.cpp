@@ -235,7 +235,9 @@ void expectBubbleClearOf(TestGame& game, const std::string& request, const std::
                          const std::string& other) {
     SCOPED_TRACE(request);
     walkTo(game, request);
-    const std::optional<Rect> room = bubbleRoom(game.scene(), bubble);
+    const Bubble* shown = game.scene().bubbleAt(bubble);
+    ASSERT_TRUE(shown);
+    const std::optional<Rect> room = shown->room();
     ASSERT_TRUE(room);
     const Rect drawn = game.scene()[other].bounds();
     const Rect head = Rect{drawn.x, drawn.y, drawn.w, 40}.intersected(*room);
