@@ -13,8 +13,9 @@ public:
 
     /// Clears away what the acts that are done have taken, and gives the bins to those who still need them.
     void layOut();
-    /// Nothing on the ground takes taps until the clean-up opens.
-    void keepOffTheGround() { letTake(); }
+    /// Only what the open act can take, or fly back from, takes taps: nothing on the ground before the
+    /// clean-up opens, and a tuft before its act is only looked at.
+    void letTake();
     /// Opens the act that comes next.
     void open();
 
@@ -31,9 +32,6 @@ private:
 
     int currentAct() const { return step_.flags().actsDone() + 1; }
     std::vector<Clip*> left(int act);
-    /// Only what the open act can take, or fly back from, takes taps: a tuft before its act is only looked
-    /// at.
-    void letTake();
     void offerLitter();
     void pickLitter(Clip& litter, int act);
     void intoBin();

@@ -43,7 +43,7 @@ private:
         step_.busy = false;
         // The broom lies about until Liam has it, and flies back from anywhere else.
         step_.requests.setLoose({"broom"});
-        cleanUp_.keepOffTheGround();
+        cleanUp_.letTake();
         if (step_.flags().actsDone() > 0) return step_["bagT"].setInput(Input::None);
         step_.ask(Who::Teacher, "t_teacher6");
     }
