@@ -19,6 +19,9 @@ constexpr float kKnee = 0.8F;
 constexpr int kFadeMilliseconds = 20;
 constexpr int kFadeSamples = kSampleRate * kFadeMilliseconds / 1000;
 constexpr int kLetGoMilliseconds = 50;
+/// A loop longer than this is decoded as it plays: decoded whole, it would hold up the game for a tenth of a
+/// second or more as it starts.
+constexpr double kLongestDecodedLoop = 8;
 
 std::span<float> samples(void* stream, int bytes) {
     return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
@@ -57,30 +60,23 @@ SDL_RWops* reader(const Recording& recording) {
 
 }  // namespace
 
-/// A music, decoded as it plays, round and round. It keeps its own copy of the recording, so that it may fade
-/// out after the recording is gone.
+/// A music or a long loop, decoded as it plays, round and round. It keeps its own copy of the recording, so
+/// that it may fade out after the recording is gone. A loop keeps what it decodes in its first round and
+/// plays that again from then on, so that it costs no more than decoding it whole, without the wait.
 struct SdlSound::Stream {
-    explicit Stream(Bytes opus) : bytes(opus.begin(), opus.end()) {
+    Stream(Bytes opus, Channel channel, bool keeps) : bytes(opus.begin(), opus.end()), channel(channel) {
         file.reset(op_open_memory(bytes.data(), bytes.size(), nullptr));
+        const ogg_int64_t length = file ? op_pcm_total(file.get(), -1) : -1;
+        // Reserved beforehand, as the mixer's thread must not wait for memory; untouched, it costs nothing.
+        if (keeps && length > 0) kept.reserve(round = static_cast<std::size_t>(length));
     }
 
     /// Adds its next samples to the mix; false once it has nothing more to give.
     bool addTo(std::span<float> mix) {
-        std::array<float, 2 * kBufferSamples> pair{};
         std::vector<float> own;
         own.reserve(mix.size());
-        bool rewound = false;
         while (own.size() < mix.size()) {
-            const std::size_t wanted = std::min(kBufferSamples * std::size_t{1}, mix.size() - own.size());
-            const int got = op_read_float_stereo(file.get(), pair.data(), static_cast<int>(2 * wanted));
-            if (got < 0 || (got == 0 && rewound)) return false;
-            if (got == 0) {
-                rewound = true;
-                if (op_pcm_seek(file.get(), 0) != 0) return false;
-                continue;
-            }
-            rewound = false;
-            for (int i = 0; i < got; ++i) own.push_back((pair[2 * i] + pair[2 * i + 1]) / 2);
+            if (!(replaying ? replay(own, mix.size()) : decode(own, mix.size()))) return false;
         }
         scale(own, gain);
         for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += own[i];
@@ -90,6 +86,47 @@ struct SdlSound::Stream {
     std::vector<std::uint8_t> bytes;
     Handle<OggOpusFile, op_free> file;
     Gain gain;
+    Channel channel;
+
+private:
+    /// Adds up to `size` samples in all to `own` from the recording; false if it has none to give.
+    bool decode(std::vector<float>& own, std::size_t size) {
+        std::array<float, 2 * kBufferSamples> pair{};
+        const std::size_t wanted = std::min(std::size_t{kBufferSamples}, size - own.size());
+        const int got = op_read_float_stereo(file.get(), pair.data(), static_cast<int>(2 * wanted));
+        if (got < 0 || (got == 0 && rewound)) return false;
+        rewound = got == 0;
+        if (rewound && round > 0 && kept.size() == round) {
+            replaying = true;
+            return true;
+        }
+        if (rewound) {
+            kept.clear();
+            return op_pcm_seek(file.get(), 0) == 0;
+        }
+        const auto mono = [&](int i) { return (pair[2 * i] + pair[2 * i + 1]) / 2; };
+        for (int i = 0; i < got; ++i) own.push_back(mono(i));
+        // A round longer than the recording said is not kept.
+        if (kept.size() + static_cast<std::size_t>(got) > round) round = 0;
+        for (int i = 0; i < got && round > 0; ++i) kept.push_back(mono(i));
+        return true;
+    }
+
+    /// Adds up to `size` samples in all to `own` from those kept; false if there are none.
+    bool replay(std::vector<float>& own, std::size_t size) {
+        if (kept.empty()) return false;
+        const std::size_t count = std::min(size - own.size(), kept.size() - next);
+        own.insert(own.end(), kept.begin() + static_cast<std::ptrdiff_t>(next),
+                   kept.begin() + static_cast<std::ptrdiff_t>(next + count));
+        next = (next + count) % kept.size();
+        return true;
+    }
+
+    std::vector<float> kept;
+    std::size_t round = 0;  ///< The samples of a round, while they are being kept.
+    bool rewound = false;
+    bool replaying = false;
+    std::size_t next = 0;
 };
 
 SdlSound::SdlSound() : decoded_(kDecodedBytes) {}
@@ -121,30 +158,45 @@ void SdlSound::mixMusic(void* self, Uint8* stream, int bytes) {
     std::fill(mix.begin(), mix.end(), 0.0F);
     const std::lock_guard lock(sound.musicGuard_);
     if (sound.music_ && !sound.music_->addTo(mix)) sound.music_.reset();
-    std::erase_if(sound.fading_, [&](const std::unique_ptr<Stream>& fading) { return !fading->addTo(mix); });
+    const auto ended = [&](const std::unique_ptr<Stream>& one) { return !one->addTo(mix); };
+    std::erase_if(sound.longLoops_, ended);
+    std::erase_if(sound.fading_, ended);
 }
 
 Channel SdlSound::play(const Recording& recording, std::string_view, Mode mode, float volume) {
     if (!isOpen()) return kNoChannel;
-    return mode == Mode::Music ? playMusic(recording, volume)
-                               : playEffect(recording, mode == Mode::Loop, volume);
+    if (mode == Mode::Music) return playMusic(recording, volume);
+    if (mode == Mode::Loop && recording.seconds > kLongestDecodedLoop) return playLongLoop(recording, volume);
+    return playEffect(recording, mode == Mode::Loop, volume);
 }
 
 Channel SdlSound::playMusic(const Recording& recording, float volume) {
-    auto stream = std::make_unique<Stream>(recording.opus);
+    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, false);
     const std::lock_guard lock(musicGuard_);
     fadeMusic();
     if (!stream->file) return kNoChannel;
     stream->gain.volume = volume;
     music_ = std::move(stream);
-    return musicChannel_ = ++last_;
+    return ++last_;
+}
+
+Channel SdlSound::playLongLoop(const Recording& recording, float volume) {
+    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, true);
+    if (!stream->file) return kNoChannel;
+    stream->gain.volume = volume;
+    const std::lock_guard lock(musicGuard_);
+    longLoops_.push_back(std::move(stream));
+    return ++last_;
+}
+
+void SdlSound::fade(std::unique_ptr<Stream> stream) {
+    if (!stream) return;
+    stream->gain.fadeLeft = kFadeSamples;
+    fading_.push_back(std::move(stream));
 }
 
 void SdlSound::fadeMusic() {
-    if (!music_) return;
-    music_->gain.fadeLeft = kFadeSamples;
-    fading_.push_back(std::move(music_));
-    musicChannel_ = kNoChannel;
+    fade(std::move(music_));
 }
 
 Channel SdlSound::playEffect(const Recording& recording, bool loops, float volume) {
@@ -173,23 +225,37 @@ std::optional<int> SdlSound::voiceOf(Channel channel) const {
     return Mix_Playing(number) != 0 ? std::optional(number) : std::nullopt;
 }
 
+SdlSound::Stream* SdlSound::streamOf(Channel channel) const {
+    if (channel == kNoChannel) return nullptr;
+    if (music_ && music_->channel == channel) return music_.get();
+    const auto loop = std::ranges::find(longLoops_, channel, &Stream::channel);
+    return loop == longLoops_.end() ? nullptr : loop->get();
+}
+
 bool SdlSound::isPlaying(Channel channel) const {
-    return (channel != kNoChannel && channel == musicChannel_) || voiceOf(channel);
+    const std::lock_guard lock(musicGuard_);
+    return streamOf(channel) != nullptr || voiceOf(channel);
 }
 
 void SdlSound::setVolume(Channel channel, float volume) {
-    if (channel != kNoChannel && channel == musicChannel_) {
+    {
         const std::lock_guard lock(musicGuard_);
-        if (music_) music_->gain.volume = volume;
+        if (Stream* stream = streamOf(channel)) stream->gain.volume = volume;
     }
     if (const auto number = voiceOf(channel))
         voices_.at(static_cast<std::size_t>(*number)).gain.volume = volume;
 }
 
 void SdlSound::stop(Channel channel) {
-    if (channel != kNoChannel && channel == musicChannel_) {
+    {
         const std::lock_guard lock(musicGuard_);
-        fadeMusic();
+        if (Stream* stream = streamOf(channel)) {
+            if (stream == music_.get()) return fadeMusic();
+            const auto loop = std::ranges::find(longLoops_, channel, &Stream::channel);
+            fade(std::move(*loop));
+            longLoops_.erase(loop);
+            return;
+        }
     }
     if (const auto number = voiceOf(channel)) {
         Voice& voice = voices_.at(static_cast<std::size_t>(*number));
@@ -200,7 +266,12 @@ void SdlSound::stop(Channel channel) {
 }
 
 void SdlSound::stopAll() {
-    stop(musicChannel_);
+    {
+        const std::lock_guard lock(musicGuard_);
+        fadeMusic();
+        for (std::unique_ptr<Stream>& loop : longLoops_) fade(std::move(loop));
+        longLoops_.clear();
+    }
     for (const Voice& voice : voices_) stop(voice.channel);
 }
 

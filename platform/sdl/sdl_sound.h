@@ -16,8 +16,9 @@
 namespace pinewood {
 
 /// Sound through SDL's mixer, which is opened at the first sound. Without a device nothing ever plays.
-/// Music is decoded as it plays, and there is one at a time; effects are decoded whole. Whatever is stopped
-/// fades out in a few milliseconds, so that nothing clicks.
+/// Music is decoded as it plays, and there is one at a time; so are long loops, of which there may be
+/// several. Other effects are decoded whole. Whatever is stopped fades out in a few milliseconds, so that
+/// nothing clicks.
 class SdlSound : public SoundOutput {
 public:
     SdlSound();
@@ -55,9 +56,15 @@ private:
 
     bool isOpen();
     Channel playMusic(const Recording& recording, float volume);
+    Channel playLongLoop(const Recording& recording, float volume);
     Channel playEffect(const Recording& recording, bool loops, float volume);
     /// The mixer's number for a channel that is playing an effect.
     std::optional<int> voiceOf(Channel channel) const;
+    // These three are called under `musicGuard_`.
+    /// The stream that plays music or a long loop on the channel; null for none.
+    Stream* streamOf(Channel channel) const;
+    /// Lets the stream fade out.
+    void fade(std::unique_ptr<Stream> stream);
     void fadeMusic();
     static void mixMusic(void* self, Uint8* stream, int bytes);
 
@@ -65,9 +72,9 @@ private:
     Channel last_ = kNoChannel;
     std::optional<RecentCache<const Recording*, Decoded>> decoded_;
     std::array<Voice, kVoices> voices_;
-    Channel musicChannel_ = kNoChannel;
-    std::mutex musicGuard_;  ///< Over the streams, which the mixer's thread plays.
+    mutable std::mutex musicGuard_;  ///< Over the streams, which the mixer's thread plays.
     std::unique_ptr<Stream> music_;
+    std::vector<std::unique_ptr<Stream>> longLoops_;
     std::vector<std::unique_ptr<Stream>> fading_;
 };
 

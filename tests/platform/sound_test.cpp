@@ -41,9 +41,15 @@ protected:
                                           [](float a, float b) { return std::abs(a) < std::abs(b); }));
     }
 
+    /// The length of the clap, and more than a loop may be to be decoded whole.
+    static constexpr double kClapSeconds = 2.4785;
+    static constexpr double kLongSeconds = 60;
+
     const std::vector<std::uint8_t> opus =
         bytesOf(CONTENT_DIRECTORY "/sound/recordings/Bramblet/AllClap_Bramblet.opus");
     const Recording clap{opus};
+    /// Told to be long, so that it is decoded as it plays.
+    const Recording longClap{opus, kLongSeconds};
 };
 
 TEST_F(Mixer, VolumesAboveOneAmplifyWithoutClipping) {
@@ -61,22 +67,50 @@ TEST_F(Mixer, LoopsOutlastTheirRecordingAndAnEndedChannelIsHarmless) {
     const Channel ended = sound.play(clap, "", Mode::Once, 1);
     while (sound.isPlaying(ended)) SDL_Delay(1);
     const Channel successor = sound.play(clap, "", Mode::Loop, 1);
+    const Channel longLoop = sound.play(longClap, "", Mode::Loop, 1);
+    const Channel stoppedLoop = sound.play(longClap, "", Mode::Loop, 1);
+    sound.stop(stoppedLoop);
     sound.stop(ended);
     sound.stop(kNoChannel);
 
-    for (const Channel channel : {music, loop, successor}) EXPECT_TRUE(sound.isPlaying(channel)) << channel;
+    EXPECT_FALSE(sound.isPlaying(stoppedLoop));
+    const std::array playing{music, loop, successor, longLoop};
+    for (const Channel channel : playing) EXPECT_TRUE(sound.isPlaying(channel)) << channel;
     sound.stopAll();
-    for (const Channel channel : {music, loop, successor}) EXPECT_FALSE(sound.isPlaying(channel)) << channel;
+    for (const Channel channel : playing) EXPECT_FALSE(sound.isPlaying(channel)) << channel;
+}
+
+TEST_F(Mixer, ALongLoopComesRoundAgainAsItFirstSounded) {
+    const auto rounds = [&] { return static_cast<double>(played().size()) / (kClapSeconds * 48000); };
+    {
+        SdlSound sound;
+        sound.play(longClap, "", Mode::Loop, 1);
+        while (rounds() < 3.5) SDL_Delay(1);
+    }
+    // The loudness of each round, which the mixer's first callback may have begun a little late.
+    const std::vector<float> samples = played();
+    const auto length = static_cast<std::size_t>(kClapSeconds * 48000);
+    std::vector<double> loudness;
+    for (std::size_t round = 0; round < 3; ++round) {
+        double power = 0;
+        for (const float sample : std::span(samples).subspan(round * length, length))
+            power += sample * sample;
+        loudness.push_back(std::sqrt(power / static_cast<double>(length)));
+    }
+    EXPECT_GT(loudness[0], 0.01);
+    EXPECT_NEAR(loudness[1], loudness[0], loudness[0] * 0.05);
+    EXPECT_NEAR(loudness[2], loudness[0], loudness[0] * 0.05);
 }
 
 TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
     const std::vector<std::uint8_t> steady =
         bytesOf(CONTENT_DIRECTORY "/sound/recordings/Zazezuz4/River_Camping.opus");
     constexpr std::size_t kMillisecond = 48;
-    for (const Mode mode : {Mode::Loop, Mode::Music}) {
+    for (const auto& [mode, seconds] :
+         {std::pair(Mode::Loop, 0.0), std::pair(Mode::Loop, kLongSeconds), std::pair(Mode::Music, 0.0)}) {
         {
             SdlSound sound;
-            const Channel channel = sound.play(Recording{steady}, "", mode, 1);
+            const Channel channel = sound.play(Recording{steady, seconds}, "", mode, 1);
             SDL_Delay(40);
             sound.stop(channel);
             SDL_Delay(40);
@@ -101,8 +135,8 @@ TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
                                  std::ranges::find_if(peaks.rbegin(), peaks.rend(),
                                                       [&](float peak) { return peak > share * level; }));
         };
-        EXPECT_GE(quietFor(0.5F), 4) << static_cast<int>(mode);
-        EXPECT_LE(quietFor(0.6F), 30) << static_cast<int>(mode);
+        EXPECT_GE(quietFor(0.5F), 4) << static_cast<int>(mode) << ' ' << seconds;
+        EXPECT_LE(quietFor(0.6F), 30) << static_cast<int>(mode) << ' ' << seconds;
     }
 }
 
