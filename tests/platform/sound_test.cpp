@@ -25,7 +25,8 @@ protected:
     std::vector<float> played() const {
         const auto bytes = bytesOf(directory / "sound");
         std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        // Before the mixer's first callback there is nothing yet.
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         return samples;
     }
 
