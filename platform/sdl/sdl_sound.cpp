@@ -228,7 +228,7 @@ std::optional<int> SdlSound::voiceOf(Channel channel) const {
 SdlSound::Stream* SdlSound::streamOf(Channel channel) const {
     if (channel == kNoChannel) return nullptr;
     if (music_ && music_->channel == channel) return music_.get();
-    const auto loop = std::ranges::find(longLoops_, channel, &Stream::channel);
+    const auto loop = seq::find(longLoops_, channel, &Stream::channel);
     return loop == longLoops_.end() ? nullptr : loop->get();
 }
 
@@ -251,7 +251,7 @@ void SdlSound::stop(Channel channel) {
         const std::lock_guard lock(musicGuard_);
         if (Stream* stream = streamOf(channel)) {
             if (stream == music_.get()) return fadeMusic();
-            const auto loop = std::ranges::find(longLoops_, channel, &Stream::channel);
+            const auto loop = seq::find(longLoops_, channel, &Stream::channel);
             fade(std::move(*loop));
             longLoops_.erase(loop);
             return;
