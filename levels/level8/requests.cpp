@@ -61,6 +61,7 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
     constexpr auto hint = &Self::randomHint;
     constexpr auto toLiam = &Self::liamHasGuitar;
     constexpr auto setUp = &Self::telescopeSetUp;
+    constexpr std::string_view askChair = "ask_chair";
     static const Row kRows[]{
         {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, false, {}, {}, &Self::groupAtFire},
         {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, false, {}, {}, &Self::groupOnChairs},
@@ -68,19 +69,9 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
         {"j_jas1", {Jas}, "Djas", toScope, scope, Telescope, false, {}, {}, atScope},
         {"l_liam1", {Liam}, "Dliam", toScope, scope, Telescope, false, {}, {}, atScope},
         {"jc_jack1", {Jack}, "Djack", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"h_baby2",
-         {Mirel, Liam},
-         "Dbaby",
-         "drop_baby2",
-         "hitBaby2",
-         Chair,
-         false,
-         {},
-         {},
-         hint,
-         "ask_chair"},
-        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, "ask_chair"},
-        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, "ask_chair"},
+        {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, false, {}, {}, hint, askChair},
+        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, askChair},
+        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, askChair},
         {"l_Dguitar", {}, "guitar", "drop_guitar", "liam5", {}, true, {}, {}, toLiam, "ask_guitar"},
         {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum, "ask_drum"},
         {"t_Dtelescope1", {}, "telescope1", "drop_telescope1", "hitTelescope1", {}, false, {}, {}, setUp},
