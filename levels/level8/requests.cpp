@@ -62,13 +62,14 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
     constexpr auto toLiam = &Self::liamHasGuitar;
     constexpr auto setUp = &Self::telescopeSetUp;
     constexpr std::string_view askChair = "ask_chair";
+    constexpr std::string_view eyeOnScope = "look_telescope";
     static const Row kRows[]{
         {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, false, {}, {}, &Self::groupAtFire},
         {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, false, {}, {}, &Self::groupOnChairs},
-        {"h_baby1", {Mirel}, "Dbaby", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"j_jas1", {Jas}, "Djas", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"l_liam1", {Liam}, "Dliam", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"jc_jack1", {Jack}, "Djack", toScope, scope, Telescope, false, {}, {}, atScope},
+        {"h_baby1", {Mirel}, "Dbaby", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"j_jas1", {Jas}, "Djas", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"l_liam1", {Liam}, "Dliam", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"jc_jack1", {Jack}, "Djack", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
         {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, false, {}, {}, hint, askChair},
         {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, askChair},
         {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, askChair},
