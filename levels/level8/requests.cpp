@@ -10,7 +10,8 @@ constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
 /// While Mirel asks for the group, the others look at her, and while the teacher asks for the telescope, the
-/// children look at her. An asker's own look is the gaze of its row.
+/// children look at her; Liam at the telescope looks at Mirel beside him when she asks to go back. An asker's
+/// own look is the gaze of its row.
 struct Gaze {
     std::string_view request;
     std::initializer_list<Who> who;
@@ -21,6 +22,7 @@ constexpr Gaze kBystanders[]{
     {"h_baby3", {Who::Liam}, "look_right"},
     {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
     {"t_Dtelescope1", {Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_left"},
+    {"h_baby2", {Who::Liam}, "look_left"},
 };
 
 }  // namespace
@@ -59,16 +61,18 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
     constexpr auto hint = &Self::randomHint;
     constexpr auto toLiam = &Self::liamHasGuitar;
     constexpr auto setUp = &Self::telescopeSetUp;
+    constexpr std::string_view askChair = "ask_chair";
+    constexpr std::string_view eyeOnScope = "look_telescope";
     static const Row kRows[]{
         {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, false, {}, {}, &Self::groupAtFire},
         {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, false, {}, {}, &Self::groupOnChairs},
-        {"h_baby1", {Mirel}, "Dbaby", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"j_jas1", {Jas}, "Djas", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"l_liam1", {Liam}, "Dliam", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"jc_jack1", {Jack}, "Djack", toScope, scope, Telescope, false, {}, {}, atScope},
-        {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, false, {}, {}, hint},
-        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, "ask_chair"},
-        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, "ask_chair"},
+        {"h_baby1", {Mirel}, "Dbaby", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"j_jas1", {Jas}, "Djas", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"l_liam1", {Liam}, "Dliam", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"jc_jack1", {Jack}, "Djack", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
+        {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, false, {}, {}, hint, askChair},
+        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, askChair},
+        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, askChair},
         {"l_Dguitar", {}, "guitar", "drop_guitar", "liam5", {}, true, {}, {}, toLiam, "ask_guitar"},
         {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum, "ask_drum"},
         {"t_Dtelescope1", {}, "telescope1", "drop_telescope1", "hitTelescope1", {}, false, {}, {}, setUp},
@@ -77,7 +81,7 @@ const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
         {"j_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
         {"l_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
         {"jc_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
-        {"l_Dtelescope1", {}, {}, {}, {}, {}, false, "telescope", {}, look},
+        {"l_Dtelescope1", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
     };
     const auto row = seq::find(kRows, request, &Row::request);
     return row == std::end(kRows) ? nullptr : &*row;

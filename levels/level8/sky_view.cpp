@@ -9,8 +9,8 @@ constexpr int kSettlingFrames = 5;
 constexpr int kFramesBeforeTalk = 6;
 constexpr int kStarCaptionFrames = 84;
 constexpr int kFruitlessSwipes = 12;
-/// After so long without a swipe, the hand shows it again.
-constexpr int kIdleFrames = 50;
+/// Once the sky has stood still so long, the hand shows the swipe again: as soon as a bubble would show.
+constexpr int kStillFrames = 5;
 
 /// Something hidden in the sky, which shows once it has been at an edge of the view for that many frames.
 struct Body {
@@ -72,7 +72,7 @@ void SkyView::swipe() {
     ++search_->swipes;
     zoom()["galaxy"].x = search_->pan.x();
     zoom()["swipeHand"].gotoAndStop(1);
-    step_.delays.after(kIdleFrames, "sky", [this] { showSwipeHint(); });
+    step_.delays.after(kStillFrames, "sky", [this] { showSwipeHint(); });
 }
 
 void SkyView::checkHit() {

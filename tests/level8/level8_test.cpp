@@ -165,7 +165,8 @@ TEST(Level8, TheSwipeIsShownAgainToAChildWhoStops) {
     game.tick();
     const Clip& hand = game.scene()["telescope_zoom.swipeHand"];
     EXPECT_FALSE(hand.isPlaying());
-    game.tickUntil([&] { return hand.isPlaying(); }, 100);
+    // No longer than a bubble takes to show, so that a child who pauses is never left without it.
+    EXPECT_LE(game.tickUntil([&] { return hand.isPlaying(); }, 100), 5);
 }
 
 TEST(Level8, TheLastTurnWinsTheStarAndTheClosingLaughCannotBePaused) {
