@@ -217,6 +217,20 @@ TEST(Level6, MirelAtTheGateStandsClearOfTheFriendsAndHangsClearOfTheirFacesWhenC
     }
 }
 
+TEST(Level6, TheEmptyStumpSitsOnNobodysHeadWhenTheFriendsComeBack) {
+    // The stump on which the key lay belongs to the grounds' drawing: it spans these units.
+    constexpr Rect kStump{240, 292, 82, 54};
+    TestGame game(1, afterActs(2));
+    game.walkUntil(kLevel, [&] {
+        return game.step() && game.scene().nextAction == "h_baby4" && game.scene()["hintH"].isAt("canAct");
+    });
+    for (const char* who : {"jas3", "liam2", "jack2", "teacher2"}) {
+        ASSERT_TRUE(game.scene()[who].visible) << who;
+        for (const Rect& head : game.scene()[who].heads())
+            EXPECT_TRUE(head.intersected(kStump).empty()) << who;
+    }
+}
+
 TEST(Level6, JasAndLiamPutDownOnTheTeacherTheirBubblesShowJoinTheGroup) {
     TestGame game;
     for (const auto& [request, who, next] :
