@@ -17,10 +17,11 @@ struct Bearing {
     float rotation;
 };
 
-/// From below and to the right, then from below and to the left, then from above, then level with the spot.
-/// The first that keeps within the stage and off every face is taken, or else the one that hides least.
-constexpr std::array<Bearing, 6> kBearings{
-    {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 1, -45}, {-1, 1, 45}}};
+/// From below and to the right, then from below and to the left, then from above, then nearly and then quite
+/// level with the spot. The first that keeps within the stage and off every face is taken, or else the one
+/// that hides least.
+constexpr std::array<Bearing, 8> kBearings{
+    {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 1, -30}, {-1, 1, 30}, {1, 1, -45}, {-1, 1, 45}}};
 
 /// A part of the hand that is cut off by the stage's edge weighs so much more than as much of a face.
 constexpr float kOffStageWeight = 10;
