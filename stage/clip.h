@@ -163,8 +163,8 @@ protected:
     virtual void drawInside(DrawList& list, const DrawContext& context) const;
     virtual Rect contentBounds() const;
     virtual bool contentCovers(Point point) const;
-    /// A figure's face, with its hair and hat, in the clip's own units.
-    virtual std::optional<Rect> contentHead() const { return std::nullopt; }
+    /// A figure's face, with its hair and hat, or the face in a drawing, in the clip's own units.
+    virtual std::optional<Rect> contentHead() const;
     /// Called once, when the clip has its parent and is about to enter its first frame.
     virtual void arrive() {}
     /// Where the children that ride on a joint have their origin.

@@ -36,6 +36,10 @@ Rect Clip::contentBounds() const {
     return description().fillBox;
 }
 
+std::optional<Rect> Clip::contentHead() const {
+    return symbol_.drawing ? symbol_.drawing->face : std::nullopt;
+}
+
 bool Clip::contentCovers(Point point) const {
     if (symbol_.drawing) return symbol_.drawing->covers(point);
     return description().fillBox.contains(point);

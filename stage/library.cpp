@@ -81,7 +81,8 @@ const Drawing* Library::drawing(std::string_view name) {
         if (packed.empty()) return std::nullopt;
         const auto header = unpack<DrawingHeader>(packed);
         return Drawing{{entry("png", name), header.box, header.opaque, entry("half", name)},
-                       entry("cells", name)};
+                       entry("cells", name),
+                       header.face};
     });
 }
 

@@ -16,6 +16,7 @@ struct Drawing {
 
     Picture picture;
     Bytes cells;  ///< One bit for each cell of the picture's box, row by row: something is drawn there.
+    std::optional<Rect> face;  ///< A face drawn in it, in its own units, which a hint leaves in sight.
 
     bool covers(Point point) const;
 };

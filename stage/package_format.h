@@ -73,6 +73,7 @@ T unpack(Bytes entry) {
 struct DrawingHeader {
     Rect box;
     bool opaque = false;
+    std::optional<Rect> face;
 };
 
 /// The entry of kind "sound"; its "opus" and "loudness" lie beside it.
@@ -86,7 +87,7 @@ PINEWOOD_PACKED(Point, x, y)
 PINEWOOD_PACKED(Rect, x, y, w, h)
 PINEWOOD_PACKED(Colour, r, g, b, a)
 PINEWOOD_PACKED(Caption, text, size, wrapWidth, align, colour, outline)
-PINEWOOD_PACKED(DrawingHeader, box, opaque)
+PINEWOOD_PACKED(DrawingHeader, box, opaque, face)
 PINEWOOD_PACKED(SoundHeader, seconds, speaker)
 PINEWOOD_PACKED(Pose, x, y, scaleX, scaleY, rotation, alpha)
 PINEWOOD_PACKED(Keyframe, frame, pose, ease)

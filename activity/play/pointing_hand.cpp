@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "stage/reach.h"
+
 namespace pinewood {
 namespace {
 
@@ -17,24 +19,54 @@ struct Bearing {
     float rotation;
 };
 
-/// From below and to the right, then from below and to the left, then from above, then level with the spot.
-/// The first that keeps within the stage and off every face is taken, or else the one that hides least.
-constexpr std::array<Bearing, 6> kBearings{
-    {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 1, -45}, {-1, 1, 45}}};
+/// From below and to the right, then from below and to the left, then from above, then nearly and then quite
+/// level with the spot. The first that keeps within the stage and off everything in sight is taken, or else
+/// the one that hides least.
+constexpr std::array<Bearing, 8> kBearings{
+    {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 1, -30}, {-1, 1, 30}, {1, 1, -45}, {-1, 1, 45}}};
 
 /// A part of the hand that is cut off by the stage's edge weighs so much more than as much of a face.
 constexpr float kOffStageWeight = 10;
+/// And as much of another thing that a tap reaches now, which the child may look for next, so much less.
+constexpr float kOtherTargetWeight = 0.02F;
+/// A target as large as this is the ground that things lie on, which the hand lies on wherever it lies.
+constexpr float kGroundArea = kStageWidth * kStageHeight / 4;
 /// Less than this, in square units, hides nothing: it is what sums of areas make of rounding. Without it, a
 /// hand that shrinks as it taps would lie now one way and now another on a clear stage.
 constexpr float kHidesNothing = 1;
 
-/// How much that box hides of the faces, and loses off the stage. Its ripple, which the stage may cut, is
-/// the same whichever way the hand lies.
-float hiding(const Rect& hand, const std::vector<Rect>& heads) {
-    const Rect onStage = hand.intersected(kStageRect);
-    return (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight +
-           areaOver(hand, heads);
-}
+/// What the hand should leave in sight as it points at a thing in the scene.
+struct InSight {
+    std::vector<Rect> faces;
+    /// The boxes of what else a tap reaches, but for the ground and for the thing and what it is part of.
+    std::vector<Rect> otherTargets;
+
+    InSight(Clip& scene, const Clip& pointedAt) : faces(scene.heads()) {
+        const auto related = [&pointedAt](const Clip& clip) {
+            for (const Clip* above = &clip; above; above = above->parent()) {
+                if (above == &pointedAt) return true;
+            }
+            for (const Clip* above = pointedAt.parent(); above; above = above->parent()) {
+                if (above == &clip) return true;
+            }
+            return false;
+        };
+        anyShowing(scene, [&](Clip& clip) {
+            const Rect box = clip.bounds().intersected(kStageRect);
+            if (box.w * box.h < kGroundArea && !related(clip) && reachablePoint(scene.stage(), clip))
+                otherTargets.push_back(box);
+            return false;
+        });
+    }
+
+    /// How much the hand's box hides of all that, and loses off the stage. Its ripple, which the stage may
+    /// cut, is the same whichever way the hand lies.
+    float hiddenBy(const Rect& hand) const {
+        const Rect onStage = hand.intersected(kStageRect);
+        return (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight +
+               areaOver(hand, faces) + areaOver(hand, otherTargets) * kOtherTargetWeight;
+    }
+};
 
 }  // namespace
 
@@ -72,8 +104,9 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     }
     Clip& hand = step_["hand"];
     hand.moveTo(spot);
-    // It keeps to the stage, and off the faces of everyone there, the one it points at among them.
-    const std::vector<Rect> heads = step_.heads();
+    // It keeps to the stage, and off the faces of everyone there, the one it points at among them, and then
+    // off what else may be tapped.
+    const InSight inSight(step_, at);
     const auto bear = [&hand](const Bearing& bearing) {
         hand.scaleX = bearing.scaleX;
         hand.scaleY = bearing.scaleY;
@@ -83,7 +116,7 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     float leastHidden = std::numeric_limits<float>::max();
     for (const Bearing& bearing : kBearings) {
         bear(bearing);
-        const float hidden = hiding(hand.bounds(), heads);
+        const float hidden = inSight.hiddenBy(hand.bounds());
         if (hidden < leastHidden - kHidesNothing) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
         if (leastHidden < kHidesNothing) break;
     }

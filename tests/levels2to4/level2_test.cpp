@@ -236,6 +236,22 @@ TEST(Level2, TheReminderComesBackAfterThePad) {
     EXPECT_LT(game.tickUntil(glows), 50);
 }
 
+TEST(Level2, TheReminderHandAtATuftLeavesTheOtherTuftsInSight) {
+    TestGame game(1, before(3));
+    game.enter(2);
+    game.tickUntil([&] { return game.scene()["hand"].isAt("tap"); }, 400);
+    const Clip& hand = game.scene()["hand"];
+    std::set<std::string> hidden;
+    int tufts = 0;
+    for (const Target& target : game.targets()) {
+        if (!target.clip->name.starts_with('g') || target.clip->boxContains(hand.position())) continue;
+        ++tufts;
+        if (hand.overlaps(*target.clip)) hidden.insert(target.clip->name);
+    }
+    EXPECT_GT(tufts, 5);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 TEST(Level2, APraiseIsFollowedByAWholePauseBeforeTheReminder) {
     // Jas praises the fifth stick, Jack the fourth stone, Mirel the first heap of leaves.
     for (const auto& [act, who, praise] :

@@ -70,8 +70,9 @@ TEST(Level3, OnceSomethingIsLaidOnTheCarpetTheHandShowsWhatToTakeNext) {
     ASSERT_FALSE(game.scene().carry.holding());
     const Clip& hand = game.scene()["hand"];
     ASSERT_TRUE(hand.isShowing());
-    EXPECT_TRUE(hand.overlaps(game.scene()["trolly"]));
-    EXPECT_FALSE(hand.overlaps(game.scene()["hitCarpet1"]));
+    // It taps on the trolley; its box, which holds the whole of its tap, may graze the carpet's.
+    EXPECT_TRUE(game.scene()["trolly"].boxContains(hand.position()));
+    EXPECT_FALSE(game.scene()["hitCarpet1"].boxContains(hand.position()));
 }
 
 TEST(Level3, TheLoadsGoOntoTheCarpetInAnyOrderAndEachComesBackWholeFromAWrongPlace) {

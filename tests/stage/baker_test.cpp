@@ -41,6 +41,23 @@ TEST_F(Baker, BakesADrawingAroundItsOwnOriginAndAgainWhenItChanges) {
     EXPECT_EQ(show("scene: {children: [square]}").bounds(), (Rect{9, -31, 62, 22}));
 }
 
+TEST_F(Baker, KnowsTheFaceInADrawingWhereverItStands) {
+    write("t/shapes.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+        <g id="fish" data-face="-30 -10 20 20" transform="translate(50 50)"><ellipse rx="30" ry="10"/></g>
+        <g id="reed" transform="translate(150 50)"><rect x="-2" y="-40" width="4" height="40"/></g></svg>)svg");
+    Clip& scene = show(R"(
+        scene:
+          children:
+            - {name: left, use: fish, at: [100, 100]}
+            - {name: right, use: fish, at: [300, 100], flip: true, scale: 2}
+            - {name: gone, use: fish, hidden: true}
+            - reed)");
+    EXPECT_THAT(scene.heads(), ElementsAre(Rect{70, 90, 20, 20}, Rect{320, 80, 40, 40}));
+    write("t/shapes.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+        <g id="fish" data-face="-30 -10 twenty 20"><ellipse rx="30" ry="10"/></g></svg>)svg");
+    EXPECT_THAT(bake("scene: {}"), ElementsAre(AllOf(HasSubstr("shapes.svg:2"), HasSubstr("bad data-face"))));
+}
+
 TEST_F(Baker, FillsInAPatternAndMergesWhatIsAddedToIt) {
     Clip& scene = show(R"(
         door: {params: {leaf: null, at: 2, attic: x}, states: {shut: {name: leaf, use: $leaf}}, cues: {$at: call note $attic}}

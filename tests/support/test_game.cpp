@@ -22,14 +22,20 @@ TestStore::TestStore(const nlohmann::json& changes) {
     std::ofstream(directory / kRecordFile) << record;
 }
 
-std::size_t pointingHands(Stage& stage) {
+std::vector<Rect> pointingHandBoxes(Stage& stage) {
     const Drawing* hand = stage.library.drawing("shared/pointing_hand");
     if (!hand) throw std::runtime_error("the content has no pointing hand");
-    const DrawList list = stage.draw(0);
-    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&](const DrawCommand& command) {
-        return command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
-               command.alpha > 0;
-    }));
+    std::vector<Rect> boxes;
+    for (const DrawCommand& command : stage.draw(0)) {
+        if (command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
+            command.alpha > 0)
+            boxes.push_back(command.transform(hand->picture.box));
+    }
+    return boxes;
+}
+
+std::size_t pointingHands(Stage& stage) {
+    return pointingHandBoxes(stage).size();
 }
 
 nlohmann::json TestStore::stored() const {

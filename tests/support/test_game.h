@@ -48,6 +48,8 @@ public:
     std::vector<std::string> heardIds();
 };
 
+/// Where the picture of the stage shows a pointing hand, in stage units.
+std::vector<Rect> pointingHandBoxes(Stage& stage);
 /// How many pointing hands the picture of the stage shows.
 std::size_t pointingHands(Stage& stage);
 

@@ -28,6 +28,7 @@ struct Group {
     xmlNode* node;
     std::string id;
     std::string crop;
+    std::string face;
     std::string origin;
 
     [[noreturn]] void fail(const std::string& problem) const {
@@ -59,6 +60,7 @@ std::vector<Group> gatherGroups(xmlNode* root, const std::filesystem::path& file
     for (xmlNode* node = xmlFirstElementChild(root); node; node = xmlNextElementSibling(node)) {
         if (xmlStrEqual(node->name, xml("g")) == 0 || !xmlHasProp(node, xml("id"))) continue;
         groups.push_back({node, taken(xmlGetProp(node, xml("id"))), taken(xmlGetProp(node, xml("data-crop"))),
+                          taken(xmlGetProp(node, xml("data-face"))),
                           file.string() + ":" + std::to_string(xmlGetLineNo(node))});
         xmlUnsetProp(node, xml("transform"));
     }
@@ -87,14 +89,16 @@ Rect wholeUnits(const Rect& box) {
     return {left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top};
 }
 
+/// A box written as "x y w h".
+Rect readBox(const Group& group, const std::string& written, const std::string& attribute) {
+    Rect box;
+    std::istringstream numbers(written);
+    if (!(numbers >> box.x >> box.y >> box.w >> box.h) || box.empty()) group.fail("has a bad " + attribute);
+    return box;
+}
+
 Rect roughBox(RsvgHandle* svg, const Group& group) {
-    if (!group.crop.empty()) {
-        Rect crop;
-        std::istringstream numbers(group.crop);
-        if (!(numbers >> crop.x >> crop.y >> crop.w >> crop.h) || crop.empty())
-            group.fail("has a bad data-crop");
-        return wholeUnits(crop);
-    }
+    if (!group.crop.empty()) return wholeUnits(readBox(group, group.crop, "data-crop"));
     RsvgRectangle ink{};
     rsvg_handle_get_geometry_for_layer(svg, ("#" + group.id).c_str(), &kStageViewport, &ink, nullptr,
                                        nullptr);
@@ -218,7 +222,9 @@ void bakeGroup(RsvgHandle* svg, const Group& group, const std::string& name, Ent
     if (box.empty()) group.fail("is empty");
 
     const Canvas exact = rough.part(box, CAIRO_FORMAT_ARGB32);
-    entries[entryKey("drawing", name)] = pack(DrawingHeader{box, exact.opaque()});
+    std::optional<Rect> face;
+    if (!group.face.empty()) face = readBox(group, group.face, "data-face");
+    entries[entryKey("drawing", name)] = pack(DrawingHeader{box, exact.opaque(), face});
     entries[entryKey("cells", name)] = exact.cells();
     entries[entryKey("png", name)] = exact.png();
     if (box.w * box.h >= Picture::kBackdropArea) entries[entryKey("half", name)] = exact.halfPng();

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "activity/play/pointing_hand.h"
+#include "tests/support/test_game.h"
+
+namespace pinewood {
+namespace {
+
+/// Drawn a little beyond the box by the rounding of sums.
+constexpr float kRounding = 0.5F;
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.right() <= outer.right() + kRounding && inner.bottom() <= outer.bottom() + kRounding;
+}
+
+// The hand is weighed against the faces once, as it comes; then it taps or rubs, and stays within that box.
+TEST(PointingHand, TapsAndRubsWithinTheBoxThatItKeepsOffFaces) {
+    // Level 2 at its grass act, whose tufts lie along the stage.
+    TestGame game(1, {{"L2A1", true}, {"L2A1Redeem", true}, {"L2A2", true}, {"L2A2Redeem", true}});
+    game.enter(2);
+    PlayStep& scene = game.scene();
+    PointingHand hand(scene);
+    Clip& drawn = scene["hand"];
+    std::set<std::string> outside;
+    std::set<std::tuple<float, float, float>> bearings;
+    // By the stage's edges and among the children the hand lies each way in turn.
+    for (const char* thing : {"teacher1", "liam1", "jack1", "litter.g1", "litter.g10", "litter.g11"}) {
+        for (const auto& [gesture, point] :
+             std::initializer_list<std::pair<const char*, void (PointingHand::*)(Clip&)>>{
+                 {"tap", &PointingHand::tap},
+                 {"drop", &PointingHand::markPlace},
+                 {"rub", &PointingHand::rub}}) {
+            (hand.*point)(scene[thing]);
+            const Rect weighed = drawn.bounds();
+            const Pose placed = drawn;
+            bearings.insert({drawn.scaleX, drawn.scaleY, drawn.rotation});
+            for (int frame = 0; frame < 24 && Pose(drawn) == placed; ++frame) {
+                for (const Rect& box : pointingHandBoxes(game.stage())) {
+                    if (!within(box, weighed)) outside.insert(std::string(gesture) + " at " + thing);
+                }
+                game.tick();
+            }
+        }
+    }
+    EXPECT_GT(bearings.size(), 1U);
+    EXPECT_THAT(outside, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pinewood
