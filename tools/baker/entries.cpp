@@ -8,7 +8,7 @@ namespace pinewood::baker {
 namespace {
 
 /// Raise this when the same source is to be baked differently.
-constexpr int kRecipe = 4;
+constexpr int kRecipe = 5;
 
 void write(std::ostream& out, const void* bytes, std::size_t size) {
     out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
