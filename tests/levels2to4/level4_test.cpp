@@ -279,6 +279,16 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
+// Beside her cheek the hand could only cover her face or Jas's in the sunflower bag below; from her knee it
+// finds a way clear of both.
+TEST(Level4, TheHandThatAsksForMirelInTheTentPointsBelowHerFace) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] { return game.step() && game.scene().find("baby7"); });
+    const std::vector<Rect> heads = game.scene()["baby7"].heads();
+    ASSERT_EQ(heads.size(), 1U);
+    EXPECT_GT(spotOf(game.scene()["baby7"]).y, heads.front().bottom());
+}
+
 // Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last
 // request are still on their way.
 TEST(Level4, CoinsFlyRoundTheBubblesPictures) {
