@@ -181,5 +181,22 @@ TEST(Level3, TheChosenPatternIsSavedAndSeenOnTheNextVisit) {
     EXPECT_EQ(game.scene()["tent.tent0"].currentLabel(), "tent_Pattern4");
 }
 
+TEST(Level3, ThoseWhoComeBackStandWholeBeforeTheTrolley) {
+    TestGame game;
+    game.walkUntil(3, [&] { return game.step() && game.scene().nextAction == "t_teacher7"; });
+    const auto& row = game.scene().children();
+    const auto place = [&](const std::string& name) {
+        const Clip& clip = game.scene()[name];
+        return std::find_if(row.begin(), row.end(),
+                            [&](const ClipHandle& child) { return child.get() == &clip; });
+    };
+    for (const std::string who : {"jas5", "liam5", "teacher2", "jack5"}) {
+        EXPECT_GT(place(who), place("trolly")) << who << " stands behind the trolley's rails";
+        const Rect box = game.scene()[who].bounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kStageWidth && box.bottom() <= kStageHeight)
+            << who;
+    }
+}
+
 }  // namespace
 }  // namespace pinewood

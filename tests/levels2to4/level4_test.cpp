@@ -159,6 +159,15 @@ TEST(Level4, MirelLiftedWithEveryoneHangsUnderHerOwnBubble) {
     EXPECT_EQ(under - heads.begin(), 1) << "the bubble's tail ends over another's head";
 }
 
+TEST(Level4, TheTentInMirelsBubbleWearsTheDesignPitched) {
+    TestGame game(1, {{"L4A1", true}, {"L4A1Redeem", true}, {"tentColorPattern", "tent_Pattern3"}});
+    game.walkUntil(4, [&] { return game.step() && game.scene().nextAction == "h_baby4"; });
+    game.tickUntil([&] { return game.scene().find("hintH.hint.tent0"); }, 200);
+    game.tick(2);
+    EXPECT_EQ(game.scene()["hintH.hint.tent0"].currentLabel(), "tent_Pattern3");
+    EXPECT_EQ(game.scene()["tent.tent0"].currentLabel(), "tent_Pattern3");
+}
+
 TEST(Level4, TheBoysLiftedForBedHangClearOfTheGirlsWhicheverIsTapped) {
     for (const char* boy : {"liam7", "jack7"}) {
         TestGame game(1, kAfterDinner);
@@ -268,6 +277,16 @@ TEST(Level4, TheHandThatTapsAThingOnTheClothLiesClearOfEveryFace) {
     });
     EXPECT_EQ(pointed.size(), onTheCloth.size());
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// Beside her cheek the hand could only cover her face or Jas's in the sunflower bag below; from her knee it
+// finds a way clear of both.
+TEST(Level4, TheHandThatAsksForMirelInTheTentPointsBelowHerFace) {
+    TestGame game(1, kAfterDinner);
+    game.walkUntil(4, [&] { return game.step() && game.scene().find("baby7"); });
+    const std::vector<Rect> heads = game.scene()["baby7"].heads();
+    ASSERT_EQ(heads.size(), 1U);
+    EXPECT_GT(spotOf(game.scene()["baby7"]).y, heads.front().bottom());
 }
 
 // Bubbles stand at fixed places above the diners, and the next one opens while the coins of the last

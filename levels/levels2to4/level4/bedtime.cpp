@@ -130,6 +130,13 @@ std::optional<Request> Bedtime::requestOf(std::string_view action) {
 }
 
 void Bedtime::onArmed() {
+    // The bubble takes its picture just after it opens; the tent there then wears the design of the one
+    // pitched in level 3.
+    if (step_.nextAction == "h_baby4") {
+        step_.delays.after(1, "tentInBubble", [this] {
+            if (Clip* tent = step_.find("hintH.hint.tent0")) tent->gotoAndStop(step_.state().tentPattern);
+        });
+    }
     if (std::optional<Request> request = requestOf(step_.nextAction))
         step_.requests.offer(std::move(*request));
 }
