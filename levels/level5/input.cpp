@@ -43,6 +43,7 @@ struct Step7_Camping::Handing {
     Who to = Who::Mirel;
     bool fliesBack = true;                     ///< Otherwise it stays in the hand.
     void (*picked)(Step7_Camping&) = nullptr;  ///< Once it is held.
+    std::string_view gaze{};                   ///< The asker's pose while it waits. None: as they are.
 };
 
 std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
@@ -74,7 +75,8 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
          }},
         {"h_firstAid", Mirel, "hitFirstAid", [](S& step) { step.openFirstAid(); }},
         {"t_jas", Teacher, "jas0", [](S& step) { step.changePlaces(); }},
-        {"h_Dsticks", Mirel, "stick_zoom.s1.sticks", [](S& step) { step.closeUp_.takeBundle(); }, "sticks"},
+        {"h_Dsticks", Mirel, "stick_zoom.s1.sticks", [](S& step) { step.closeUp_.takeBundle(); }, "sticks",
+         Mirel, true, nullptr, "ask_bundle"},
     };
     if (const Move* move = seq::find(kMoves, action, &Move::request); move != std::end(kMoves)) {
         Request request{.action = std::string(action),
@@ -98,6 +100,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
                     .take = {std::string(handing->tapped)},
                     .carried = std::string(handing->carried),
                     .fliesBack = handing->fliesBack,
+                    .gaze = std::string(handing->gaze),
                     .done = [this, handing](Clip&) { handing->then(*this); }};
     if (!handing->carried.empty()) request.to = {cast.copyOf(handing->to)};
     if (handing->picked) request.picked = [this, handing] { handing->picked(*this); };
