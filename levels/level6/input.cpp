@@ -54,6 +54,7 @@ std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
 /// A bubble has opened with a request that is not a move.
 void Step2_Bramblet_Zoom::actHint() {
     if (!nextAction.starts_with("h_Dkey")) return;
+    cast.pose(Who::Mirel, "ask_key");
     cast.beginWaiting(Who::Mirel);
     hand.show("click_key");
 }
