@@ -31,6 +31,7 @@ struct Step7_Camping::Move {
     std::string_view carrierLabel;
     std::string_view place;
     void (*arrive)(Step7_Camping&);
+    std::string_view gaze{};  ///< The asker's pose while it waits. None: as they are.
 };
 
 /// A request to tap a thing or a child, or to bring a thing to somebody.
@@ -57,10 +58,10 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
     static constexpr Move kMoves[]{
         {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile},
         {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile},
-        {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
-        {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
-        {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack},
-        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack},
+        {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_left_sticks"},
+        {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_right_sticks"},
+        {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
+        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
         {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
         {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
     };
@@ -86,6 +87,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
                         .carrier = std::string(move->carrier),
                         .to = {std::string(move->place)},
                         .taking = Taking::People,
+                        .gaze = std::string(move->gaze),
                         .done = [this, move](Clip&) {
                             quieten();
                             move->arrive(*this);
