@@ -56,8 +56,8 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
     constexpr auto kGirlsBack = [](S& step) { step.girlsBackAtCamp(); };
     constexpr auto kBoysBack = [](S& step) { step.boysBackAtCamp(); };
     static constexpr Move kMoves[]{
-        {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile},
-        {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile},
+        {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile, "ask_pile"},
+        {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile, "ask_pile"},
         {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_left_sticks"},
         {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_right_sticks"},
         {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
