@@ -62,8 +62,8 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
         {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_right_sticks"},
         {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
         {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
-        {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
-        {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
+        {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
+        {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
     };
     static constexpr Handing kHandings[]{
         {"t_DfirstAid", Teacher, "firstAid", [](S& step) { step.kitGivenToTeacher(); }, "firstAid", Teacher},
