@@ -31,6 +31,7 @@ struct Step7_Camping::Move {
     std::string_view carrierLabel;
     std::string_view place;
     void (*arrive)(Step7_Camping&);
+    std::string_view gaze{};  ///< The asker's pose while it waits. None: as they are.
 };
 
 /// A request to tap a thing or a child, or to bring a thing to somebody.
@@ -43,6 +44,7 @@ struct Step7_Camping::Handing {
     Who to = Who::Mirel;
     bool fliesBack = true;                     ///< Otherwise it stays in the hand.
     void (*picked)(Step7_Camping&) = nullptr;  ///< Once it is held.
+    std::string_view gaze{};                   ///< The asker's pose while it waits. None: as they are.
 };
 
 std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
@@ -54,14 +56,14 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
     constexpr auto kGirlsBack = [](S& step) { step.girlsBackAtCamp(); };
     constexpr auto kBoysBack = [](S& step) { step.boysBackAtCamp(); };
     static constexpr Move kMoves[]{
-        {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile},
-        {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile},
-        {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
-        {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
-        {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack},
-        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack},
-        {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
-        {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
+        {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile, "ask_pile"},
+        {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile, "ask_pile"},
+        {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_left_sticks"},
+        {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_right_sticks"},
+        {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
+        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
+        {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
+        {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
     };
     static constexpr Handing kHandings[]{
         {"t_DfirstAid", Teacher, "firstAid", [](S& step) { step.kitGivenToTeacher(); }, "firstAid", Teacher},
@@ -74,7 +76,8 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
          }},
         {"h_firstAid", Mirel, "hitFirstAid", [](S& step) { step.openFirstAid(); }},
         {"t_jas", Teacher, "jas0", [](S& step) { step.changePlaces(); }},
-        {"h_Dsticks", Mirel, "stick_zoom.s1.sticks", [](S& step) { step.closeUp_.takeBundle(); }, "sticks"},
+        {"h_Dsticks", Mirel, "stick_zoom.s1.sticks", [](S& step) { step.closeUp_.takeBundle(); }, "sticks",
+         Mirel, true, nullptr, "ask_bundle"},
     };
     if (const Move* move = seq::find(kMoves, action, &Move::request); move != std::end(kMoves)) {
         Request request{.action = std::string(action),
@@ -84,6 +87,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
                         .carrier = std::string(move->carrier),
                         .to = {std::string(move->place)},
                         .taking = Taking::People,
+                        .gaze = std::string(move->gaze),
                         .done = [this, move](Clip&) {
                             quieten();
                             move->arrive(*this);
@@ -98,6 +102,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
                     .take = {std::string(handing->tapped)},
                     .carried = std::string(handing->carried),
                     .fliesBack = handing->fliesBack,
+                    .gaze = std::string(handing->gaze),
                     .done = [this, handing](Clip&) { handing->then(*this); }};
     if (!handing->carried.empty()) request.to = {cast.copyOf(handing->to)};
     if (handing->picked) request.picked = [this, handing] { handing->picked(*this); };

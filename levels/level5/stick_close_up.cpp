@@ -63,6 +63,7 @@ void StickCloseUp::mirelAtPile() {
 void StickCloseUp::jasAtPile() {
     step_.cast.enter(Who::Jas, "stick_zoom.s1.jas11");
     step_.cast.pose(Who::Jas, "loop_Act");
+    step_.cast.pose(Who::Mirel, "ask_stick");
     step_.ask(Who::Mirel, "h_Dstick");
 }
 
@@ -120,7 +121,8 @@ void StickCloseUp::stickDropped() {
 void StickCloseUp::expDone() {
     const bool bundleDone = dropCnt_ == kGoodSticks;
     if (bundleDone) step_.cast.bubble(Who::Mirel).cancel();
-    step_.cast.pose(Who::Mirel, "normal");
+    // The bundle's row turns her to the bundle once she asks for it.
+    step_.cast.pose(Who::Mirel, bundleDone ? "normal" : "ask_stick");
     step_.cast.beginWaiting(Who::Mirel);
     step_.ask(Who::Mirel, bundleDone ? "h_Dsticks" : "h_Dstick");
 }

@@ -27,8 +27,8 @@ std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
         {"l_liam1", Who::Liam, "Dliam", "drop_liam2", "hitJas1", "liam1", &Self::liamWithGroup, "ask_group"},
         {"h_baby2", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::mirelAtSearchSpot,
          "ask_search"},
-        // She holds the key, and keeps her pose.
-        {"h_baby3", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::mirelAtGateWithKey},
+        {"h_baby3", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::mirelAtGateWithKey,
+         "ask_gate_key"},
         {"h_baby4", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::endLastAct, "ask_search"},
     };
     const Move* move = seq::find(kMoves, action, &Move::request);
@@ -54,6 +54,7 @@ std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
 /// A bubble has opened with a request that is not a move.
 void Step2_Bramblet_Zoom::actHint() {
     if (!nextAction.starts_with("h_Dkey")) return;
+    cast.pose(Who::Mirel, "ask_key");
     cast.beginWaiting(Who::Mirel);
     hand.show("click_key");
 }
