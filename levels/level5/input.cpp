@@ -150,9 +150,12 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
     for (const WoodPair& pair : kPairs) {
         if (!choosesArea(pair.who) || (&tapped != &cast[pair.who] && &tapped != &cast[pair.partner]))
             continue;
-        cast[pair.partner].hide();
-        // The pair looks at the area that the hand offers.
-        requests_.hold("pair" + std::to_string(offeredArea()), &cast[pair.who], pair.carrier);
+        // The child tapped hangs under the finger, so that neither jumps, and the pair looks at the area that
+        // the hand offers.
+        const bool byPartner = &tapped == &cast[pair.partner];
+        cast[byPartner ? pair.who : pair.partner].hide();
+        requests_.hold("pair" + std::to_string(offeredArea()) + (byPartner ? "_partner" : ""),
+                       &cast[byPartner ? pair.partner : pair.who], pair.carrier);
         return true;
     }
     return false;

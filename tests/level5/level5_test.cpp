@@ -29,9 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
         .cramped = {"l1+s2", "l1+s3", "l2+s7", "l3+sticks", "l4+s4", "l4+s5", "p2+s3", "p2+s6", "s3+s6"},
         // The hand that taps comes close to an edge, where the stage cuts its ripple.
         .handMayLeaveTheStage = {"tap"},
-        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.sticks", "Djas.alone",
-                        "Djas.sticks", "Dliam.pair2", "Dliam.pair3", "Dliam.sticks", "hitFirstAid1",
-                        "lotion"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.pair2_partner",
+                        "Dbaby.pair3_partner", "Dbaby.sticks", "Djas.alone", "Djas.sticks", "Dliam.pair2",
+                        "Dliam.pair3", "Dliam.pair2_partner", "Dliam.pair3_partner", "Dliam.sticks",
+                        "hitFirstAid1", "lotion"},
         // Either pair of children may go to either wood.
         .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
 
@@ -190,6 +191,22 @@ TEST(Level5, TheSecondPairCannotTakeTheFirstPairsWoodArea) {
     game.dropOn("hitStick3");
     walkTo(game, "t_liam2");
     EXPECT_TRUE(game.scene()["liam4"].visible);
+}
+
+TEST(Level5, APairLeavesItsPlacesWithoutAJumpWhicheverChildIsTapped) {
+    struct Case {
+        std::string tapped, partner, carrier;
+    };
+    for (const Case& pair : {Case{"baby1", "jas1", "Dbaby"}, Case{"jas1", "baby1", "Dbaby"},
+                             Case{"liam1", "jack1", "Dliam"}, Case{"jack1", "liam1", "Dliam"}}) {
+        TestGame game(1, kFirewoodPaid);
+        walkTo(game, "select_stick_area");
+        const float standing =
+            game.scene()[pair.tapped].bounds().united(game.scene()[pair.partner].bounds()).centre().x;
+        game.tapOn(pair.tapped);
+        ASSERT_TRUE(game.scene().carry.uses(pair.carrier)) << pair.tapped;
+        EXPECT_NEAR(game.scene()[pair.carrier].bounds().centre().x, standing, 30) << pair.tapped;
+    }
 }
 
 TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
