@@ -59,7 +59,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
         {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
         {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins},
         {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack},
-        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack},
+        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks_right", "hitBaby1", kGirlsBack},
         {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
         {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack},
     };
@@ -154,7 +154,7 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
         // the hand offers.
         const bool byPartner = &tapped == &cast[pair.partner];
         cast[byPartner ? pair.who : pair.partner].hide();
-        requests_.hold("pair" + std::to_string(offeredArea()) + (byPartner ? "_partner" : ""),
+        requests_.hold("pair" + std::to_string(offeredArea()) + (byPartner ? std::string(kByPartner) : ""),
                        &cast[byPartner ? pair.partner : pair.who], pair.carrier);
         return true;
     }
