@@ -77,9 +77,12 @@ const Request* Requests::current() const {
 std::optional<std::size_t> Requests::carried() const {
     if (!step_.carry.holding()) return std::nullopt;
     const std::string item = step_.carry.item();
-    if (held_ && *held_ < list_.size() && list_[*held_].carried == item) return held_;
-    const auto found = std::find_if(list_.begin(), list_.end(),
-                                    [&](const Request& request) { return request.carried == item; });
+    // Either picture of the carrier for it.
+    const auto shows = [&](const Request& request) {
+        return item == request.carried || item == request.carried + std::string(kByPartner);
+    };
+    if (held_ && *held_ < list_.size() && shows(list_[*held_])) return held_;
+    const auto found = std::find_if(list_.begin(), list_.end(), shows);
     if (found == list_.end()) return std::nullopt;
     return static_cast<std::size_t>(found - list_.begin());
 }
@@ -166,7 +169,14 @@ void Requests::pick(std::size_t index, Clip& source) {
     held_ = index;
     source_ = source.handle();
     Request& request = list_[index];
-    hold(request.carried, request.taking == Taking::One ? &source : nullptr, request.carrier);
+    // People taken by another than the first of them hang with that one under the finger, where the carrier
+    // draws them so.
+    std::string carried = request.carried;
+    const bool byPartner = request.taking == Taking::People && !request.take.empty() &&
+                           &source != step_.find(request.take.front());
+    if (byPartner && step_[request.carrier].hasLabel(carried + std::string(kByPartner)))
+        carried += kByPartner;
+    hold(carried, request.taking == Taking::One ? &source : nullptr, request.carrier);
     if (request.taking == Taking::FromPile) source.step(1);
     const bool together = request.taking == Taking::All || request.taking == Taking::People;
     if (request.taking == Taking::People) {

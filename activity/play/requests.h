@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "activity/play/cast.h"
@@ -16,6 +18,10 @@ enum class Taking {
     FromPile,  ///< The tapped one shows its next frame.
     FromHand,  ///< `picked` sees to it.
 };
+
+/// The ending of a carrier's label that draws people taken by another than the first of them, with that one
+/// under the finger.
+inline constexpr std::string_view kByPartner = "_partner";
 
 /// One thing that somebody asks of the player: tap something and, unless that is all, bring it somewhere.
 /// A level writes its requests as rows of these. Clips are given by their paths, and count only while they

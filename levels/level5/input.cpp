@@ -61,7 +61,7 @@ std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
         {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_left_sticks"},
         {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_right_sticks"},
         {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
-        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
+        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks_right", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
         {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
         {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
     };
@@ -155,9 +155,12 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
     for (const WoodPair& pair : kPairs) {
         if (!choosesArea(pair.who) || (&tapped != &cast[pair.who] && &tapped != &cast[pair.partner]))
             continue;
-        cast[pair.partner].hide();
-        // The pair looks at the area that the hand offers.
-        requests_.hold("pair" + std::to_string(offeredArea()), &cast[pair.who], pair.carrier);
+        // The child tapped hangs under the finger, so that neither jumps, and the pair looks at the area that
+        // the hand offers.
+        const bool byPartner = &tapped == &cast[pair.partner];
+        cast[byPartner ? pair.who : pair.partner].hide();
+        requests_.hold("pair" + std::to_string(offeredArea()) + (byPartner ? std::string(kByPartner) : ""),
+                       &cast[byPartner ? pair.partner : pair.who], pair.carrier);
         return true;
     }
     return false;

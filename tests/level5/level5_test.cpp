@@ -29,9 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
         .cramped = {"l1+s2", "l1+s3", "l2+s7", "l3+sticks", "l4+s4", "l4+s5", "p2+s3", "p2+s6", "s3+s6"},
         // The hand that taps comes close to an edge, where the stage cuts its ripple.
         .handMayLeaveTheStage = {"tap"},
-        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.sticks", "Djas.alone",
-                        "Djas.sticks", "Dliam.pair2", "Dliam.pair3", "Dliam.sticks", "hitFirstAid1",
-                        "lotion"},
+        .keptOnAMiss = {"Dbaby.alone", "Dbaby.pair2", "Dbaby.pair3", "Dbaby.pair2_partner",
+                        "Dbaby.pair3_partner", "Dbaby.sticks", "Dbaby.sticks_partner", "Dbaby.sticks_right",
+                        "Dbaby.sticks_right_partner", "Djas.alone", "Djas.sticks", "Dliam.pair2",
+                        "Dliam.pair3", "Dliam.pair2_partner", "Dliam.pair3_partner", "Dliam.sticks",
+                        "Dliam.sticks_partner", "hitFirstAid1", "lotion"},
         // Either pair of children may go to either wood.
         .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
 
@@ -190,6 +192,45 @@ TEST(Level5, TheSecondPairCannotTakeTheFirstPairsWoodArea) {
     game.dropOn("hitStick3");
     walkTo(game, "t_liam2");
     EXPECT_TRUE(game.scene()["liam4"].visible);
+}
+
+/// Taps one of a pair, and expects the pair in the hand where they stood, neither having jumped a place.
+void expectTakenWithoutAJump(TestGame& game, const std::string& tapped, const std::string& partner,
+                             const std::string& carrier) {
+    const float standing = game.scene()[tapped].bounds().united(game.scene()[partner].bounds()).centre().x;
+    game.tapOn(tapped);
+    ASSERT_TRUE(game.scene().carry.uses(carrier)) << tapped;
+    EXPECT_NEAR(game.scene()[carrier].bounds().centre().x, standing, 30) << tapped;
+}
+
+/// The name of that child's clip that shows, of those numbered so.
+std::string shown(TestGame& game, const std::string& who, std::initializer_list<int> numbers) {
+    for (const int number : numbers) {
+        const std::string name = who + std::to_string(number);
+        if (game.scene()[name].isShowing()) return name;
+    }
+    return who;
+}
+
+TEST(Level5, APairLeavesItsPlacesWithoutAJumpWhicheverChildIsTapped) {
+    struct Case {
+        std::string tapped, partner, carrier;
+    };
+    for (const Case& pair : {Case{"baby1", "jas1", "Dbaby"}, Case{"jas1", "baby1", "Dbaby"},
+                             Case{"liam1", "jack1", "Dliam"}, Case{"jack1", "liam1", "Dliam"}}) {
+        TestGame game(1, kFirewoodPaid);
+        walkTo(game, "select_stick_area");
+        expectTakenWithoutAJump(game, pair.tapped, pair.partner, pair.carrier);
+    }
+    // With their armfuls, on the way back to camp from either wood: seed 1 sends them to the right one.
+    for (const auto& [seed, request] : {std::pair{1, "h_baby31"}, std::pair{2, "h_baby3"}}) {
+        for (const bool byPartner : {false, true}) {
+            TestGame game(seed, kFirewoodPaid);
+            walkTo(game, request);
+            const std::string mirel = shown(game, "baby", {4, 5}), jas = shown(game, "jas", {4, 5});
+            expectTakenWithoutAJump(game, byPartner ? jas : mirel, byPartner ? mirel : jas, "Dbaby");
+        }
+    }
 }
 
 TEST(Level5, AMissedThingFliesBackToItsHomeInEachWoodArea) {
