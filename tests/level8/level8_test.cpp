@@ -20,10 +20,9 @@ INSTANTIATE_TEST_SUITE_P(Level8, EveryLevel,
                              .mayOverlap = {"SOUND_YESALL", "SOUND_YES", "SOUND_ALLOK", "SOUND_OK",
                                             "SOUND_YES_IT_WAS", "SOUND_J_YES_IT_WAS", "SOUND_L_YES_IT_WAS",
                                             "SOUND_JC_YES_IT_WAS", "SOUND_LAUGH", "SOUND_LAUGHL"},
-                             .keptOnAMiss = {"Dbaby.h_baby1", "Dbaby.h_baby2", "Dbaby.h_baby2_partner",
-                                             "Dbaby.h_baby3", "Dbaby.h_baby4", "Djack.jc_jack1",
-                                             "Djack.jc_jack2", "Djas.j_jas1", "Djas.j_jas2",
-                                             "Dliam.l_liam1"}}));
+                             .keptOnAMiss = {"Dbaby.h_baby1", "Dbaby.h_baby2", "Dbaby.h_baby3",
+                                             "Dbaby.h_baby4", "Djack.jc_jack1", "Djack.jc_jack2",
+                                             "Djas.j_jas1", "Djas.j_jas2", "Dliam.l_liam1"}}));
 
 void walkTo(TestGame& game, const std::string& path, const std::string& label) {
     game.walkUntil(kLevel, [&] {
