@@ -54,6 +54,13 @@ bool Clip::isShowing() const {
     return visible && (parent_ ? parent_->isShowing() : onStage());
 }
 
+bool Clip::isWithin(const Clip& outer) const {
+    for (const Clip* above = parent_; above; above = above->parent_) {
+        if (above == &outer) return true;
+    }
+    return false;
+}
+
 std::string Clip::path() const {
     const std::string above = parent_ ? parent_->path() : "";
     return above.empty() || name.empty() ? above + name : above + "." + name;

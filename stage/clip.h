@@ -71,6 +71,8 @@ public:
     bool isDiscarded() const;
     /// Visible, with all its ancestors.
     bool isShowing() const;
+    /// Whether `outer` is one of its ancestors.
+    bool isWithin(const Clip& outer) const;
     /// The names from the root down, with dots.
     std::string path() const;
     /// Back to front.

@@ -9,6 +9,8 @@ namespace {
 
 /// A clip is searched for a reachable point on a grid of at most so many lines each way.
 constexpr int kGridLines = 15;
+/// A clip that covers this much of the stage is its ground.
+constexpr float kGroundArea = kStageWidth * kStageHeight / 4;
 
 bool canBeTarget(const Clip& clip) {
     if (clip.input() == Input::None || clip.input() == Input::Children) return false;
@@ -52,6 +54,11 @@ std::optional<Point> reachablePoint(Stage& stage, Clip& clip) {
         if (stage.targetAt(at) == &clip) return at;
     }
     return std::nullopt;
+}
+
+bool isGround(const Clip& clip) {
+    const Rect box = clip.bounds().intersected(kStageRect);
+    return box.w * box.h >= kGroundArea;
 }
 
 }  // namespace pinewood

@@ -29,8 +29,6 @@ constexpr std::array<Bearing, 8> kBearings{
 constexpr float kOffStageWeight = 10;
 /// And as much of another thing that a tap reaches now, which the child may look for next, so much less.
 constexpr float kOtherTargetWeight = 0.02F;
-/// A target as large as this is the ground that things lie on, which the hand lies on wherever it lies.
-constexpr float kGroundArea = kStageWidth * kStageHeight / 4;
 /// Less than this, in square units, hides nothing: it is what sums of areas make of rounding. Without it, a
 /// hand that shrinks as it taps would lie now one way and now another on a clear stage.
 constexpr float kHidesNothing = 1;
@@ -38,23 +36,17 @@ constexpr float kHidesNothing = 1;
 /// What the hand should leave in sight as it points at a thing in the scene.
 struct InSight {
     std::vector<Rect> faces;
-    /// The boxes of what else a tap reaches, but for the ground and for the thing and what it is part of.
+    /// The boxes of what else a tap reaches, but for the ground, which the hand lies on wherever it lies, and
+    /// for the thing and what it is part of.
     std::vector<Rect> otherTargets;
 
     InSight(Clip& scene, const Clip& pointedAt) : faces(scene.heads()) {
         const auto related = [&pointedAt](const Clip& clip) {
-            for (const Clip* above = &clip; above; above = above->parent()) {
-                if (above == &pointedAt) return true;
-            }
-            for (const Clip* above = pointedAt.parent(); above; above = above->parent()) {
-                if (above == &clip) return true;
-            }
-            return false;
+            return &clip == &pointedAt || clip.isWithin(pointedAt) || pointedAt.isWithin(clip);
         };
         anyShowing(scene, [&](Clip& clip) {
-            const Rect box = clip.bounds().intersected(kStageRect);
-            if (box.w * box.h < kGroundArea && !related(clip) && reachablePoint(scene.stage(), clip))
-                otherTargets.push_back(box);
+            if (!isGround(clip) && !related(clip) && reachablePoint(scene.stage(), clip))
+                otherTargets.push_back(clip.bounds().intersected(kStageRect));
             return false;
         });
     }

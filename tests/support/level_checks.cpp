@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "activity/play/task_step.h"
+#include "stage/reach.h"
 #include "tools/player/monkey.h"
 
 namespace pinewood {
@@ -62,25 +63,12 @@ void finishesAfter(int level, const std::function<void(TestGame&)>& interrupt) {
 /// A tap lands within a finger's width of where it was meant, so whatever may be tapped needs this much room.
 constexpr float kFingerUnits = 64;
 
-/// A target as large as this is the ground that things lie on, and may lie under any of them.
-constexpr float kGroundArea = kStageRect.w * kStageRect.h / 4;
-
-bool isWithin(const Clip& inner, const Clip& outer) {
-    for (const Clip* above = inner.parent(); above; above = above->parent()) {
-        if (above == &outer) return true;
-    }
-    return false;
-}
-
 /// The targets before a move that are smaller than a finger, and the pairs that share any of their boxes, as
 /// "name WxH" and "name+other" in the order of the names: a finger at the edge of one may land on the other.
 std::set<std::string> crampedTargets(Player& player) {
     std::set<std::string> found;
     std::vector<Target> targets = player.targets();
-    std::erase_if(targets, [](const Target& target) {
-        const Rect box = target.clip->bounds().intersected(kStageRect);
-        return box.w * box.h >= kGroundArea;
-    });
+    std::erase_if(targets, [](const Target& target) { return isGround(*target.clip); });
     for (auto one = targets.begin(); one != targets.end(); ++one) {
         const Rect box = one->clip->bounds().intersected(kStageRect);
         if (std::lround(box.w) < kFingerUnits || std::lround(box.h) < kFingerUnits) {
@@ -88,7 +76,7 @@ std::set<std::string> crampedTargets(Player& player) {
                          std::to_string(std::lround(box.h)));
         }
         for (auto other = std::next(one); other != targets.end(); ++other) {
-            if (isWithin(*one->clip, *other->clip) || isWithin(*other->clip, *one->clip)) continue;
+            if (one->clip->isWithin(*other->clip) || other->clip->isWithin(*one->clip)) continue;
             if (box.intersected(other->clip->bounds().intersected(kStageRect)).empty()) continue;
             const auto [first, second] = std::minmax(one->clip->name, other->clip->name);
             found.insert(first + "+" + second);
