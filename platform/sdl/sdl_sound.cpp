@@ -104,11 +104,11 @@ private:
             kept.clear();
             return op_pcm_seek(file.get(), 0) == 0;
         }
-        const auto mono = [&](int i) { return (pair[2 * i] + pair[2 * i + 1]) / 2; };
-        for (int i = 0; i < got; ++i) own.push_back(mono(i));
+        const auto first = static_cast<std::ptrdiff_t>(own.size());
+        for (int i = 0; i < got; ++i) own.push_back((pair[2 * i] + pair[2 * i + 1]) / 2);
         // A round longer than the recording said is not kept.
         if (kept.size() + static_cast<std::size_t>(got) > round) round = 0;
-        for (int i = 0; i < got && round > 0; ++i) kept.push_back(mono(i));
+        if (round > 0) kept.insert(kept.end(), own.begin() + first, own.end());
         return true;
     }
 
