@@ -169,14 +169,12 @@ void Requests::pick(std::size_t index, Clip& source) {
     held_ = index;
     source_ = source.handle();
     Request& request = list_[index];
-    // People taken by another than the first of them hang with that one under the finger, where the carrier
-    // draws them so.
-    std::string carried = request.carried;
-    const bool byPartner = request.taking == Taking::People && !request.take.empty() &&
-                           &source != step_.find(request.take.front());
-    if (byPartner && step_[request.carrier].hasLabel(carried + std::string(kByPartner)))
-        carried += kByPartner;
-    hold(carried, request.taking == Taking::One ? &source : nullptr, request.carrier);
+    if (request.taking == Taking::People) {
+        holdPeople(request.carried, request.carrier,
+                   request.take.empty() ? nullptr : step_.find(request.take.front()), source);
+    } else {
+        hold(request.carried, request.taking == Taking::One ? &source : nullptr, request.carrier);
+    }
     if (request.taking == Taking::FromPile) source.step(1);
     const bool together = request.taking == Taking::All || request.taking == Taking::People;
     if (request.taking == Taking::People) {
@@ -241,6 +239,14 @@ void Requests::hold(std::string_view carried, Clip* from, std::string_view carri
     Clip& clip = step_[carrier];
     clip.gotoAndStop(carried);
     step_.carry.pick(clip, from);
+}
+
+void Requests::holdPeople(std::string_view carried, std::string_view carrier, const Clip* first,
+                          const Clip& tapped, Clip* from) {
+    std::string label(carried);
+    const std::string byPartner = label + std::string(kByPartner);
+    if (&tapped != first && step_[carrier].hasLabel(byPartner)) label = byPartner;
+    hold(label, from, carrier);
 }
 
 std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) const {

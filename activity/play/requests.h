@@ -94,6 +94,11 @@ public:
 
     /// Puts that picture of the carrier into the player's hand.
     void hold(std::string_view carried, Clip* from = nullptr, std::string_view carrier = "dragObj");
+    /// Puts people taken together into the player's hand, with the one tapped under the finger: where another
+    /// than the first of them was tapped, that is the carrier's picture ending in `kByPartner`, if it has
+    /// one.
+    void holdPeople(std::string_view carried, std::string_view carrier, const Clip* first, const Clip& tapped,
+                    Clip* from = nullptr);
 
 private:
     void opened();

@@ -153,14 +153,14 @@ void Step7_Camping::holdAtSize(float scaleX, float scaleY) {
 
 bool Step7_Camping::pickPair(const Clip& tapped) {
     for (const WoodPair& pair : kPairs) {
-        if (!choosesArea(pair.who) || (&tapped != &cast[pair.who] && &tapped != &cast[pair.partner]))
-            continue;
+        Clip& first = cast[pair.who];
+        Clip& partner = cast[pair.partner];
+        if (!choosesArea(pair.who) || (&tapped != &first && &tapped != &partner)) continue;
         // The child tapped hangs under the finger, so that neither jumps, and the pair looks at the area that
         // the hand offers.
-        const bool byPartner = &tapped == &cast[pair.partner];
-        cast[byPartner ? pair.who : pair.partner].hide();
-        requests_.hold("pair" + std::to_string(offeredArea()) + (byPartner ? std::string(kByPartner) : ""),
-                       &cast[byPartner ? pair.partner : pair.who], pair.carrier);
+        Clip& held = &tapped == &first ? first : partner;
+        (&held == &first ? partner : first).hide();
+        requests_.holdPeople("pair" + std::to_string(offeredArea()), pair.carrier, &first, held, &held);
         return true;
     }
     return false;
