@@ -10,8 +10,9 @@ constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
 /// While Mirel asks for the group, the others look at her, and while the teacher asks for the telescope, the
-/// children look at her; Liam at the telescope looks at Mirel beside him when she asks to go back. An asker's
-/// own look is the gaze of its row.
+/// children look at her; Liam at the telescope looks at Mirel beside him when she asks to go back, and those
+/// on the chairs look at Jas or Jack at the telescope while they ask to come back. An asker's own look is the
+/// gaze of its row.
 struct Gaze {
     std::string_view request;
     std::initializer_list<Who> who;
@@ -23,6 +24,8 @@ constexpr Gaze kBystanders[]{
     {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
     {"t_Dtelescope1", {Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_left"},
     {"h_baby2", {Who::Liam}, "look_left"},
+    {"j_jas2", {Who::Mirel, Who::Liam, Who::Jack, Who::Teacher}, "look_telescope"},
+    {"jc_jack2", {Who::Mirel, Who::Jas, Who::Liam, Who::Teacher}, "look_telescope"},
 };
 
 }  // namespace
