@@ -55,11 +55,14 @@ void Carry::flyBack(std::function<void()> landed) {
 }
 
 void Carry::rest() {
+    if (holding()) rest(home());
+}
+
+void Carry::rest(Point at) {
     if (!holding() || flying_ || !dragObject_->onStage()) return;
     resting_ = true;
     Stage& stage = dragObject_->stage();
     stage.stopDrag(*dragObject_);
-    const Point at = home();
     stage.tweens.start(*dragObject_, {.x = at.x, .y = at.y, .seconds = kFlightSeconds, .ignoresPause = true});
 }
 

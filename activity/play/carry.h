@@ -25,6 +25,8 @@ public:
     /// The carrier, still held, glides to where the target stands and lies there, clear of whatever it was
     /// put down on, until the pointer next moves; then it sticks to the pointer again.
     void rest();
+    /// The same, to `at`, in its parent's units.
+    void rest(Point at);
     /// A resting carrier sticks to the pointer again.
     void followPointer();
 

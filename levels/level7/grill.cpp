@@ -4,6 +4,9 @@ namespace pinewood::level7 {
 namespace {
 
 constexpr int kFramesBeforeReturn = 5;
+/// Where the empty skewer, back in the hand, lies below the fire until the finger moves, clear of the fish on
+/// the plate.
+constexpr Point kSkewerReady{375, 410};
 
 }  // namespace
 
@@ -73,7 +76,10 @@ void Step10_Camping_Zoom::offerPlate() {
                      .to = {"plate1"},
                      .done = [this](Clip& plate) {
                          plate.step(1);
-                         if (++fishCnt < kFish) return offerBucket();
+                         if (++fishCnt < kFish) {
+                             offerBucket();
+                             return carry.rest(kSkewerReady);
+                         }
                          (*this)["skewer1"].show();
                          busy = true;
                          delays.after(kFramesBeforeReturn, "story",

@@ -13,6 +13,7 @@ public:
 
 private:
     void onTap(const PointerEvent&) override { requests_.onTap(); }
+    void onMove(const PointerEvent&) override { carry.followPointer(); }
     void onFrame() override;
 
     void offerBucket();

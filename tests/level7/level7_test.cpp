@@ -262,5 +262,21 @@ TEST(Level7, AFishCooksOnlyOverTheFireAndTheClockComesBackFromTheGrill) {
     EXPECT_NEAR(game.scene().clock.levelTime, time, 1);
 }
 
+TEST(Level7, TheEmptySkewerBackInTheHandLiesClearOfTheFishOnThePlateUntilTheFingerMoves) {
+    TestGame game(1, afterActs(2));
+    walkToRequest(game, "t_Dplate1");
+    game.dropOn("plate1");
+    game.tick(30);
+    ASSERT_TRUE(game.scene().carry.uses("dragObj"));
+    ASSERT_EQ(game.scene().carry.item(), "skewer1");
+    const Clip& skewer = *game.scene().carry.dragObject();
+    EXPECT_FALSE(skewer.overlaps(game.scene()["plate1"]));
+    const Point to = game.scene()["bucket1"].bounds().centre();
+    game.send(Kind::Move, to);
+    game.tick();
+    EXPECT_NEAR(skewer.position().x, to.x, 1);
+    EXPECT_NEAR(skewer.position().y, to.y, 1);
+}
+
 }  // namespace
 }  // namespace pinewood::level7
