@@ -117,6 +117,8 @@ void Step8_Camping::askToFish() {
 void Step8_Camping::gatherChildren() {
     place(Who::Mirel, "baby1");
     poseAll("normal");
+    // The row on the jetties looks at the teacher, who calls them.
+    poseChildren("look_teacher1");
     showAll({"pole1", "pole2", "pole3", "pole4"});
     for (const Child& child : children_) (*this)[child.basket].gotoAndStop("catch_" + child.standing);
     requests_.ask({.action = "t_kids",
@@ -150,11 +152,11 @@ void Step8_Camping::showCatch() {
 }
 
 void Step8_Camping::askForCount(Child& child) {
+    lookAt(child);
     requests_.ask({.action = child.countRequest,
                    .asker = child.who,
                    .take = {child.standing},
                    .done = [this, &child](Clip&) {
-                       lookAt(child);
                        cast_.pose(child.who, "fish_cnt");
                        if (randomArray.empty()) {
                            markAct(kFishingAct);
@@ -163,9 +165,12 @@ void Step8_Camping::askForCount(Child& child) {
                    }});
 }
 
+/// The others in the row look at the speaker, whose own pose is left as it is.
 void Step8_Camping::lookAt(const Child& speaker) {
-    for (const Child& child : children_)
-        cast_.pose(child.who, child.home.x < speaker.home.x ? "look_right" : "look_left");
+    for (const Child& child : children_) {
+        if (&child != &speaker)
+            cast_.pose(child.who, child.home.x < speaker.home.x ? "look_right" : "look_left");
+    }
     cast_.pose(Who::Teacher, "look_baby1");
 }
 
