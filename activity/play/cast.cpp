@@ -67,6 +67,12 @@ void Cast::poseAllBut(Who actor, std::string_view acting, std::string_view other
     }
 }
 
+void Cast::gaze(std::span<const Gaze> table, std::string_view request) const {
+    for (const Gaze& row : table) {
+        if (row.request == request) pose(row.who, row.pose);
+    }
+}
+
 void Cast::beginWaiting(Who who) {
     member(who).impatience.begin();
 }

@@ -33,6 +33,13 @@ struct Role {
 
 using Roles = std::array<Role, kEveryone.size()>;
 
+/// A row of a scene's table of looks: while that request waits, those bystanders look at what matters.
+struct Gaze {
+    std::string_view request;
+    std::initializer_list<Who> who;
+    std::string_view pose;
+};
+
 /// The people of a scene. The scene has a clip of each for every spot they stand on; one is the live one.
 /// Each has a bubble in which they ask the player for things, and grows impatient while a request waits.
 class Cast {
@@ -61,6 +68,8 @@ public:
     void poseAll(std::string_view label) const;
     /// One acts, and everyone else on stage takes the same pose.
     void poseAllBut(Who actor, std::string_view acting, std::string_view others) const;
+    /// The bystanders of the table's rows for that request take their looks.
+    void gaze(std::span<const Gaze> table, std::string_view request) const;
 
     Bubble& bubble(Who who) { return bubbles_.at(member(who).bubble); }
     const Role& role(Who who) const { return member(who).role; }

@@ -4,6 +4,16 @@
 #include "platform/sequences.h"
 
 namespace pinewood {
+namespace {
+
+/// While one asks to be carried, the others look at that one: Jas, taken along, up at the gate.
+constexpr Gaze kBystanders[]{
+    {"h_baby5", {Who::Jas}, "look_up_left"},           {"h_baby5", {Who::Liam}, "look_right"},
+    {"j_jas2", {Who::Mirel, Who::Liam}, "look_right"}, {"l_liam1", {Who::Mirel, Who::Jas}, "look_left"},
+    {"h_baby4", {Who::Jack}, "look_up_right"},         {"h_baby4", {Who::Liam, Who::Jas}, "look_up_left"},
+};
+
+}  // namespace
 
 /// A request to carry somebody somewhere. Who is carried stays in the hand until put down there.
 struct Step2_Bramblet_Zoom::Move {
@@ -33,6 +43,7 @@ std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
     };
     const Move* move = seq::find(kMoves, action, &Move::request);
     if (move == std::end(kMoves)) return std::nullopt;
+    cast.gaze(kBystanders, action);
     Request request{.action = std::string(action),
                     .asker = move->who,
                     .take = {cast.copyOf(move->who)},

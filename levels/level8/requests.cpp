@@ -13,12 +13,6 @@ constexpr std::pair<std::string_view, Who> kAskers[]{
 /// children look at her; Liam at the telescope looks at Mirel beside him when she asks to go back, and those
 /// on the chairs look at Jas or Jack at the telescope while they ask to come back. An asker's own look is the
 /// gaze of its row.
-struct Gaze {
-    std::string_view request;
-    std::initializer_list<Who> who;
-    std::string_view pose;
-};
-
 constexpr Gaze kBystanders[]{
     {"h_baby3", {Who::Liam}, "look_right"},
     {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
@@ -127,9 +121,7 @@ Request Step11_Camping::requestOf(std::string_view action) {
 
 void Step11_Camping::ask(std::string_view request) {
     requests_.ask(requestOf(request));
-    for (const Gaze& gaze : kBystanders) {
-        if (gaze.request == request) cast_.pose(gaze.who, gaze.pose);
-    }
+    cast_.gaze(kBystanders, request);
 }
 
 }  // namespace pinewood
