@@ -10,13 +10,19 @@ constexpr std::pair<std::string_view, Who> kAskers[]{
     {"j_", Who::Jas}, {"l_", Who::Liam}, {"jc_", Who::Jack}, {"t_", Who::Teacher}};
 
 /// While Mirel asks for the group, the others look at her, and while the teacher asks for the telescope, the
-/// children look at her; Liam at the telescope looks at Mirel beside him when she asks to go back, and those
-/// on the chairs look at Jas or Jack at the telescope while they ask to come back. An asker's own look is the
-/// gaze of its row.
+/// children look at her; while a child on a chair asks to go to the telescope, the others on the chairs look
+/// at that one. Liam at the telescope looks at Mirel beside him when she asks to go back, and those on the
+/// chairs look at Jas or Jack at the telescope while they ask to come back. An asker's own look is the gaze
+/// of its row.
 constexpr Gaze kBystanders[]{
     {"h_baby3", {Who::Liam}, "look_right"},
     {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
     {"t_Dtelescope1", {Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_left"},
+    {"h_baby1", {Who::Jas, Who::Jack}, "look_left"},
+    {"j_jas1", {Who::Mirel, Who::Liam}, "look_right"},
+    {"j_jas1", {Who::Jack}, "look_left"},
+    {"l_liam1", {Who::Mirel, Who::Jas, Who::Jack}, "look_left"},
+    {"jc_jack1", {Who::Mirel, Who::Jas, Who::Liam}, "look_right"},
     {"h_baby2", {Who::Liam}, "look_left"},
     {"j_jas2", {Who::Mirel, Who::Liam, Who::Jack, Who::Teacher}, "look_telescope"},
     {"jc_jack2", {Who::Mirel, Who::Jas, Who::Liam, Who::Teacher}, "look_telescope"},
