@@ -66,7 +66,9 @@ bool Squirrel::answer(Clip& tapped) {
 
 void Squirrel::squirrel1Came() {
     step_.busy = false;
-    if (step_.cast[Who::Mirel].isAt("look_tree")) step_.cast.pose(Who::Mirel, "normal");
+    // Mirel, unless she is saying something, watches the squirrel that begs.
+    const Clip& mirel = step_.cast[Who::Mirel];
+    if (mirel.isAt("look_tree") || mirel.isAt("normal")) step_.cast.pose(Who::Mirel, "look_squirrle");
     onGround().gotoAndStop("normal");
     step_.cast.bubble(Who::Jas).setHintPosition(kSquirrelBubble, -1);
     step_.nextAction = "s_Dbasket";
@@ -113,7 +115,7 @@ void Squirrel::feed() {
 
 void Squirrel::ateApricot() {
     step_.busy = false;
-    step_.cast.pose(Who::Mirel, "normal");
+    step_.cast.pose(Who::Mirel, "look_squirrle");
     onGround().gotoAndStop("normal");
     step_.hand.show("squirrel1");
 }
