@@ -16,6 +16,8 @@ void Step8_Camping::listenToContest() {
     on("TeachrSaidHwAbtRoastFish", [this] { cheer("hurray"); });
     on("hurrayDone", [this] {
         poseAll("normal");
+        // While the teacher hands out the poles, the row looks at them by the fence.
+        poseChildren("look_left");
         deal(&Step8_Camping::askForPole, [this] {
             poseChildren("look_teacher1_pole");
             cast_.pose(Who::Teacher, "wl_b_best_fisherman");
