@@ -3,7 +3,10 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "activity/play/bubble.h"
 #include "activity/play/effect_table.h"
