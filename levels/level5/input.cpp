@@ -153,9 +153,10 @@ void Step7_Camping::holdAtSize(float scaleX, float scaleY) {
 
 bool Step7_Camping::pickPair(const Clip& tapped) {
     for (const WoodPair& pair : kPairs) {
+        if (!choosesArea(pair.who)) continue;
         Clip& first = cast[pair.who];
         Clip& partner = cast[pair.partner];
-        if (!choosesArea(pair.who) || (&tapped != &first && &tapped != &partner)) continue;
+        if (&tapped != &first && &tapped != &partner) continue;
         // The child tapped hangs under the finger, so that neither jumps, and the pair looks at the area that
         // the hand offers.
         Clip& held = &tapped == &first ? first : partner;
