@@ -81,6 +81,10 @@ void PointingHand::show(std::string_view gesture) {
     hand.rotation = 0;
 }
 
+void PointingHand::relight() {
+    if (glowing_) glowing_->glow = kGlow;
+}
+
 bool PointingHand::shows(std::string_view gesture) const {
     const Clip* hand = step_.find("hand");
     return hand && hand->isAt(gesture);
