@@ -15,14 +15,18 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.right() <= outer.right() + kRounding && inner.bottom() <= outer.bottom() + kRounding;
 }
 
+/// Level 2 at its grass act, whose tufts lie along the stage, with a hand of the test's own over the scene's.
+struct GrassAct {
+    TestGame game{1, {{"L2A1", true}, {"L2A1Redeem", true}, {"L2A2", true}, {"L2A2Redeem", true}}};
+    PlayStep& scene = (game.enter(2), game.scene());
+    PointingHand hand{scene};
+    Clip& drawn = scene["hand"];
+};
+
 // The hand is weighed against the faces once, as it comes; then it taps or rubs, and stays within that box.
 TEST(PointingHand, TapsAndRubsWithinTheBoxThatItKeepsOffFaces) {
-    // Level 2 at its grass act, whose tufts lie along the stage.
-    TestGame game(1, {{"L2A1", true}, {"L2A1Redeem", true}, {"L2A2", true}, {"L2A2Redeem", true}});
-    game.enter(2);
-    PlayStep& scene = game.scene();
-    PointingHand hand(scene);
-    Clip& drawn = scene["hand"];
+    GrassAct act;
+    auto& [game, scene, hand, drawn] = act;
     std::set<std::string> outside;
     std::set<std::tuple<float, float, float>> bearings;
     // By the stage's edges and among the children the hand lies each way in turn.
@@ -50,11 +54,8 @@ TEST(PointingHand, TapsAndRubsWithinTheBoxThatItKeepsOffFaces) {
 
 // A place is marked by an ellipse on the ground, which lies flat however the hand is turned or flipped.
 TEST(PointingHand, TheMarkOfAPlaceLiesFlatWhicheverWayTheHandLies) {
-    TestGame game(1, {{"L2A1", true}, {"L2A1Redeem", true}, {"L2A2", true}, {"L2A2Redeem", true}});
-    game.enter(2);
-    PlayStep& scene = game.scene();
-    PointingHand hand(scene);
-    Clip& drawn = scene["hand"];
+    GrassAct act;
+    auto& [game, scene, hand, drawn] = act;
     const auto shape = [&] {
         const Rect box = drawn["landing"].bounds();
         return box.w / box.h;
