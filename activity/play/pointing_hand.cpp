@@ -79,6 +79,11 @@ void PointingHand::show(std::string_view gesture) {
     hand.moveTo({});
     hand.scaleX = hand.scaleY = 1;
     hand.rotation = 0;
+    if (Clip* landing = hand.find("landing")) landing->rotation = 0;
+}
+
+void PointingHand::relight() {
+    if (glowing_) glowing_->glow = kGlow;
 }
 
 bool PointingHand::shows(std::string_view gesture) const {
@@ -99,10 +104,15 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     // It keeps to the stage, and off the faces of everyone there, the one it points at among them, and then
     // off what else may be tapped.
     const InSight inSight(step_, at);
-    const auto bear = [&hand](const Bearing& bearing) {
+    Clip* const landing = hand.find("landing");
+    const auto bear = [&hand, landing](const Bearing& bearing) {
         hand.scaleX = bearing.scaleX;
         hand.scaleY = bearing.scaleY;
         hand.rotation = bearing.rotation;
+        // The mark of a place is an upright ellipse, which a flip leaves as it is and a turn does not: it
+        // takes the turn back, which under a single flip runs the other way.
+        if (landing)
+            landing->rotation = bearing.scaleX * bearing.scaleY < 0 ? bearing.rotation : -bearing.rotation;
     };
     const Bearing* best = &kBearings.front();
     float leastHidden = std::numeric_limits<float>::max();

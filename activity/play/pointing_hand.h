@@ -25,6 +25,8 @@ public:
     /// One of the gestures that the scene's hand has drawn in place, for a thing that the hand cannot find.
     void show(std::string_view gesture);
     void clear() { show("rest"); }
+    /// Lights again what the hand points at, when another glow over it has ended.
+    void relight();
     bool shows(std::string_view gesture) const;
 
 private:

@@ -44,6 +44,8 @@ void IdleGlow::pulse() {
 void IdleGlow::rest() {
     step_.delays.cancel("beat");
     for (const ClipHandle& thing : glowArray) thing->glow = {};
+    // The hand stays between the pulses, and what it points at goes on shining.
+    step_.hand.relight();
     waitFor(kPauseFrames);
 }
 

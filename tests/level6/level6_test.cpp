@@ -24,6 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
         .cramped = {"obj5+obj51"},
         // The hand that taps comes close to an edge, where the stage cuts its ripple.
         .handMayLeaveTheStage = {"tap"},
+        // The magnifier's hand, over the rug that it shows close.
+        .handOverAHiddenScene = {"mask1"},
         .keptOnAMiss = {"Dbaby.h_baby2", "Dbaby.h_baby3", "Dbaby.h_baby4", "Dbaby.h_baby5", "Djas.j_jas2",
                         "Dliam.l_liam1", "apricot", "obj12", "obj22", "obj32"}}));
 

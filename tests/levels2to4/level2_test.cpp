@@ -236,6 +236,20 @@ TEST(Level2, TheReminderComesBackAfterThePad) {
     EXPECT_LT(game.tickUntil(glows), 50);
 }
 
+TEST(Level2, BetweenThePulsesWhatTheHandPointsAtShines) {
+    TestGame game(1, before(2));
+    game.enter(2);
+    const Clip& stone = game.scene()["litter.stone1"];
+    const auto cyan = [&] { return stone.glow.a != 0 && stone.glow.r == 0; };
+    game.tickUntil(cyan);
+    game.tickUntil([&] { return !cyan(); });
+    game.tick(IdleGlow::kPauseFrames / 2);
+    const Clip& hand = game.scene()["hand"];
+    ASSERT_TRUE(hand.isAt("tap"));
+    ASSERT_EQ(hand.position(), spotOf(stone));
+    EXPECT_NE(stone.glow.a, 0) << "the hand points at a stone that does not glow";
+}
+
 TEST(Level2, TheReminderHandAtATuftLeavesTheOtherTuftsInSight) {
     TestGame game(1, before(3));
     game.enter(2);

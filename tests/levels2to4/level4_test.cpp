@@ -18,6 +18,8 @@ INSTANTIATE_TEST_SUITE_P(Level4, EveryLevel,
                                                     .mayOverlap = {"SOUND_GN", "SOUND_JAS_GN"},
                                                     // Both boys yawn with one recording, begun together.
                                                     .mayBeCut = {"SOUND_POEM", "SOUND_YAWNL"},
+                                                    // The hand that deals a card, over the cards.
+                                                    .handOverAHiddenScene = {"pick_card"},
                                                     .keptOnAMiss = {"Dbaby.everyone", "Dbaby.mirel",
                                                                     "Djas.jas", "Dliam.boys", "sanitizer"}}));
 

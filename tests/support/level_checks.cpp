@@ -196,6 +196,44 @@ TEST_P(EveryLevel, KeepsItsHintHandOnTheStage) {
     }
 }
 
+// A hand that the scene draws in place, rather than weighing where it lies, comes to rest off the eyes, the
+// nose and the mouth of everyone.
+TEST_P(EveryLevel, RestsItsDrawnHintHandsOffFaces) {
+    const LevelFacts& facts = GetParam();
+    // A child who waits sees each gesture through, and the people about it as they come to stand.
+    constexpr int kDawdle = 150;
+    // Units a frame that a resting hand's box may shift as it swells; a moving hand goes ten times as far.
+    constexpr float kStillness = 3;
+    TestGame game;
+    std::set<std::string> onFaces;
+    Point last;
+    game.afterFrame = [&] {
+        const Clip* hand = game.step() ? game.scene().find("hand") : nullptr;
+        if (!hand || !hand->isShowing()) return;
+        const std::string label = hand->currentLabel();
+        if (label == "rest" || label == "tap" || label == "drop" || label == "rub" ||
+            facts.handOverAHiddenScene.contains(label))
+            return;
+        // Where it rests it still swells and shrinks as it taps, about its fingertip, near the box's corner.
+        const std::vector<Rect> boxes = pointingHandBoxes(game.stage());
+        if (boxes.empty()) return;
+        const Point corner{boxes.front().x, boxes.front().y};
+        const Point moved = corner - std::exchange(last, corner);
+        if (std::hypot(moved.x, moved.y) > kStillness) return;
+        for (const Rect& face : game.scene().heads()) {
+            // The middle of the face, and the middles of its quarters.
+            for (const auto& [across, down] :
+                 {std::pair{0.5F, 0.5F}, {0.25F, 0.25F}, {0.75F, 0.25F}, {0.25F, 0.75F}, {0.75F, 0.75F}}) {
+                if (pointingHandCovers(game.stage(), {face.x + face.w * across, face.y + face.h * down}))
+                    onFaces.insert(label);
+            }
+        }
+    };
+    Walk(game, facts.level, {.dawdle = kDawdle}).run();
+    game.afterFrame = nullptr;
+    EXPECT_THAT(onFaces, testing::IsEmpty()) << "level " << facts.level;
+}
+
 TEST_P(EveryLevel, OffersTargetsAFingerCanHit) {
     const LevelFacts& facts = GetParam();
     std::set<std::string> cramped;

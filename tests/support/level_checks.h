@@ -28,6 +28,8 @@ struct LevelFacts {
     /// The labels of the hint hand that may reach past the stage's edge: the tap's ripple near an edge, which
     /// the stage may cut.
     std::set<std::string> handMayLeaveTheStage{};
+    /// The labels of drawn hint hands that lie over a close-up, which hides the faces of the scene below it.
+    std::set<std::string> handOverAHiddenScene{};
     /// What stays in the hand when it is put down in a wrong place, such as a carried friend; anything else
     /// flies back. By the carrier's label, after the carrier's name and a dot if it is not `dragObj`.
     std::set<std::string> keptOnAMiss{};

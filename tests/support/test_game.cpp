@@ -11,6 +11,20 @@ constexpr const char* kRecordFile = "20176.json";
 
 struct Reached {};
 
+/// Where the picture of the stage shows a pointing hand: the placement of each.
+std::vector<Transform> pointingHandPlacements(Stage& stage, Rect& picture) {
+    const Drawing* hand = stage.library.drawing("shared/pointing_hand");
+    if (!hand) throw std::runtime_error("the content has no pointing hand");
+    picture = hand->picture.box;
+    std::vector<Transform> placements;
+    for (const DrawCommand& command : stage.draw(0)) {
+        if (command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
+            command.alpha > 0)
+            placements.push_back(command.transform);
+    }
+    return placements;
+}
+
 }  // namespace
 
 TestStore::TestStore(const nlohmann::json& changes) {
@@ -23,15 +37,17 @@ TestStore::TestStore(const nlohmann::json& changes) {
 }
 
 std::vector<Rect> pointingHandBoxes(Stage& stage) {
-    const Drawing* hand = stage.library.drawing("shared/pointing_hand");
-    if (!hand) throw std::runtime_error("the content has no pointing hand");
+    Rect picture;
     std::vector<Rect> boxes;
-    for (const DrawCommand& command : stage.draw(0)) {
-        if (command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
-            command.alpha > 0)
-            boxes.push_back(command.transform(hand->picture.box));
-    }
+    for (const Transform& placed : pointingHandPlacements(stage, picture)) boxes.push_back(placed(picture));
     return boxes;
+}
+
+bool pointingHandCovers(Stage& stage, Point at) {
+    Rect picture;
+    const std::vector<Transform> placements = pointingHandPlacements(stage, picture);
+    return std::any_of(placements.begin(), placements.end(),
+                       [&](const Transform& placed) { return picture.contains(placed.inverse()(at)); });
 }
 
 std::size_t pointingHands(Stage& stage) {

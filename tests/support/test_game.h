@@ -50,6 +50,8 @@ public:
 
 /// Where the picture of the stage shows a pointing hand, in stage units.
 std::vector<Rect> pointingHandBoxes(Stage& stage);
+/// Whether the box of the picture of a pointing hand, turned as it is drawn, holds that point of the stage.
+bool pointingHandCovers(Stage& stage, Point at);
 /// How many pointing hands the picture of the stage shows.
 std::size_t pointingHands(Stage& stage);
 

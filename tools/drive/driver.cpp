@@ -94,7 +94,7 @@ json Driver::walk(const std::string& level) {
         throw std::invalid_argument("there is no level " + level);
     const long firstFrame = player_.stage().frame();
     const int formerActions = player_.actions();
-    WalkOptions options;
+    WalkOptions options{.dawdle = dawdle_};
     if (!shots_.empty()) options.beforeMove = [this](const std::string& aim) { saveWalkShot(aim); };
     Walk(player_, level[0] - '0', options).run();
     return {{"frames", player_.stage().frame() - firstFrame}, {"actions", player_.actions() - formerActions}};

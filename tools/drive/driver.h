@@ -10,8 +10,10 @@ namespace pinewood {
 class Driver {
 public:
     /// With a `shots` directory, a walk saves a picture there before each of its moves, and adds what a tap
-    /// could reach then to the file targets.txt there.
-    Driver(Player& player, std::filesystem::path shots) : player_(player), shots_(std::move(shots)) {}
+    /// could reach then to the file targets.txt there. A walk's child lets `dawdle` frames pass before each
+    /// move.
+    Driver(Player& player, std::filesystem::path shots, int dawdle = 0)
+        : player_(player), shots_(std::move(shots)), dawdle_(dawdle) {}
 
     /// The answer has the key "error" if the command is bad, a walk got stuck or content was missing.
     nlohmann::json answer(const std::string& line);
@@ -27,6 +29,7 @@ private:
 
     Player& player_;
     std::filesystem::path shots_;
+    int dawdle_;
     int shotCount_ = 0;
 };
 
