@@ -162,8 +162,8 @@ TEST(Level4, MirelLiftedWithEveryoneHangsUnderHerOwnBubble) {
 TEST(Level4, TheTentInMirelsBubbleWearsTheDesignPitched) {
     TestGame game(1, {{"L4A1", true}, {"L4A1Redeem", true}, {"tentColorPattern", "tent_Pattern3"}});
     game.walkUntil(4, [&] { return game.step() && game.scene().nextAction == "h_baby4"; });
+    // From the first frame that shows it.
     game.tickUntil([&] { return game.scene().find("hintH.hint.tent0"); }, 200);
-    game.tick(2);
     EXPECT_EQ(game.scene()["hintH.hint.tent0"].currentLabel(), "tent_Pattern3");
     EXPECT_EQ(game.scene()["tent.tent0"].currentLabel(), "tent_Pattern3");
 }
