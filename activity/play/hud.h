@@ -22,7 +22,7 @@ public:
     /// Coins burst out at the pointer, and the mood bar rises. They set off for the counter with `sendCoins`.
     void reward();
     /// Coins that have burst out since the last call fly to the counter, round what must stay in sight if
-    /// they can.
+    /// they can. They burst upwards, or downwards where that hides less of it, as under a face.
     void sendCoins(const std::vector<Rect>& inSight);
     bool coinsWaiting() const { return coinsFrom_.has_value(); }
     /// The mood bar sinks a little.
