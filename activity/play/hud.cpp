@@ -39,32 +39,49 @@ Rect coinsAbout(Point at, float open, bool burstDown) {
     return {at.x - aside, top, 2 * aside, rise + 2 * kCoinRadius};
 }
 
-/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples.
-int timeHiding(Point from, Point through, Point to, const std::vector<Rect>& inSight, bool burstDown) {
+/// What the coins should leave in sight: faces above all, and then pictures.
+struct InSight {
+    const std::vector<Rect>& faces;
+    const std::vector<Rect>& pictures;
+
+    /// How much coins there hide: any face counts twice what any picture does.
+    int hidden(const Rect& coins) const {
+        const auto under = [&coins](const std::vector<Rect>& seen) {
+            return seq::anyOf(seen, [&](const Rect& one) { return !one.intersected(coins).empty(); });
+        };
+        return under(faces) ? 2 : under(pictures) ? 1 : 0;
+    }
+    float areaHidden(const Rect& coins) const {
+        return 2 * areaOver(coins, faces) + areaOver(coins, pictures);
+    }
+};
+
+/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples weighed as
+/// `InSight::hidden`.
+int timeHiding(Point from, Point through, Point to, const InSight& inSight, bool burstDown) {
     int hiding = 0;
     for (int sample = kBurstSamples; sample <= kFlightSamples; ++sample) {
         const float share = static_cast<float>(sample) / kFlightSamples;
         const Point at = onTheWay(from, through, to, eased(kCoinFlight, share));
         const float open = share < kWidestAt ? share / kWidestAt : (1 - share) / (1 - kWidestAt);
-        const Rect coins = coinsAbout(at, open, burstDown);
-        if (!kStageRect.contains(at)) hiding += kFlightSamples;
-        if (seq::anyOf(inSight, [&](const Rect& seen) { return !seen.intersected(coins).empty(); })) ++hiding;
+        if (!kStageRect.contains(at)) hiding += 2 * kFlightSamples;
+        hiding += inSight.hidden(coinsAbout(at, open, burstDown));
     }
     return hiding;
 }
 
 /// The coins burst upwards, unless they would hide more there of what must stay in sight than below, where
 /// they stay on the stage: a face just above the finger.
-bool burstsDown(Point from, const std::vector<Rect>& inSight) {
+bool burstsDown(Point from, const InSight& inSight) {
     const Rect up = coinsAbout(from, 1, false);
     const Rect down = coinsAbout(from, 1, true);
-    return down.bottom() <= kStageRect.bottom() && areaOver(down, inSight) < areaOver(up, inSight);
+    return down.bottom() <= kStageRect.bottom() && inSight.areaHidden(down) < inSight.areaHidden(up);
 }
 
 /// The point towards which the coins bend to spend the least time over what must stay in sight: the straight
 /// way if it is as good as any, and otherwise the mesh point that is best, and of those the nearest to the
 /// straight way.
-Point bestBend(Point from, Point to, const std::vector<Rect>& inSight, bool burstDown) {
+Point bestBend(Point from, Point to, const InSight& inSight, bool burstDown) {
     const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
     Point best = middle;
     int least = timeHiding(from, middle, to, inSight, burstDown);
@@ -128,17 +145,20 @@ void Hud::showHand(bool shown) {
 void Hud::reward() {
     Clip& coins = clip()["coinAdd2"];
     coinsFrom_ = clip().stage().pointer();
+    // Coins that are still on their way start again from here, and wait here until they are sent.
+    clip().stage().tweens.kill(coins);
     coins.moveTo(*coinsFrom_);
     coins.gotoAndPlay(2);
     clip()["coinAdd3"].gotoAndPlay(2);
     clip()["gameBar"].step(kBarReward);
 }
 
-void Hud::sendCoins(const std::vector<Rect>& inSight) {
+void Hud::sendCoins(const std::vector<Rect>& faces, const std::vector<Rect>& pictures) {
     if (!coinsFrom_) return;
     const Point from = *std::exchange(coinsFrom_, std::nullopt);
     const Clip& counter = clip()["coinAdd3"];
     Clip& coins = clip()["coinAdd2"];
+    const InSight inSight{faces, pictures};
     const bool down = burstsDown(from, inSight);
     if (down) coins.gotoAndPlay("down");
     clip().stage().tweens.start(coins, {.x = counter.x,
