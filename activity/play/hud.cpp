@@ -70,12 +70,14 @@ int timeHiding(Point from, Point through, Point to, const InSight& inSight, bool
     return hiding;
 }
 
-/// The coins burst upwards, unless they would hide more there of what must stay in sight than below, where
-/// they stay on the stage: a face just above the finger.
+/// The coins burst upwards, unless they would hide more there of what must stay in sight, or be cut off by
+/// the edge of the stage, than below: a face just above the finger.
 bool burstsDown(Point from, const InSight& inSight) {
-    const Rect up = coinsAbout(from, 1, false);
-    const Rect down = coinsAbout(from, 1, true);
-    return down.bottom() <= kStageRect.bottom() && inSight.areaHidden(down) < inSight.areaHidden(up);
+    const auto lost = [&inSight](const Rect& coins) {
+        const Rect shown = coins.intersected(kStageRect);
+        return inSight.areaHidden(coins) + coins.w * coins.h - (shown.empty() ? 0 : shown.w * shown.h);
+    };
+    return lost(coinsAbout(from, 1, true)) < lost(coinsAbout(from, 1, false));
 }
 
 /// The point towards which the coins bend to spend the least time over what must stay in sight: the straight
