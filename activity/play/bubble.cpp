@@ -58,6 +58,7 @@ void Bubble::open() {
     if (bubble.currentFrame() == 1) return;
     keepClearOfButtons(bubble);
     bubble["hint"].gotoAndStop(request);
+    if (dress_) dress_(bubble["hint"], request);
     keepPictureUpright(bubble);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "activity/play/play_step.h"
 
 namespace pinewood {
@@ -35,6 +37,12 @@ public:
     /// Where it stands open, if it shows and is open or about to open; its picture should stay in sight.
     std::optional<Rect> room() const;
 
+    /// Has `dress` finish its picture as it opens, before it is first drawn, where the picture shows what
+    /// only the game knows.
+    void dressPicture(std::function<void(Clip& picture, std::string_view request)> dress) {
+        dress_ = std::move(dress);
+    }
+
     /// Moves the bubble. A negative scale mirrors its tail, but not its picture.
     void setHintPosition(Point at, float scaleX = 1, float scaleY = 1);
 
@@ -48,6 +56,7 @@ private:
     PlayStep& step_;
     std::string path_;
     int frames_;
+    std::function<void(Clip&, std::string_view)> dress_;
 };
 
 }  // namespace pinewood

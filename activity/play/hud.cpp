@@ -16,8 +16,8 @@ constexpr Ease kCoinFlight = Ease::In;
 /// The flight is looked at so often, evenly in time, and not in the burst at its start.
 constexpr int kFlightSamples = 32;
 constexpr int kBurstSamples = 3;
-/// The coins burst out from the point that flies, as far as this above and to its sides, at this share of
-/// the flight, and close up again by its end. Each is this wide.
+/// The coins burst out from the point that flies, as far as this above (or below) and to its sides, at this
+/// share of the flight, and close up again by its end. Each is this wide.
 constexpr Point kCoinBurst{30, 50};
 constexpr float kWidestAt = 0.35F;
 constexpr float kCoinRadius = 16;
@@ -31,32 +31,66 @@ Point onTheWay(Point from, Point through, Point to, float share) {
             rest * rest * from.y + 2 * rest * share * through.y + share * share * to.y};
 }
 
-/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples.
-int timeHiding(Point from, Point through, Point to, const std::vector<Rect>& inSight) {
+/// Where the coins are, at that share of their widest, about the point that flies: above it, or below.
+Rect coinsAbout(Point at, float open, bool burstDown) {
+    const float aside = kCoinBurst.x * open + kCoinRadius;
+    const float rise = kCoinBurst.y * open;
+    const float top = burstDown ? at.y - kCoinRadius : at.y - rise - kCoinRadius;
+    return {at.x - aside, top, 2 * aside, rise + 2 * kCoinRadius};
+}
+
+/// What the coins should leave in sight: faces above all, and then pictures.
+struct InSight {
+    const std::vector<Rect>& faces;
+    const std::vector<Rect>& pictures;
+
+    /// How much coins there hide: any face counts twice what any picture does.
+    int hidden(const Rect& coins) const {
+        const auto under = [&coins](const std::vector<Rect>& seen) {
+            return seq::anyOf(seen, [&](const Rect& one) { return !one.intersected(coins).empty(); });
+        };
+        return under(faces) ? 2 : under(pictures) ? 1 : 0;
+    }
+    float areaHidden(const Rect& coins) const {
+        return 2 * areaOver(coins, faces) + areaOver(coins, pictures);
+    }
+};
+
+/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples weighed as
+/// `InSight::hidden`.
+int timeHiding(Point from, Point through, Point to, const InSight& inSight, bool burstDown) {
     int hiding = 0;
     for (int sample = kBurstSamples; sample <= kFlightSamples; ++sample) {
         const float share = static_cast<float>(sample) / kFlightSamples;
         const Point at = onTheWay(from, through, to, eased(kCoinFlight, share));
         const float open = share < kWidestAt ? share / kWidestAt : (1 - share) / (1 - kWidestAt);
-        const Rect coins{at.x - kCoinBurst.x * open - kCoinRadius, at.y - kCoinBurst.y * open - kCoinRadius,
-                         2 * (kCoinBurst.x * open + kCoinRadius), kCoinBurst.y * open + 2 * kCoinRadius};
-        if (!kStageRect.contains(at)) hiding += kFlightSamples;
-        if (seq::anyOf(inSight, [&](const Rect& seen) { return !seen.intersected(coins).empty(); })) ++hiding;
+        if (!kStageRect.contains(at)) hiding += 2 * kFlightSamples;
+        hiding += inSight.hidden(coinsAbout(at, open, burstDown));
     }
     return hiding;
+}
+
+/// The coins burst upwards, unless they would hide more there of what must stay in sight, or be cut off by
+/// the edge of the stage, than below: a face just above the finger.
+bool burstsDown(Point from, const InSight& inSight) {
+    const auto lost = [&inSight](const Rect& coins) {
+        const Rect shown = coins.intersected(kStageRect);
+        return inSight.areaHidden(coins) + coins.w * coins.h - (shown.empty() ? 0 : shown.w * shown.h);
+    };
+    return lost(coinsAbout(from, 1, true)) < lost(coinsAbout(from, 1, false));
 }
 
 /// The point towards which the coins bend to spend the least time over what must stay in sight: the straight
 /// way if it is as good as any, and otherwise the mesh point that is best, and of those the nearest to the
 /// straight way.
-Point bestBend(Point from, Point to, const std::vector<Rect>& inSight) {
+Point bestBend(Point from, Point to, const InSight& inSight, bool burstDown) {
     const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
     Point best = middle;
-    int least = timeHiding(from, middle, to, inSight);
+    int least = timeHiding(from, middle, to, inSight, burstDown);
     float bent = 0;
     for (float x = 0; x <= kStageRect.w && least > 0; x += kBendMesh.x) {
         for (float y = 0; y <= kStageRect.h; y += kBendMesh.y) {
-            const int hiding = timeHiding(from, {x, y}, to, inSight);
+            const int hiding = timeHiding(from, {x, y}, to, inSight, burstDown);
             const float bend = std::hypot(x - middle.x, y - middle.y);
             if (hiding < least || (hiding == least && bend < bent))
                 std::tie(best, least, bent) = std::tuple{Point{x, y}, hiding, bend};
@@ -113,22 +147,28 @@ void Hud::showHand(bool shown) {
 void Hud::reward() {
     Clip& coins = clip()["coinAdd2"];
     coinsFrom_ = clip().stage().pointer();
+    // Coins that are still on their way start again from here, and wait here until they are sent.
+    clip().stage().tweens.kill(coins);
     coins.moveTo(*coinsFrom_);
     coins.gotoAndPlay(2);
     clip()["coinAdd3"].gotoAndPlay(2);
     clip()["gameBar"].step(kBarReward);
 }
 
-void Hud::sendCoins(const std::vector<Rect>& inSight) {
+void Hud::sendCoins(const std::vector<Rect>& faces, const std::vector<Rect>& pictures) {
     if (!coinsFrom_) return;
     const Point from = *std::exchange(coinsFrom_, std::nullopt);
     const Clip& counter = clip()["coinAdd3"];
-    clip().stage().tweens.start(clip()["coinAdd2"], {.x = counter.x,
-                                                     .y = counter.y,
-                                                     .via = bestBend(from, {counter.x, counter.y}, inSight),
-                                                     .seconds = kCoinFlightSeconds,
-                                                     .ease = kCoinFlight,
-                                                     .ignoresPause = true});
+    Clip& coins = clip()["coinAdd2"];
+    const InSight inSight{faces, pictures};
+    const bool down = burstsDown(from, inSight);
+    if (down) coins.gotoAndPlay("down");
+    clip().stage().tweens.start(coins, {.x = counter.x,
+                                        .y = counter.y,
+                                        .via = bestBend(from, {counter.x, counter.y}, inSight, down),
+                                        .seconds = kCoinFlightSeconds,
+                                        .ease = kCoinFlight,
+                                        .ignoresPause = true});
 }
 
 void Hud::penalize() {

@@ -21,9 +21,10 @@ public:
 
     /// Coins burst out at the pointer, and the mood bar rises. They set off for the counter with `sendCoins`.
     void reward();
-    /// Coins that have burst out since the last call fly to the counter, round what must stay in sight if
-    /// they can.
-    void sendCoins(const std::vector<Rect>& inSight);
+    /// Coins that have burst out since the last call fly to the counter, round the faces and the bubbles'
+    /// pictures if they can, and over a picture rather than a face if they must. They burst upwards, or
+    /// downwards where that hides less, as under a face.
+    void sendCoins(const std::vector<Rect>& faces, const std::vector<Rect>& pictures);
     bool coinsWaiting() const { return coinsFrom_.has_value(); }
     /// The mood bar sinks a little.
     void penalize();

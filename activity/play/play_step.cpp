@@ -105,11 +105,11 @@ const Bubble* PlayStep::bubbleAt(std::string_view path) const {
 
 void PlayStep::sendCoins() {
     if (!hud.coinsWaiting()) return;
-    std::vector<Rect> inSight = heads();
+    std::vector<Rect> pictures;
     for (const Bubble* bubble : bubbles_) {
-        if (const std::optional<Rect> room = bubble->room()) inSight.push_back(*room);
+        if (const std::optional<Rect> room = bubble->room()) pictures.push_back(*room);
     }
-    hud.sendCoins(inSight);
+    hud.sendCoins(heads(), pictures);
 }
 
 void PlayStep::playEffects(std::string_view label) {

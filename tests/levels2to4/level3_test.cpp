@@ -198,5 +198,23 @@ TEST(Level3, ThoseWhoComeBackStandWholeBeforeTheTrolley) {
     }
 }
 
+// Her bubble hangs at its fixed place just beside her head, and she is tapped just below her face: the coins
+// that she earns burst out downwards.
+TEST(Level3, TheTeachersBubbleAndTheCoinsForHerLeaveHerFaceInSight) {
+    TestGame game;
+    game.walkUntil(3, [&] {
+        return game.step() && game.scene().nextAction == "t_teacher7" && game.scene()["hintT"].isAt("canAct");
+    });
+    PlayStep& scene = game.scene();
+    const std::vector<Rect> face = scene["teacher2"].heads();
+    ASSERT_EQ(face.size(), 1U);
+    EXPECT_EQ(areaOver(scene["hintT.room"].bounds(), face), 0);
+    game.tapOn("teacher2");
+    int flown = 0;
+    for (; flown < 20 && scene["coinAdd2"].currentFrame() != 1; ++flown, game.tick())
+        EXPECT_EQ(areaOver(scene["coinAdd2"].bounds(), face), 0) << "frame " << flown;
+    EXPECT_GT(flown, 5);
+}
+
 }  // namespace
 }  // namespace pinewood

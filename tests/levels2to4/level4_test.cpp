@@ -164,8 +164,8 @@ TEST(Level4, MirelLiftedWithEveryoneHangsUnderHerOwnBubble) {
 TEST(Level4, TheTentInMirelsBubbleWearsTheDesignPitched) {
     TestGame game(1, {{"L4A1", true}, {"L4A1Redeem", true}, {"tentColorPattern", "tent_Pattern3"}});
     game.walkUntil(4, [&] { return game.step() && game.scene().nextAction == "h_baby4"; });
+    // From the first frame that shows it.
     game.tickUntil([&] { return game.scene().find("hintH.hint.tent0"); }, 200);
-    game.tick(2);
     EXPECT_EQ(game.scene()["hintH.hint.tent0"].currentLabel(), "tent_Pattern3");
     EXPECT_EQ(game.scene()["tent.tent0"].currentLabel(), "tent_Pattern3");
 }
@@ -314,6 +314,23 @@ TEST(Level4, CoinsFlyRoundTheBubblesPictures) {
     });
     EXPECT_GT(flights, 10);
     EXPECT_THAT(crossed, testing::IsEmpty());
+}
+
+// The girl is laid in her bag where the finger lets go, at her chin, close to the stage's lower edge. The
+// coins come out of the finger and burst out downwards, a little cut by the edge: summed over their flight
+// they hide but a sliver of her face, where bursting upwards they hid most of it.
+TEST(Level4, TheCoinsForAGirlLaidInHerBagBurstOutBelowHerFace) {
+    TestGame game(2);
+    game.walkUntil(4, [&] {
+        return game.step() && (game.scene().nextAction == "j_jas1" || game.scene().nextAction == "h_baby5");
+    });
+    PlayStep& scene = game.scene();
+    const std::vector<Rect> face = scene["bag2"].heads();
+    ASSERT_EQ(face.size(), 1U);
+    float hidden = 0;
+    for (int flown = 0; flown < 20 && scene["coinAdd2"].currentFrame() != 1; ++flown, game.tick())
+        hidden += areaOver(scene["coinAdd2"].bounds(), face);
+    EXPECT_LT(hidden, face[0].w * face[0].h / 6);
 }
 
 TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {

@@ -32,6 +32,10 @@ struct Bedtime::Errand {
 };
 
 Bedtime::Bedtime(Step3_Bramblet& step) : step_(step) {
+    // The tent in Mirel's bubble wears the design of the one pitched in level 3.
+    step.cast.bubble(Who::Mirel).dressPicture([this](Clip& picture, std::string_view request) {
+        if (request == "h_baby4") picture["tent0"].gotoAndStop(step_.state().tentPattern);
+    });
     step.on("goneInTent", [this] {
         step_["baby10"].hide();
         step_.gotoAndPlay("play1");
@@ -130,13 +134,6 @@ std::optional<Request> Bedtime::requestOf(std::string_view action) {
 }
 
 void Bedtime::onArmed() {
-    // The bubble takes its picture just after it opens; the tent there then wears the design of the one
-    // pitched in level 3.
-    if (step_.nextAction == "h_baby4") {
-        step_.delays.after(1, "tentInBubble", [this] {
-            if (Clip* tent = step_.find("hintH.hint.tent0")) tent->gotoAndStop(step_.state().tentPattern);
-        });
-    }
     if (std::optional<Request> request = requestOf(step_.nextAction))
         step_.requests.offer(std::move(*request));
 }
