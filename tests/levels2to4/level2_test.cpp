@@ -136,13 +136,25 @@ void expectClearOfFaces(PlayStep& scene, const Clip& clip) {
     }
 }
 
-TEST(Level2, TheHandAtLiamByTheLastPatchKeepsToTheStageAndOffHisFace) {
-    TestGame game(1, before(4));
-    game.walkUntil(2, [&] {
-        const Clip* liam = game.step() ? game.scene().find("liam4") : nullptr;
-        return liam && liam->isShowing() && liam->glow.a != 0;
-    });
-    expectClearOfFaces(game.scene(), game.scene()["hand"]);
+// By the lower patches Liam's chin is near the stage's edge. The hand is weighed again at each reminder, as
+// he sways, and however it then lies it keeps off his face.
+TEST(Level2, TheHandAtLiamByTheLowerPatchesKeepsToTheStageAndOffHisFace) {
+    for (const char* const patch : {"liam3", "liam4"}) {
+        SCOPED_TRACE(patch);
+        TestGame game(1, before(4));
+        game.walkUntil(2, [&] {
+            const Clip* liam = game.step() ? game.scene().find(patch) : nullptr;
+            return liam && liam->isShowing() && liam->glow.a != 0;
+        });
+        const Clip& hand = game.scene()["hand"];
+        expectClearOfFaces(game.scene(), hand);
+        std::set<std::tuple<float, float, float>> bearings{{hand.scaleX, hand.scaleY, hand.rotation}};
+        for (int frame = 0; frame < 4 * IdleGlow::kPauseFrames; ++frame) {
+            game.tick();
+            if (hand.isAt("tap") && bearings.insert({hand.scaleX, hand.scaleY, hand.rotation}).second)
+                expectClearOfFaces(game.scene(), hand);
+        }
+    }
 }
 
 TEST(Level2, TheSweepingHandsAtTheLowerPatchesKeepToTheStageAndOffLiamsFace) {
