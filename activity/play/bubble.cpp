@@ -16,7 +16,7 @@ void keepPictureUpright(Clip& bubble) {
 
 }  // namespace
 
-void Bubble::keepClearOfButtons(Clip& bubble) const {
+void Bubble::keepClearOfHud(Clip& bubble) const {
     const Rect room = bubble["room"].bounds();
     const std::vector<Rect> buttons = step_.buttons();
     const auto movedBy = [&room](Point by) { return Rect{room.x + by.x, room.y + by.y, room.w, room.h}; };
@@ -28,12 +28,16 @@ void Bubble::keepClearOfButtons(Clip& bubble) const {
         down.y = std::max(down.y, button.bottom() - room.y);
         left.x = std::min(left.x, button.x - room.right());
     }
+    // Beside the mood bar it would lie under the clock or the heart.
+    const Rect bar = step_.hud.moodBar();
+    const bool underBar = !room.intersected(bar).empty();
+    if (underBar) down.y = std::max(down.y, bar.bottom() - room.y);
     if (down.y <= 0 || !bubble.parent()) return;
     // Of the two, the one that hides less of the faces about it, and else the shorter way; but never so far
     // aside that its tail would point at somebody else.
-    const bool leftIsClear = -left.x <= kFarthestAside && seq::noneOf(buttons, [&](const Rect& button) {
-        return !movedBy(left).intersected(button).empty();
-    });
+    const bool leftIsClear =
+        !underBar && -left.x <= kFarthestAside &&
+        seq::noneOf(buttons, [&](const Rect& button) { return !movedBy(left).intersected(button).empty(); });
     std::vector<Rect> faces = step_.heads();
     for (const Rect& own : bubble.heads()) std::erase(faces, own);
     const auto hidden = [&](Point by) {
@@ -56,7 +60,7 @@ void Bubble::open() {
     // The step hears of the open bubble at once, and may close it again.
     bubble.gotoAndPlay(2);
     if (bubble.currentFrame() == 1) return;
-    keepClearOfButtons(bubble);
+    keepClearOfHud(bubble);
     bubble["hint"].gotoAndStop(request);
     if (dress_) dress_(bubble["hint"], request);
     keepPictureUpright(bubble);
@@ -92,7 +96,7 @@ void Bubble::setHintPosition(Point at, float scaleX, float scaleY) {
     bubble.moveTo(at);
     bubble.scaleX = scaleX;
     bubble.scaleY = scaleY;
-    keepClearOfButtons(bubble);
+    keepClearOfHud(bubble);
     if (!isClosed()) keepPictureUpright(bubble);
 }
 

@@ -49,8 +49,8 @@ public:
 private:
     void open();
     /// Where its place would tuck it under the head-up display's buttons, it hangs lower or a little to the
-    /// left, just clear of them.
-    void keepClearOfButtons(Clip& bubble) const;
+    /// left, just clear of them; under the mood bar, it hangs lower.
+    void keepClearOfHud(Clip& bubble) const;
     bool isClosed() const;
 
     PlayStep& step_;

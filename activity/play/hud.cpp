@@ -110,6 +110,11 @@ std::vector<Rect> Hud::buttons() const {
     return found;
 }
 
+Rect Hud::moodBar() const {
+    const Clip* bar = display_->find("gameBar");
+    return bar && bar->isShowing() ? bar->bounds() : Rect{};
+}
+
 ClipHandle addLayer(Clip& scene, std::string_view symbol) {
     ClipHandle layer = scene.stage().make(symbol);
     layer->name.clear();

@@ -31,6 +31,8 @@ public:
 
     /// Where the map and pause buttons lie on the stage, while they show.
     std::vector<Rect> buttons() const;
+    /// Where the mood bar lies on the stage; empty while the display is hidden.
+    Rect moodBar() const;
 
     /// The display's own clip, which a close-up may hide or raise.
     Clip& clip() const { return *display_; }
