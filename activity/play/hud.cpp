@@ -13,9 +13,10 @@ constexpr int kBarReward = 4;
 constexpr int kBarPenalty = 2;
 constexpr double kCoinFlightSeconds = 0.7;
 constexpr Ease kCoinFlight = Ease::In;
-/// The flight is looked at so often, evenly in time, and not in the burst at its start.
-constexpr int kFlightSamples = 32;
-constexpr int kBurstSamples = 3;
+/// The flight is looked at so often, evenly in time, and not in the burst at its start: often enough that its
+/// last frames, the fastest, do not leap over a face unseen, as over one just below the counter.
+constexpr int kFlightSamples = 96;
+constexpr int kBurstSamples = 9;
 /// The coins burst out from the point that flies, as far as this above (or below) and to its sides, at this
 /// share of the flight, and close up again by its end. Each is this wide.
 constexpr Point kCoinBurst{30, 50};

@@ -232,6 +232,27 @@ TEST(Level2, LiamsBubbleByEachPatchOpensAtHisHead) {
     }
 }
 
+// The coin counter sits right above the teacher. Coins that come to it from Mirel's chin, with faces all
+// about, reach it by a way that keeps off the teacher's face also in their last and fastest frames.
+TEST(Level2, CoinsComeToTheCounterClearOfTheTeachersFace) {
+    TestGame game;
+    std::vector<long> over;
+    long frame = 0;
+    game.afterFrame = [&] {
+        ++frame;
+        const Clip* teacher = game.step() ? game.scene().find("teacher1") : nullptr;
+        if (!teacher || !teacher->isShowing()) return;
+        const Clip& coins = game.scene()["coinAdd2"];
+        if (coins.currentFrame() == 1) return;
+        const Rect head = teacher->heads().front();
+        const Rect face{head.x + head.w / 4, head.y + head.h / 4, head.w / 2, head.h / 2};
+        if (!coins.bounds().intersected(face).empty()) over.push_back(frame);
+    };
+    Walk(game, 2).run();
+    game.afterFrame = nullptr;
+    EXPECT_THAT(over, testing::IsEmpty());
+}
+
 TEST(Level2, TheReminderComesBackAfterThePad) {
     TestGame game(1, before(2));
     game.enter(2);
