@@ -6,9 +6,10 @@
 namespace pinewood::level7 {
 namespace {
 
-/// Where a child's basket stands, from its feet.
+/// Where a child's basket stands, from its feet. At the camp it stands a step before the child, below the
+/// hand that taps the child, which keeps off the faces of its fish.
 constexpr Point kBasketAtSpot{-46, -14};
-constexpr Point kBasketAtCamp{0, 30};
+constexpr Point kBasketAtCamp{0, 84};
 
 }  // namespace
 

@@ -148,6 +148,25 @@ TEST(Level7, TheChildrenWaitingInTheRowStandClearOfThoseOnTheJetties) {
     }
 }
 
+// Back at the camp each child's basket stands a step before them, so that the hand that taps a child for the
+// count keeps off the faces of the fish, whichever way it lies.
+TEST(Level7, TheHandThatTapsAChildAtTheCampLeavesTheFishInTheBasketsInSight) {
+    TestGame game;
+    std::set<std::string> covered;
+    game.afterFrame = [&] {
+        if (!game.step() || !game.scene().find("basket11") || !game.scene()["hand"].isAt("tap")) return;
+        for (const char* basket : {"basket11", "basket21", "basket31", "basket41"}) {
+            for (const Rect& face : game.scene()[basket].heads()) {
+                if (pointingHandCovers(game.stage(), face.centre()))
+                    covered.insert(std::string(basket) + " at " + game.scene().nextAction);
+            }
+        }
+    };
+    Walk(game, 7).run();
+    game.afterFrame = nullptr;
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
 TEST(Level7, MissingAgainAndAgainEarnsNothingAndAlwaysBringsAnotherFish) {
     TestGame game;
     game.walkUntil(kLevel,
