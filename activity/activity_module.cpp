@@ -93,11 +93,18 @@ void ActivityModule::createNewTaskScreen() {
     if (!container || newTaskScreen) return;
     newTaskScreen = std::make_shared<NewTaskScreen>(*this);
     container->step->onCovered();
-    newTaskScreen->addChildBehind(container->snapshot());
+    newTaskScreen->addChildBehind(pictureBehindCover(*container));
     addChild(newTaskScreen);
     if (pauseScreen) pauseScreen->raise();
     newTaskScreen->init();
     state_.isNewTask = true;
+}
+
+/// What a screen that covers the level keeps in sight behind it, still: without pointing hands, as the
+/// screen has its own, and the child should see one.
+ClipHandle ActivityModule::pictureBehindCover(const Clip& covered) const {
+    const Drawing* hand = stage().library.drawing("shared/pointing_hand");
+    return covered.snapshot(hand ? &hand->picture : nullptr);
 }
 
 void ActivityModule::removeNewTask() {
@@ -114,7 +121,8 @@ void ActivityModule::pauseGame() {
     stage().tweens.pauseAll();
     pauseScreen = std::make_shared<PauseScreen>(*this);
     container->step->onCovered();
-    pauseScreen->addChildBehind(newTaskScreen ? newTaskScreen->snapshot() : container->snapshot());
+    pauseScreen->addChildBehind(newTaskScreen ? pictureBehindCover(*newTaskScreen)
+                                              : pictureBehindCover(*container));
     addChild(pauseScreen);
 }
 

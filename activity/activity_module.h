@@ -71,6 +71,7 @@ private:
     void initSharedObject();
     void handBackSwitches();
     void setVolumesUnlessMuted(Volumes volumes);
+    ClipHandle pictureBehindCover(const Clip& covered) const;
 
     const ModuleProfile& profile_;
     ActivityState& state_;

@@ -152,8 +152,9 @@ public:
 
     /// Appends the clip; `outer` is its parent's context.
     void draw(DrawList& list, const DrawContext& outer) const;
-    /// A still picture of the clip as it now stands on the stage, which takes taps anywhere for its parent.
-    ClipHandle snapshot() const;
+    /// A still picture of the clip as it now stands on the stage, which takes taps anywhere for its parent;
+    /// without the picture `leftOut`, if given, wherever it lies.
+    ClipHandle snapshot(const Picture* leftOut = nullptr) const;
 
 protected:
     /// A clip that has not yet entered its first frame.

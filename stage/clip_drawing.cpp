@@ -158,9 +158,11 @@ void Clip::drawPicture(DrawList& list, const DrawContext& context, const Picture
                     .colour = halo ? context.halo : context.tint});
 }
 
-ClipHandle Clip::snapshot() const {
+ClipHandle Clip::snapshot(const Picture* leftOut) const {
     DrawList commands{{.kind = DrawCommand::Kind::Fill, .colour = kWhite, .box = kStageRect}};
     draw(commands, {.transform = parent_ ? parent_->toStage() : Transform{}});
+    if (leftOut)
+        std::erase_if(commands, [&](const DrawCommand& command) { return command.picture == leftOut; });
     return std::make_shared<Snapshot>(stage_, std::move(commands));
 }
 

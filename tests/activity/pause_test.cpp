@@ -47,18 +47,33 @@ TEST(Pause, StandsStillAndSilentUntilThePlayerResumes) {
     }
 }
 
-TEST(Pause, ThePictureOfTheLevelBehindItShowsNoHandOfTheScene) {
-    for (const bool byKey : {false, true}) {
-        SCOPED_TRACE(byKey ? "by the device" : "by the button");
-        TestGame game;
-        playUntilAsked(game);
-        ASSERT_TRUE(game.scene()["hand"].isShowing());
+TEST(Pause, ThePictureBehindItShowsNoHandOfTheSceneOrOfTheTaskCard) {
+    struct Case {
+        const char* what;
+        bool card;
+        bool byKey;  ///< Over the task card, only the device pauses.
+    };
+    for (const auto& [what, card, byKey] :
+         {Case{"the scene, by the button", false, false}, Case{"the scene, by the device", false, true},
+          Case{"the task card, by the device", true, true}}) {
+        SCOPED_TRACE(what);
+        TestGame game(1, {{"L1A1", card}, {"coins", 200}});
+        if (card) {
+            openTaskCard(game);
+            game.tick(kSettle);
+        } else {
+            playUntilAsked(game);
+            ASSERT_TRUE(game.scene()["hand"].isShowing());
+        }
         ASSERT_EQ(pointingHands(game.stage()), 1U);
         byKey ? game.send(Kind::Deactivate) : game.tapOn("btnPause");
         game.tick(kSettle);
         EXPECT_EQ(game.moduleState(), "pause");
         // Only the pause's own hand, at its play button.
         EXPECT_EQ(pointingHands(game.stage()), 1U);
+        byKey ? game.send(Kind::Back) : game.tapOn("btnPlay");
+        game.tick(kSettle);
+        EXPECT_EQ(pointingHands(game.stage()), 1U) << "the hand comes back with what was covered";
     }
 }
 

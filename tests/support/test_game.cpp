@@ -18,6 +18,10 @@ std::vector<Transform> pointingHandPlacements(Stage& stage, Rect& picture) {
     picture = hand->picture.box;
     std::vector<Transform> placements;
     for (const DrawCommand& command : stage.draw(0)) {
+        // A ground over the whole stage, as behind what covers a level, hides all drawn before it.
+        if (command.kind == DrawCommand::Kind::Fill && command.colour.a == 255 && command.alpha == 1 &&
+            command.transform(command.box).intersected(kStageRect) == kStageRect)
+            placements.clear();
         if (command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
             command.alpha > 0)
             placements.push_back(command.transform);
