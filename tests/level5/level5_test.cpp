@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "Dbaby.sticks_right_partner", "Djas.alone", "Djas.sticks", "Dliam.pair2",
                         "Dliam.pair3", "Dliam.pair2_partner", "Dliam.pair3_partner", "Dliam.sticks",
                         "Dliam.sticks_partner", "hitFirstAid1", "lotion"},
-        // Either pair of children may go to either wood.
-        .withinOtherPlaces = {"hitStick2", "hitStick3"}}));
+        // Either pair of children may go to either wood; the stick close-up's pile, where Jas is put down,
+        // lies over the left one.
+        .withinOtherPlaces = {"hitStick2", "hitStick3", "j_jas1_drop"}}));
 
 /// Plays on until the hand points at what that request wants.
 void walkTo(TestGame& game, const std::string& request) {

@@ -9,11 +9,13 @@ namespace {
 constexpr std::uint32_t kTentFirst = 1;
 
 INSTANTIATE_TEST_SUITE_P(Level3, EveryLevel,
-                         testing::Values(LevelFacts{.level = 3,
-                                                    .fewestActions = 15,
-                                                    .prices = 100,
-                                                    .keptOnAMiss = {"hammer"},
-                                                    .withinOtherPlaces = {"mallet1"}}));
+                         testing::Values(LevelFacts{
+                             .level = 3,
+                             .fewestActions = 15,
+                             .prices = 100,
+                             .keptOnAMiss = {"hammer"},
+                             // The stakes struck at the sides lie within the tent's place.
+                             .withinOtherPlaces = {"mallet1", "mallet3"}}));
 
 /// To the food on the trolley, with nothing held and all of it there.
 void walkToTheTrolley(TestGame& game) {
