@@ -249,9 +249,8 @@ void SdlSound::setVolume(Channel channel, float volume) {
 void SdlSound::stop(Channel channel) {
     {
         const std::lock_guard lock(musicGuard_);
-        if (Stream* stream = streamOf(channel)) {
-            if (stream == music_.get()) return fadeMusic();
-            const auto loop = seq::find(longLoops_, channel, &Stream::channel);
+        if (music_ && music_->channel == channel) return fadeMusic();
+        if (const auto loop = seq::find(longLoops_, channel, &Stream::channel); loop != longLoops_.end()) {
             fade(std::move(*loop));
             longLoops_.erase(loop);
             return;
