@@ -10,15 +10,8 @@ void playUntilAsked(TestGame& game) {
     game.tickUntil([&] { return game.scene().canPick && game.scene().takesTaps(); });
 }
 
-/// What is drawn from the last white ground on, which hides all before it.
 DrawList inSight(TestGame& game) {
-    DrawList list = game.stage().draw(0.5F);
-    const auto isGround = [](const DrawCommand& command) {
-        return command.kind == DrawCommand::Kind::Fill && command.colour.a == 255 && command.alpha == 1;
-    };
-    const auto ground = std::find_if(list.rbegin(), list.rend(), isGround);
-    if (ground != list.rend()) list.erase(list.begin(), ground.base());
-    return list;
+    return inSight(game.stage(), 0.5F);
 }
 
 TEST(Pause, StandsStillAndSilentUntilThePlayerResumes) {

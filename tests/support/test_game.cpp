@@ -17,11 +17,7 @@ std::vector<Transform> pointingHandPlacements(Stage& stage, Rect& picture) {
     if (!hand) throw std::runtime_error("the content has no pointing hand");
     picture = hand->picture.box;
     std::vector<Transform> placements;
-    for (const DrawCommand& command : stage.draw(0)) {
-        // A ground over the whole stage, as behind what covers a level, hides all drawn before it.
-        if (command.kind == DrawCommand::Kind::Fill && command.colour.a == 255 && command.alpha == 1 &&
-            command.transform(command.box).intersected(kStageRect) == kStageRect)
-            placements.clear();
+    for (const DrawCommand& command : inSight(stage, 0)) {
         if (command.kind == DrawCommand::Kind::Picture && command.picture == &hand->picture &&
             command.alpha > 0)
             placements.push_back(command.transform);
@@ -30,6 +26,17 @@ std::vector<Transform> pointingHandPlacements(Stage& stage, Rect& picture) {
 }
 
 }  // namespace
+
+DrawList inSight(Stage& stage, float fraction) {
+    DrawList list = stage.draw(fraction);
+    const auto isGround = [](const DrawCommand& command) {
+        return command.kind == DrawCommand::Kind::Fill && command.colour.a == 255 && command.alpha == 1 &&
+               command.transform(command.box).intersected(kStageRect) == kStageRect;
+    };
+    const auto ground = std::find_if(list.rbegin(), list.rend(), isGround);
+    if (ground != list.rend()) list.erase(list.begin(), ground.base());
+    return list;
+}
 
 TestStore::TestStore(const nlohmann::json& changes) {
     nlohmann::json record{{"levelArray", std::array<int, kLevelCount + 1>{}},

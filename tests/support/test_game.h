@@ -48,6 +48,9 @@ public:
     std::vector<std::string> heardIds();
 };
 
+/// The picture of the stage after its last ground over all of it, which hides all drawn before it, as
+/// behind what covers a level.
+DrawList inSight(Stage& stage, float fraction);
 /// Where the picture of the stage shows a pointing hand, in stage units.
 std::vector<Rect> pointingHandBoxes(Stage& stage);
 /// Whether the box of the picture of a pointing hand, turned as it is drawn, holds that point of the stage.
