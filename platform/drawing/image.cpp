@@ -3,6 +3,8 @@
 #include <SDL_pixels.h>
 #include <png.h>
 
+#include "platform/drawing/stretch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -49,11 +51,21 @@ void premultiply(const Image& image) {
 }
 
 /// Rounding must not turn a plain copy into a resampling.
-pixman_fixed_t fixed(float value) {
+float unrounded(float value) {
     constexpr float kRounding = 2e-5F;
     const float whole = std::round(value);
-    return pixman_double_to_fixed(std::abs(value - whole) < kRounding * (1 + std::abs(whole)) ? whole
-                                                                                              : value);
+    return std::abs(value - whole) < kRounding * (1 + std::abs(whole)) ? whole : value;
+}
+
+pixman_fixed_t fixed(float value) {
+    return pixman_double_to_fixed(unrounded(value));
+}
+
+/// Whether a placing, from one image's pixels to another's, moves them by whole pixels and no more.
+bool isPlainCopy(const Transform& t) {
+    const auto whole = [](float value) { return value == std::round(value); };
+    return t.b == 0 && t.c == 0 && unrounded(t.a) == 1 && unrounded(t.d) == 1 && whole(unrounded(t.tx)) &&
+           whole(unrounded(t.ty));
 }
 
 /// A box blur along one axis.
@@ -198,6 +210,20 @@ void Image::draw(const Image& source, const Transform& placing, float alpha) {
         eachClip(resampling->box, [&](const PixelBox& part) {
             resampleOver(rows(), opaque(), source.rows(), resampling->toSource, resampling->alpha, part);
         });
+        return;
+    }
+    // Upright, but stretched or between pixels.
+    const Transform toSource = source.toPixels() * (toPixels() * placing).inverse();
+    const PixelRows from = source.rows();
+    if (!isPlainCopy(toSource) && toSource.a > 0 && toSource.d > 0 && (source.opaque() || from.clearAround)) {
+        const Rect area = (toPixels() * placing)(source.box);
+        if (area.empty()) return;
+        const auto [x1, y1, x2, y2] = pixelsOf(area);
+        std::vector<PixelBox> parts;
+        eachClip({x1, y1, x2, y2}, [&](const PixelBox& part) { parts.push_back(part); });
+        const auto share = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
+        stretchOver(rows(), opaque(), from, source.opaque(),
+                    {toSource.a, toSource.d, toSource.tx, toSource.ty}, share, parts);
         return;
     }
     aim(source, placing);

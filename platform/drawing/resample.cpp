@@ -364,6 +364,10 @@ void allowWideResampling(bool allowed) {
     wideAllowed() = allowed && hasWideResampling();
 }
 
+bool usesWideResampling() {
+    return wideAllowed();
+}
+
 void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source, PixelBox box) {
     box = within(within(box, target), source);
     const std::uint32_t filled = opaqueTarget ? kOpaque : 0;

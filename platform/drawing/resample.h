@@ -43,5 +43,7 @@ void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source
 bool hasWideResampling();
 /// Whether it does so where it can, as it does unless told otherwise.
 void allowWideResampling(bool allowed);
+/// Whether it does so now.
+bool usesWideResampling();
 
 }  // namespace pinewood

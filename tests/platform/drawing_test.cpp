@@ -6,6 +6,7 @@
 #include "platform/drawing/compositor.h"
 #include "platform/drawing/resample.h"
 #include "platform/drawing/steady.h"
+#include "platform/drawing/stretch.h"
 #include "platform/sequences.h"
 #include "tests/platform/scratch.h"
 
@@ -339,6 +340,88 @@ TEST(Resampling, APictureWithAClearFrameComesOutAsOneWithout) {
         }
     }
     allowWideResampling(true);
+}
+
+TEST(Stretching, ComesOutAsTheGeneralPathDrawsIt) {
+    constexpr int kSource = 40;
+    constexpr int kFramed = kSource + 2;
+    constexpr int kTarget = 96;
+    constexpr std::uint32_t kUnder = 0xff406080;
+    // A soft disc over a gradient, premultiplied, with a clear frame; and an opaque gradient, coloured up to
+    // its edges.
+    std::vector<std::uint32_t> disc(kFramed * kFramed);
+    std::vector<std::uint32_t> solid(kSource * kSource);
+    for (int y = 0; y < kSource; ++y) {
+        for (int x = 0; x < kSource; ++x) {
+            const auto alpha =
+                static_cast<std::uint32_t>(std::clamp(400 - 20 * std::hypot(x - 20, y - 20), 0.0, 255.0));
+            const auto red = static_cast<std::uint32_t>(x) * 255 / kSource;
+            const auto green = static_cast<std::uint32_t>(y) * 255 / kSource;
+            disc[(y + 1) * kFramed + x + 1] =
+                alpha << 24U | (alpha * red / 255) << 16U | (alpha * green / 255) << 8U | alpha / 2;
+            solid[y * kSource + x] = 0xff000000U | red << 16U | green << 8U | ((x * y) & 255U);
+        }
+    }
+    struct Case {
+        float scaleX;
+        float scaleY;
+        float alpha;
+        bool opaque;
+    };
+    // Boxes that start and end inside blocks of eight, one of a single column, and one beyond the target.
+    const std::vector<PixelBox> boxes{{3, 5, 50, 61}, {50, 5, 93, 20}, {7, 70, 8, 96}, {60, 40, 140, 99}};
+    for (const auto [scaleX, scaleY, alpha, opaque] :
+         {Case{1.2F, 1.125F, 1, true}, Case{2.4F, 2.2F, 1, true}, Case{1.2F, 1.125F, 1, false},
+          Case{1.011F, 0.978F, 1, false}, Case{0.5F, 0.49F, 1, false}, Case{0.4F, 0.45F, 0.5F, false},
+          Case{1, 1, 0.5F, false}, Case{3.3F, 0.7F, 1, false}}) {
+        const Transform toSource = Transform::placing({4.3F, 2.6F}, 0, scaleX, scaleY).inverse();
+        const PixelRows rows =
+            opaque ? PixelRows{solid.data(), kSource, kSource, kSource}
+                   : PixelRows{disc.data() + kFramed + 1, kSource, kSource, kFramed, 0, 0, true};
+        const auto share = static_cast<std::uint32_t>(alpha * 256);
+        const Upright upright{toSource.a, toSource.d, toSource.tx, toSource.ty};
+        std::vector<std::uint32_t> ours(kTarget * kTarget, kUnder);
+        std::vector<std::uint32_t> general = ours;
+        stretchOver({ours.data(), kTarget, kTarget, kTarget}, true, rows, opaque, upright, share, boxes);
+        // Where the CPU lays eight pixels at a time, they are those that one at a time gives.
+        std::vector<std::uint32_t> narrow = general;
+        allowWideResampling(false);
+        stretchOver({narrow.data(), kTarget, kTarget, kTarget}, true, rows, opaque, upright, share, boxes);
+        allowWideResampling(true);
+        EXPECT_EQ(narrow, ours) << scaleX << " by " << scaleY;
+
+        const Handle<pixman_image_t, pixman_image_unref> source(pixman_image_create_bits(
+            opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, kSource, kSource, rows.pixels, rows.stride * 4));
+        const Handle<pixman_image_t, pixman_image_unref> target(
+            pixman_image_create_bits(PIXMAN_x8r8g8b8, kTarget, kTarget, general.data(), kTarget * 4));
+        const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
+        const pixman_transform_t matrix{{{fixed(toSource.a), 0, fixed(toSource.tx)},
+                                         {0, fixed(toSource.d), fixed(toSource.ty)},
+                                         {0, 0, pixman_fixed_1}}};
+        pixman_image_set_transform(source.get(), &matrix);
+        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(source.get(), opaque ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        const pixman_color_t veiled{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
+        const Handle<pixman_image_t, pixman_image_unref> veil(pixman_image_create_solid_fill(&veiled));
+        std::vector<pixman_box32_t> clip;
+        for (const auto& [x1, y1, x2, y2] : boxes) clip.push_back({x1, y1, x2, y2});
+        pixman_region32_t region;
+        pixman_region32_init_rects(&region, clip.data(), static_cast<int>(clip.size()));
+        pixman_image_set_clip_region32(target.get(), &region);
+        pixman_region32_fini(&region);
+        pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source.get(), veil.get(),
+                                 target.get(), 0, 0, 0, 0, 0, 0, kTarget, kTarget);
+
+        int most = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                const int difference = static_cast<int>((ours[i] >> shift) & 255U) -
+                                       static_cast<int>((general[i] >> shift) & 255U);
+                most = std::max(most, std::abs(difference));
+            }
+        }
+        EXPECT_LE(most, 3) << scaleX << " by " << scaleY << (opaque ? ", opaque" : "");
+    }
 }
 
 /// A part, and the same part with another drawing, as when it blinks.
