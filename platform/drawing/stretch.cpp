@@ -151,6 +151,9 @@ PINEWOOD_WIDE int layRowWide(std::uint32_t* out, std::uint32_t filled, const Mix
     int i = 0;
     for (; i + kBlock <= count; i += kBlock) {
         const auto [left, right] = pairsOf(mixed, first + i);
+        // What is clear all round leaves the pixels as they are, and unwritten memory unwritten.
+        if (!kCopy && _mm256_testz_si256(_mm256_or_si256(left, right), _mm256_or_si256(left, right)) != 0)
+            continue;
         const __m256i weights = loaded(shares + i);
         __m256i low = between(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero),
                               _mm256_unpacklo_epi32(weights, weights));
@@ -196,6 +199,7 @@ void layRow(std::uint32_t* out, std::uint32_t filled, const Mixed& mixed, const 
         std::uint32_t pixel = blend(pair[0], pair[1], shares[j] & 0xffffU);
         if (alpha < kWeightOne) pixel = scaled(pixel, alpha);
         const std::uint32_t cover = pixel >> 24U;
+        if (!kCopy && (pair[0] | pair[1]) == 0) continue;
         out[j] = kCopy || cover == 0xffU ? pixel : pixel + scaled(out[j] | filled, kWeightOne - cover);
     }
 }
@@ -217,17 +221,20 @@ void stretchOver(const PixelRows& target, bool opaqueTarget, const PixelRows& so
     if (left >= right) return;
     // The source pixel that each column reads first, and how much of the next, twice for two channels at a
     // time.
-    std::vector<std::int32_t> firsts;
-    std::vector<std::uint32_t> shares;
+    // Kept from call to call, as they are needed many times a picture.
+    thread_local std::vector<std::int32_t> firsts;
+    thread_local std::vector<std::uint32_t> shares;
+    thread_local std::vector<std::uint32_t> mixed;
+    firsts.resize(static_cast<std::size_t>(right - left));
+    shares.resize(firsts.size());
     for (int x = left; x < right; ++x) {
         const Tap tap = across(x);
-        firsts.push_back(tap.first);
-        shares.push_back(tap.share | tap.share << 16U);
+        firsts[static_cast<std::size_t>(x - left)] = tap.first;
+        shares[static_cast<std::size_t>(x - left)] = tap.share | tap.share << 16U;
     }
     const auto reads = [&](int x) { return across.reads({firsts[x - left], 0}); };
     const bool copy = opaqueSource && alpha >= kWeightOne;
     const std::uint32_t filled = opaqueTarget ? kOpaque : 0;
-    std::vector<std::uint32_t> mixed;
     for (const PixelBox& given : boxes) {
         PixelBox box{std::max(given.x1, left), std::max(given.y1, target.y), std::min(given.x2, right),
                      std::min(given.y2, target.y + target.height)};
