@@ -4,38 +4,17 @@
 #include <cmath>
 #include <vector>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define PINEWOOD_WIDE_STRETCH 1
-#define PINEWOOD_WIDE __attribute__((target("avx2")))
-#define PINEWOOD_WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
-#endif
+#include "platform/drawing/channels.h"
 
 namespace pinewood {
 namespace {
 
-constexpr int kFixedBits = 16;
-constexpr std::uint32_t kWeightOne = 256;
-constexpr std::uint32_t kEvenChannels = 0x00ff00ffU;
-constexpr std::uint32_t kOddChannels = 0xff00ff00U;
-constexpr std::uint32_t kOpaque = 0xff000000U;
+using namespace channels;
+
 /// Pixels are laid eight at a time.
 constexpr int kBlock = 8;
 /// How far past a row's last needed pixel eight taps may read: two blocks and the pixel beside them.
 constexpr int kSlack = 3 * kBlock;
-
-/// Of two pixels, `share` (0 to 256) of the second, two channels at a time.
-std::uint32_t blend(std::uint32_t first, std::uint32_t second, std::uint32_t share) {
-    const std::uint32_t rest = kWeightOne - share;
-    const std::uint32_t even = ((first & kEvenChannels) * rest + (second & kEvenChannels) * share) >> 8U;
-    const std::uint32_t odd =
-        ((first >> 8U) & kEvenChannels) * rest + ((second >> 8U) & kEvenChannels) * share;
-    return (even & kEvenChannels) | (odd & kOddChannels);
-}
-
-std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
-    return blend(0, pixel, factor);
-}
 
 /// Where a target's pixel reads the source along one axis: the first of two source pixels, and how much of
 /// the second, from 0 to 255.
@@ -71,15 +50,7 @@ struct Mixed {
     int from;
 };
 
-#if defined(PINEWOOD_WIDE_STRETCH)
-/// Of two sets of channels, `share` (0 to 256, in every channel) of the second.
-PINEWOOD_WIDE_INLINE __m256i between(__m256i first, __m256i second, __m256i share) {
-    const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(first, _mm256_sub_epi16(one, share)),
-                                              _mm256_mullo_epi16(second, share)),
-                             8);
-}
-
+#if defined(PINEWOOD_WIDE_RESAMPLING)
 /// Channels laid over what lies beneath them.
 PINEWOOD_WIDE_INLINE __m256i over(__m256i pixels, __m256i beneath) {
     const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
@@ -91,12 +62,6 @@ PINEWOOD_WIDE_INLINE __m256i over(__m256i pixels, __m256i beneath) {
 PINEWOOD_WIDE_INLINE __m256i loaded(const std::uint32_t* pixels) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
 }
-
-/// Two vectors that belong together.
-struct Pair {
-    __m256i first;
-    __m256i second;
-};
 
 /// Eight pixels from `from` on, shuffled to `places`, each of which counts from 0 to 7.
 PINEWOOD_WIDE_INLINE __m256i picked(const std::uint32_t* from, __m256i places) {
@@ -179,7 +144,7 @@ PINEWOOD_WIDE int layRowWide(std::uint32_t* out, std::uint32_t filled, const Mix
 void mixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t share, int count,
              std::uint32_t* out) {
     int x = 0;
-#if defined(PINEWOOD_WIDE_STRETCH)
+#if defined(PINEWOOD_WIDE_RESAMPLING)
     if (usesWideResampling()) x = mixRowsWide(upper, lower, share, count, out);
 #endif
     for (; x < count; ++x) out[x] = blend(upper[x], lower[x], share);
@@ -191,7 +156,7 @@ template <bool kCopy>
 void layRow(std::uint32_t* out, std::uint32_t filled, const Mixed& mixed, const std::int32_t* first,
             const std::uint32_t* shares, std::uint32_t alpha, int count) {
     int j = 0;
-#if defined(PINEWOOD_WIDE_STRETCH)
+#if defined(PINEWOOD_WIDE_RESAMPLING)
     if (usesWideResampling()) j = layRowWide<kCopy>(out, filled, mixed, first, shares, alpha, count);
 #endif
     for (; j < count; ++j) {

@@ -28,6 +28,35 @@ std::vector<std::uint32_t> pixelsOf(const Compositor& compositor) {
     return pixels;
 }
 
+/// The most that any colour channel differs by between two pictures of the same size.
+int mostDifference(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+    int most = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            most = std::max(most, std::abs(static_cast<int>((one[i] >> shift) & 255U) -
+                                           static_cast<int>((other[i] >> shift) & 255U)));
+        }
+    }
+    return most;
+}
+
+/// Lays `source` on `pixels`, a square of `side` opaque pixels, by pixman's general path: bilinear, at
+/// `alpha`, with `toSource` taking the target's pixels to the source's.
+void composeGenerally(pixman_op_t op, pixman_image_t* source, std::vector<std::uint32_t>& pixels, int side,
+                      const Transform& toSource, float alpha) {
+    const Handle<pixman_image_t, pixman_image_unref> target(
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, side, side, pixels.data(), side * 4));
+    const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
+    const pixman_transform_t matrix{{{fixed(toSource.a), fixed(toSource.c), fixed(toSource.tx)},
+                                     {fixed(toSource.b), fixed(toSource.d), fixed(toSource.ty)},
+                                     {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(source, &matrix);
+    pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    const pixman_color_t share{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
+    const Handle<pixman_image_t, pixman_image_unref> veil(pixman_image_create_solid_fill(&share));
+    pixman_image_composite32(op, source, veil.get(), target.get(), 0, 0, 0, 0, 0, 0, side, side);
+}
+
 class Drawing : public Scratch {
 protected:
     static constexpr int kSide = 128;
@@ -242,27 +271,8 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
         allowWideResampling(true);
         EXPECT_EQ(narrow, ours) << degrees << " degrees, " << scaleX << " by " << scaleY;
 
-        const Handle<pixman_image_t, pixman_image_unref> target(
-            pixman_image_create_bits(PIXMAN_x8r8g8b8, kTarget, kTarget, general.data(), kTarget * 4));
-        const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
-        const pixman_transform_t matrix{{{fixed(toSource.a), fixed(toSource.c), fixed(toSource.tx)},
-                                         {fixed(toSource.b), fixed(toSource.d), fixed(toSource.ty)},
-                                         {0, 0, pixman_fixed_1}}};
-        pixman_image_set_transform(source.get(), &matrix);
-        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        const pixman_color_t share{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
-        const Handle<pixman_image_t, pixman_image_unref> veil(pixman_image_create_solid_fill(&share));
-        pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veil.get(), target.get(), 0, 0, 0, 0, 0, 0,
-                                 kTarget, kTarget);
-
-        int most = 0;
-        for (std::size_t i = 0; i < ours.size(); ++i) {
-            for (const unsigned shift : {0U, 8U, 16U}) {
-                const int difference = static_cast<int>((ours[i] >> shift) & 255U) -
-                                       static_cast<int>((general[i] >> shift) & 255U);
-                most = std::max(most, std::abs(difference));
-            }
-        }
+        composeGenerally(PIXMAN_OP_OVER, source.get(), general, kTarget, toSource, alpha);
+        const int most = mostDifference(ours, general);
         EXPECT_LE(most, 3) << degrees << " degrees, " << scaleX << " by " << scaleY;
 
         // Resampled onto clear rows of their own, which lie elsewhere, and laid from those, the pixels are
@@ -392,34 +402,18 @@ TEST(Stretching, ComesOutAsTheGeneralPathDrawsIt) {
 
         const Handle<pixman_image_t, pixman_image_unref> source(pixman_image_create_bits(
             opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, kSource, kSource, rows.pixels, rows.stride * 4));
-        const Handle<pixman_image_t, pixman_image_unref> target(
-            pixman_image_create_bits(PIXMAN_x8r8g8b8, kTarget, kTarget, general.data(), kTarget * 4));
-        const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
-        const pixman_transform_t matrix{{{fixed(toSource.a), 0, fixed(toSource.tx)},
-                                         {0, fixed(toSource.d), fixed(toSource.ty)},
-                                         {0, 0, pixman_fixed_1}}};
-        pixman_image_set_transform(source.get(), &matrix);
-        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(source.get(), opaque ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-        const pixman_color_t veiled{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
-        const Handle<pixman_image_t, pixman_image_unref> veil(pixman_image_create_solid_fill(&veiled));
-        std::vector<pixman_box32_t> clip;
-        for (const auto& [x1, y1, x2, y2] : boxes) clip.push_back({x1, y1, x2, y2});
-        pixman_region32_t region;
-        pixman_region32_init_rects(&region, clip.data(), static_cast<int>(clip.size()));
-        pixman_image_set_clip_region32(target.get(), &region);
-        pixman_region32_fini(&region);
-        pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source.get(), veil.get(),
-                                 target.get(), 0, 0, 0, 0, 0, 0, kTarget, kTarget);
-
-        int most = 0;
-        for (std::size_t i = 0; i < ours.size(); ++i) {
-            for (const unsigned shift : {0U, 8U, 16U}) {
-                const int difference = static_cast<int>((ours[i] >> shift) & 255U) -
-                                       static_cast<int>((general[i] >> shift) & 255U);
-                most = std::max(most, std::abs(difference));
+        // Only the boxes are drawn.
+        std::vector<std::uint32_t> whole = general;
+        composeGenerally(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source.get(), whole, kTarget, toSource,
+                         alpha);
+        for (const auto& [x1, y1, x2, y2] : boxes) {
+            for (int y = std::max(y1, 0); y < std::min(y2, kTarget); ++y) {
+                for (int x = std::max(x1, 0); x < std::min(x2, kTarget); ++x)
+                    general[y * kTarget + x] = whole[y * kTarget + x];
             }
         }
+        const int most = mostDifference(ours, general);
         EXPECT_LE(most, 3) << scaleX << " by " << scaleY << (opaque ? ", opaque" : "");
     }
 }
