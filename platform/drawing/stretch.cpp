@@ -212,7 +212,7 @@ void stretchOver(const PixelRows& target, bool opaqueTarget, const PixelRows& so
         const int from = first[0];
         // The pixel right of the last column's, where it lies on the source or on the clear pixel beside it.
         const int to = std::min(first[count - 1] + 1, opaqueSource ? source.width - 1 : source.width);
-        mixed.assign(static_cast<std::size_t>(to - from + 1 + kSlack), 0);
+        mixed.assign(static_cast<std::size_t>(to - from) + 1 + kSlack, 0);
         for (int y = box.y1; y < box.y2; ++y) {
             const Tap row = down(y);
             if (!down.reads(row)) continue;
