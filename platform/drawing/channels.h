@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define PINEWOOD_WIDE_RESAMPLING 1
@@ -36,7 +39,30 @@ inline std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
     return (even & kEvenChannels) | (odd & kOddChannels);
 }
 
+/// `pixel` laid over `under`, which is taken as opaque where `filled` is.
+inline std::uint32_t laidOver(std::uint32_t pixel, std::uint32_t under, std::uint32_t filled) {
+    const std::uint32_t cover = pixel >> 24U;
+    return cover == 0xffU ? pixel : pixel + scaled(under | filled, kWeightOne - cover);
+}
+
+#if defined(__SSE2__)
+/// Channels unpacked to sixteen bits, laid over those beneath them.
+inline __m128i over(__m128i pixels, __m128i beneath) {
+    const __m128i one = _mm_set1_epi16(static_cast<short>(kWeightOne));
+    const __m128i cover = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+    return _mm_add_epi16(pixels, _mm_srli_epi16(_mm_mullo_epi16(beneath, _mm_sub_epi16(one, cover)), 8));
+}
+#endif
+
 #if defined(PINEWOOD_WIDE_RESAMPLING)
+/// As `over`, for twice as many.
+PINEWOOD_WIDE_INLINE __m256i over(__m256i pixels, __m256i beneath) {
+    const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
+    const __m256i cover = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xff), 0xff);
+    return _mm256_add_epi16(pixels,
+                            _mm256_srli_epi16(_mm256_mullo_epi16(beneath, _mm256_sub_epi16(one, cover)), 8));
+}
+
 /// Between two sets of channels, unpacked to sixteen bits, `share` (0 to 256, in every channel) of the
 /// second.
 PINEWOOD_WIDE_INLINE __m256i between(__m256i first, __m256i second, __m256i share) {

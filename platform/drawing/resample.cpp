@@ -135,13 +135,9 @@ int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) continue;
         __m128i pixels = _mm_packs_epi32(interpolate(left), interpolate(right));
         if (alpha < kWeightOne) pixels = _mm_srli_epi16(_mm_mullo_epi16(pixels, share), 8);
-        // What shows through each pixel, in all of its channels.
-        const __m128i cover = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
         __m128i* const place = reinterpret_cast<__m128i*>(out + x);
         const __m128i under = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(place), fill), zero);
-        const __m128i shown =
-            _mm_add_epi16(pixels, _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(one, cover)), 8));
-        _mm_storel_epi64(place, _mm_packus_epi16(shown, zero));
+        _mm_storel_epi64(place, _mm_packus_epi16(over(pixels, under), zero));
     }
     return x;
 #else
@@ -181,7 +177,6 @@ PINEWOOD_WIDE_INLINE Pair pairsAt(const std::uint32_t* pixels, __m256i at) {
 PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const PixelRows& source,
                               const Walk& walk, std::uint32_t alpha, int from, int to) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
     const __m256i share = _mm256_set1_epi16(static_cast<short>(alpha));
     const __m256i fill = _mm256_set1_epi32(static_cast<int>(filled));
     const __m256i stride = _mm256_set1_epi32(source.stride);
@@ -221,16 +216,8 @@ PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const Pi
         __m256i* const place = reinterpret_cast<__m256i*>(out + x);
         const __m256i before = _mm256_loadu_si256(place);
         const __m256i under = _mm256_or_si256(before, fill);
-        const __m256i coverLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xff), 0xff);
-        const __m256i coverHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xff), 0xff);
-        const __m256i shownLow = _mm256_add_epi16(
-            low,
-            _mm256_srli_epi16(
-                _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(one, coverLow)), 8));
-        const __m256i shownHigh = _mm256_add_epi16(
-            high,
-            _mm256_srli_epi16(
-                _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_sub_epi16(one, coverHigh)), 8));
+        const __m256i shownLow = over(low, _mm256_unpacklo_epi8(under, zero));
+        const __m256i shownHigh = over(high, _mm256_unpackhi_epi8(under, zero));
         // Where all four pixels around a point are clear, what lies there stays as it is.
         const __m256i clear = _mm256_cmpeq_epi32(any, zero);
         _mm256_storeu_si256(place,
@@ -290,12 +277,7 @@ int layKept([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
             [[maybe_unused]] const std::uint32_t* kept, int from, [[maybe_unused]] int to) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(static_cast<short>(kWeightOne));
     const __m128i fill = _mm_set1_epi32(static_cast<int>(filled));
-    const auto over = [&](__m128i pixels, __m128i under) {
-        const __m128i cover = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
-        return _mm_add_epi16(pixels, _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(one, cover)), 8));
-    };
     int x = from;
     for (; x + 4 <= to; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + x));
@@ -342,9 +324,7 @@ void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source
             source.pixels + static_cast<std::ptrdiff_t>(y - source.y) * source.stride + (box.x1 - source.x);
         for (int x = layKept(out, filled, kept, 0, width); x < width; ++x) {
             const std::uint32_t pixel = kept[x];
-            const std::uint32_t cover = pixel >> 24U;
-            if (cover == 0) continue;
-            out[x] = cover == 0xffU ? pixel : pixel + scaled(out[x] | filled, kWeightOne - cover);
+            if (pixel >> 24U != 0) out[x] = laidOver(pixel, out[x], filled);
         }
     }
 }
@@ -418,9 +398,7 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& g
             for (int x = from; x < to; ++x) {
                 std::uint32_t pixel = sample(walk.u(x), walk.v(x));
                 if (alpha < kWeightOne) pixel = scaled(pixel, alpha);
-                const std::uint32_t cover = pixel >> 24U;
-                if (cover == 0) continue;
-                out[x] = cover == 0xffU ? pixel : pixel + scaled(out[x] | filled, kWeightOne - cover);
+                if (pixel >> 24U != 0) out[x] = laidOver(pixel, out[x], filled);
             }
         };
         edge(first, inFirst);

@@ -51,14 +51,6 @@ struct Mixed {
 };
 
 #if defined(PINEWOOD_WIDE_RESAMPLING)
-/// Channels laid over what lies beneath them.
-PINEWOOD_WIDE_INLINE __m256i over(__m256i pixels, __m256i beneath) {
-    const __m256i one = _mm256_set1_epi16(static_cast<short>(kWeightOne));
-    const __m256i cover = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xff), 0xff);
-    return _mm256_add_epi16(pixels,
-                            _mm256_srli_epi16(_mm256_mullo_epi16(beneath, _mm256_sub_epi16(one, cover)), 8));
-}
-
 PINEWOOD_WIDE_INLINE __m256i loaded(const std::uint32_t* pixels) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
 }
@@ -161,11 +153,10 @@ void layRow(std::uint32_t* out, std::uint32_t filled, const Mixed& mixed, const 
 #endif
     for (; j < count; ++j) {
         const std::uint32_t* pair = mixed.pixels + first[j] - mixed.from;
+        if (!kCopy && (pair[0] | pair[1]) == 0) continue;
         std::uint32_t pixel = blend(pair[0], pair[1], shares[j] & 0xffffU);
         if (alpha < kWeightOne) pixel = scaled(pixel, alpha);
-        const std::uint32_t cover = pixel >> 24U;
-        if (!kCopy && (pair[0] | pair[1]) == 0) continue;
-        out[j] = kCopy || cover == 0xffU ? pixel : pixel + scaled(out[j] | filled, kWeightOne - cover);
+        out[j] = kCopy ? pixel : laidOver(pixel, out[j], filled);
     }
 }
 
@@ -185,8 +176,7 @@ void stretchOver(const PixelRows& target, bool opaqueTarget, const PixelRows& so
     }
     if (left >= right) return;
     // The source pixel that each column reads first, and how much of the next, twice for two channels at a
-    // time.
-    // Kept from call to call, as they are needed many times a picture.
+    // time; kept from call to call, as they are needed many times a picture.
     thread_local std::vector<std::int32_t> firsts;
     thread_local std::vector<std::uint32_t> shares;
     thread_local std::vector<std::uint32_t> mixed;
