@@ -61,6 +61,11 @@ pixman_fixed_t fixed(float value) {
     return pixman_double_to_fixed(unrounded(value));
 }
 
+/// An alpha, in the shares from 0 to 256 that resampling counts in.
+std::uint32_t shareOf(float alpha) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
+}
+
 /// Whether a placing, from one image's pixels to another's, moves them by whole pixels and no more.
 bool isPlainCopy(const Transform& t) {
     const auto whole = [](float value) { return value == std::round(value); };
@@ -170,8 +175,7 @@ std::optional<Image::Resampling> Image::resamplingOf(const Image& source, const 
     if ((toSource.b == 0 && toSource.c == 0 && toSource.a >= 0 && toSource.d >= 0) || source.opaque())
         return std::nullopt;
     const auto [x1, y1, x2, y2] = pixelsOf((toPixels() * placing)(source.box));
-    const auto share = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
-    return Resampling{toSource, {x1, y1, x2, y2}, share};
+    return Resampling{toSource, {x1, y1, x2, y2}, shareOf(alpha)};
 }
 
 bool Image::reaches(const PixelBox& box) const {
@@ -221,9 +225,8 @@ void Image::draw(const Image& source, const Transform& placing, float alpha) {
         const auto [x1, y1, x2, y2] = pixelsOf(area);
         std::vector<PixelBox> parts;
         eachClip({x1, y1, x2, y2}, [&](const PixelBox& part) { parts.push_back(part); });
-        const auto share = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * 256));
         stretchOver(rows(), opaque(), from, source.opaque(),
-                    {toSource.a, toSource.d, toSource.tx, toSource.ty}, share, parts);
+                    {toSource.a, toSource.d, toSource.tx, toSource.ty}, shareOf(alpha), parts);
         return;
     }
     aim(source, placing);
