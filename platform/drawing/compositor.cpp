@@ -1,5 +1,7 @@
 #include "platform/drawing/compositor.h"
 
+#include "platform/drawing/shared_parts.h"
+
 #include <ranges>
 
 namespace pinewood {
@@ -102,18 +104,29 @@ std::vector<pixman_box32_t> Compositor::differences(Commands now) {
         const Rect reach = reachOf(command).intersected(canvas_.box);
         if (!reach.empty()) boxes.push_back(inTiles(pixelsOf(canvas_.toPixels()(reach))));
     };
-    // Lists of one length are compared place by place; otherwise all between their common ends has changed.
-    Commands before = *shown_;
-    while (!before.empty() && !now.empty() && before.back() == now.back()) {
-        before = before.first(before.size() - 1);
-        now = now.first(now.size() - 1);
-    }
-    for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
-        if (i < before.size() && i < now.size() && before[i] == now[i]) continue;
+    const Commands before = *shown_;
+    const auto compare = [&](std::size_t i, std::size_t j) {
+        if (before[i] == now[j]) return;
+        add(before[i]);
+        add(now[j]);
+    };
+    // Parts that come or go in one place leave the others paired; between the shared ends, lists of one
+    // length are compared place by place, and otherwise all has changed.
+    const SharedEnds ends = sharedEnds(before.size(), now.size(), [&](std::size_t i, std::size_t j) {
+        return isSamePart(before[i], now[j]);
+    });
+    ends.forEachPair(before.size(), now.size(), compare);
+    const Commands beforeMiddle = before.subspan(ends.front, before.size() - ends.front - ends.back);
+    const Commands nowMiddle = now.subspan(ends.front, now.size() - ends.front - ends.back);
+    for (std::size_t i = 0; i < std::max(beforeMiddle.size(), nowMiddle.size()); ++i) {
         // A mask that begins elsewhere in the list may now hide or show parts that are the same themselves.
-        if (beginsMask(before, i) != beginsMask(now, i)) return {whole};
-        if (i < before.size()) add(before[i]);
-        if (i < now.size()) add(now[i]);
+        if (beginsMask(beforeMiddle, i) != beginsMask(nowMiddle, i)) return {whole};
+        if (beforeMiddle.size() == nowMiddle.size()) {
+            compare(ends.front + i, ends.front + i);
+            continue;
+        }
+        if (i < beforeMiddle.size()) add(beforeMiddle[i]);
+        if (i < nowMiddle.size()) add(nowMiddle[i]);
     }
     return boxes;
 }

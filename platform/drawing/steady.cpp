@@ -1,5 +1,7 @@
 #include "platform/drawing/steady.h"
 
+#include "platform/drawing/shared_parts.h"
+
 #include <array>
 
 namespace pinewood {
@@ -44,42 +46,25 @@ bool isNearly(const DrawCommand& before, const DrawCommand& after, const Transfo
     return std::abs(before.alpha - after.alpha) < kAlphaStep && shift(before, after, toPixels) < pixels;
 }
 
-bool isSamePart(const DrawCommand& one, const DrawCommand& other) {
-    return one.kind == other.kind && one.picture == other.picture;
-}
-
-/// Calls `match(i, after)` for the commands of `now` that stand for the part at `i` in a list of `size`
-/// commands; `match` says whether they are the same part. Where parts come or go, or change their drawing,
-/// those before are matched from the start and those after from the end.
-template <typename Match>
-void matchParts(std::size_t size, DrawList& now, Match match) {
-    const std::size_t common = std::min(size, now.size());
-    std::size_t first = 0;
-    while (first < common && match(first, now[first])) ++first;
-    for (std::size_t back = 1; back <= common - first; ++back) {
-        if (!match(size - back, now[now.size() - back])) break;
-    }
-}
-
 }  // namespace
 
 void keepSteady(const DrawList& shown, DrawList& now, const Transform& toPixels, float pixels) {
-    matchParts(shown.size(), now, [&](std::size_t i, DrawCommand& after) {
-        const DrawCommand& before = shown[i];
-        if (after == before) return true;
-        if (!isSamePart(before, after)) return false;
-        if (isNearly(before, after, toPixels, pixels)) after = before;
-        return true;
+    sharedEnds(shown.size(), now.size(), [&](std::size_t i, std::size_t j) {
+        return isSamePart(shown[i], now[j]);
+    }).forEachPair(shown.size(), now.size(), [&](std::size_t i, std::size_t j) {
+        if (now[j] != shown[i] && isNearly(shown[i], now[j], toPixels, pixels)) now[j] = shown[i];
     });
 }
 
 void holdSlowParts(const DrawList& start, const DrawList& end, DrawList& now, float units) {
     if (start.size() != end.size()) return;
-    matchParts(start.size(), now, [&](std::size_t i, DrawCommand& part) {
-        if (!isSamePart(start[i], part) || !isSamePart(end[i], part)) return false;
-        if (isNearly(start[i], end[i], {}, units)) part = start[i];
-        return true;
-    });
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return isSamePart(start[i], now[j]) && isSamePart(end[i], now[j]);
+    };
+    sharedEnds(start.size(), now.size(), same)
+        .forEachPair(start.size(), now.size(), [&](std::size_t i, std::size_t j) {
+            if (isNearly(start[i], end[i], {}, units)) now[j] = start[i];
+        });
 }
 
 }  // namespace pinewood

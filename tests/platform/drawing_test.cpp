@@ -179,6 +179,24 @@ TEST_F(Drawing, OnlyWhatHasChangedIsRedrawn) {
     for (const pixman_box32_t& box : changes) EXPECT_LE(box.x2, kSide / 2);
 }
 
+TEST_F(Drawing, APartThatGoesLeavesThePartsBetweenItAndAnotherChangeAlone) {
+    Compositor compositor;
+    start(compositor);
+    const Picture* small = square(10, kBlack);
+    DrawList list{{.transform = Transform::placing({16, 16}), .picture = small},
+                  {.transform = Transform::placing({64, 64}), .picture = square(20, kRed)},
+                  {.transform = Transform::placing({110, 110}), .picture = small}};
+    compositor.compose(list);
+    list.erase(list.begin());
+    list.back().transform.tx += 1;
+    const auto changes = compositor.compose(list);
+    ASSERT_FALSE(changes.empty());
+    for (const pixman_box32_t& box : changes) {
+        const bool onTheStillPart = box.x1 < 74 && box.x2 > 54 && box.y1 < 74 && box.y2 > 54;
+        EXPECT_FALSE(onTheStillPart) << box.x1 << "," << box.y1 << " to " << box.x2 << "," << box.y2;
+    }
+}
+
 TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
     const std::array pictures{square(20, kRed), square(50, kBlack), square(kSide, {0, 90, 0, 255}, 0)};
     std::mt19937 random(1);
