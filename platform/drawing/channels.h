@@ -12,6 +12,7 @@
 #define PINEWOOD_WIDE_RESAMPLING 1
 #define PINEWOOD_WIDE __attribute__((target("avx2")))
 #define PINEWOOD_WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
+#define PINEWOOD_WIDE_LAMBDA __attribute__((target("avx2"), always_inline))
 #endif
 
 namespace pinewood::channels {

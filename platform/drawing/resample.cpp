@@ -173,13 +173,47 @@ PINEWOOD_WIDE_INLINE Pair pairsAt(const std::uint32_t* pixels, __m256i at) {
                 _mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(second), kRights))};
 }
 
+/// The pixels around eight points of a walk: at each point and right of it, in the upper row and the lower.
+struct AroundEight {
+    __m256i upperLeft;
+    __m256i upperRight;
+    __m256i lowerLeft;
+    __m256i lowerRight;
+};
+
+/// The pixels around the eight points of a walk from `x` on, which lie at `u` and `v`.
+PINEWOOD_WIDE_INLINE AroundEight aroundEight(const PixelRows& source, const Walk& walk, int x, __m256i u,
+                                             __m256i v) {
+    const std::uint32_t* const upper = source.pixels;
+    const std::ptrdiff_t stride = source.stride;
+    // A nearly upright part has its eight points in one row, within nine pixels, which two loads a row give.
+    const std::int32_t row = walk.v(x) >> kFixedBits;
+    const std::int32_t first = walk.u(x) >> kFixedBits;
+    const std::int32_t last = walk.u(x + 7) >> kFixedBits;
+    const std::int32_t left = std::min(first, last);
+    if (row == walk.v(x + 7) >> kFixedBits && std::max(first, last) - left <= 7 && left + 9 <= source.width) {
+        const __m256i lanes = _mm256_sub_epi32(_mm256_srai_epi32(u, kFixedBits), _mm256_set1_epi32(left));
+        const std::uint32_t* const run = upper + row * stride + left;
+        const auto picked = [lanes](const std::uint32_t* from) PINEWOOD_WIDE_LAMBDA {
+            return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)),
+                                               lanes);
+        };
+        return {picked(run), picked(run + 1), picked(run + stride), picked(run + stride + 1)};
+    }
+    const __m256i at = _mm256_add_epi32(
+        _mm256_mullo_epi32(_mm256_srai_epi32(v, kFixedBits), _mm256_set1_epi32(source.stride)),
+        _mm256_srai_epi32(u, kFixedBits));
+    const auto [upperLeft, upperRight] = pairsAt(upper, at);
+    const auto [lowerLeft, lowerRight] = pairsAt(upper + stride, at);
+    return {upperLeft, upperRight, lowerLeft, lowerRight};
+}
+
 /// As `laySpan`, eight pixels at a time, to the same pixels.
 PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const PixelRows& source,
                               const Walk& walk, std::uint32_t alpha, int from, int to) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i share = _mm256_set1_epi16(static_cast<short>(alpha));
     const __m256i fill = _mm256_set1_epi32(static_cast<int>(filled));
-    const __m256i stride = _mm256_set1_epi32(source.stride);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     // The walk wraps around in 32 bits, as the sampler's does.
     const __m256i du = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(walk.du)));
@@ -188,14 +222,9 @@ PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const Pi
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(walk.v(from)), _mm256_mullo_epi32(lanes, dv));
     const __m256i stepU = _mm256_slli_epi32(du, 3);
     const __m256i stepV = _mm256_slli_epi32(dv, 3);
-    const std::uint32_t* const topLeft = source.pixels;
-    const std::uint32_t* const bottomLeft = topLeft + source.stride;
     int x = from;
     for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, kFixedBits), stride),
-                                            _mm256_srai_epi32(u, kFixedBits));
-        const auto [upperLeft, upperRight] = pairsAt(topLeft, at);
-        const auto [lowerLeft, lowerRight] = pairsAt(bottomLeft, at);
+        const auto [upperLeft, upperRight, lowerLeft, lowerRight] = aroundEight(source, walk, x, u, v);
         const __m256i any =
             _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
         if (_mm256_testz_si256(any, any) != 0) continue;

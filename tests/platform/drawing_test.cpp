@@ -273,7 +273,7 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
     };
     for (const auto [degrees, scaleX, scaleY, alpha] :
          {Case{17, 1, 1, 1}, Case{0, -1, 1, 1}, Case{-30, -0.6F, 0.8F, 1}, Case{200, 1.7F, 1.7F, 0.5F},
-          Case{90, 1, 1, 1}, Case{1e-7F, 1, 1, 1}}) {
+          Case{90, 1, 1, 1}, Case{1e-7F, 1, 1, 1}, Case{2.5F, 0.98F, 1.01F, 1}, Case{-1.5F, -1, 1, 0.5F}}) {
         const Transform placing = Transform::placing({47.3F, 51.6F}, degrees, scaleX, scaleY) *
                                   Transform::placing({-kSource / 2, -kSource / 2});
         const Transform toSource = placing.inverse();
