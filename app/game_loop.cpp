@@ -25,7 +25,8 @@ void GameLoop::draw(double time) {
     const SdlScreen& screen = desktop_.screen();
     const bool visible = !screen.isMinimised();
     if (visible) game_.draw(clock_.fraction(time));
-    moving_ = visible && screen.moved();
+    // A picture that the rest of the frame would only repeat is not looked at again before the next frame.
+    moving_ = visible && screen.moved() && !game_.stage().isStillUntilNextFrame();
     if (moving_) {
         clock_.keepMoving(time, screen.pictureInterval());
     } else {

@@ -34,8 +34,14 @@ void Stage::tick() {
 DrawList Stage::draw(float fraction) {
     DrawList list = drawAt(fraction);
     if (fraction > 0) {
-        if (!frameEnds_) frameEnds_.emplace(drawAt(0), drawAt(1));
-        holdSlowParts(frameEnds_->first, frameEnds_->second, list, kGlidingUnits);
+        if (!frameEnds_) {
+            DrawList start = drawAt(0);
+            DrawList end = drawAt(1);
+            const bool alike = isStillBetween(start, end, kGlidingUnits);
+            frameEnds_.emplace(FrameEnds{std::move(start), std::move(end), alike, false});
+        }
+        holdSlowParts(frameEnds_->start, frameEnds_->end, list, kGlidingUnits);
+        frameEnds_->still = frameEnds_->alike && list == frameEnds_->start;
     }
     return list;
 }

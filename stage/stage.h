@@ -47,6 +47,9 @@ public:
     /// The picture at `fraction` of the way to the next frame, in which only what moves faster than
     /// `kGlidingUnits` a frame glides between frames. Drawing changes nothing of the story.
     DrawList draw(float fraction);
+    /// Whether, since the last picture drawn between frames, nothing has changed and nothing glides: every
+    /// picture until the next frame would be that one again.
+    bool isStillUntilNextFrame() const { return frameEnds_ && frameEnds_->still; }
 
     void pointerDown(Point at);
     void pointerMove(Point at);
@@ -94,7 +97,13 @@ private:
     std::vector<ClipHandle> removed_;
     ClipHandle root_;
     /// The pictures at the start of this frame and of the next, while nothing else has changed.
-    std::optional<std::pair<DrawList, DrawList>> frameEnds_;
+    struct FrameEnds {
+        DrawList start;
+        DrawList end;
+        bool alike;  ///< Nothing in them moves enough to glide.
+        bool still;  ///< The last picture drawn between them is the first.
+    };
+    std::optional<FrameEnds> frameEnds_;
 };
 
 }  // namespace pinewood

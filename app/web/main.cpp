@@ -55,7 +55,8 @@ void turn(bool draws) {
     for (const InputEvent& event : s.web.takeInput()) s.game->handle(event);
     const double time = steadySeconds();
     for (int frames = s.clock.takeFrames(time); frames > 0; --frames) s.game->tick();
-    if (!draws) return;
+    // Until something changes, the rest of a still frame would only repeat its picture.
+    if (!draws || (s.game->stage().isStillUntilNextFrame() && !s.web.screen().isStale())) return;
     s.game->draw(s.clock.fraction(time));
     if (!std::exchange(s.pictured, true)) markFirstPicture();
 }

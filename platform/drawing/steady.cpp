@@ -67,4 +67,12 @@ void holdSlowParts(const DrawList& start, const DrawList& end, DrawList& now, fl
         });
 }
 
+bool isStillBetween(const DrawList& start, const DrawList& end, float units) {
+    if (start.size() != end.size()) return false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (!isSamePart(start[i], end[i]) || !isNearly(start[i], end[i], {}, units)) return false;
+    }
+    return true;
+}
+
 }  // namespace pinewood

@@ -14,4 +14,9 @@ void keepSteady(const DrawList& shown, DrawList& now, const Transform& toPixels,
 /// step from `start` to `end`, the pictures of the frame and of the next, as it stands in `start`.
 void holdSlowParts(const DrawList& start, const DrawList& end, DrawList& now, float units);
 
+/// Whether `start` and `end`, the pictures of a frame and of the next, hold the same parts, none of which
+/// moves `units` or fades an alpha step: then `holdSlowParts` holds every part, and all pictures between them
+/// are the first.
+bool isStillBetween(const DrawList& start, const DrawList& end, float units);
+
 }  // namespace pinewood

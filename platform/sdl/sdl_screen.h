@@ -23,6 +23,8 @@ public:
 
     /// The window has lost its picture.
     void invalidate() { stale_ = true; }
+    /// Whether the window must be drawn again whole, as it is at the next `show`.
+    bool isStale() const { return stale_; }
     bool isMinimised() const { return (SDL_GetWindowFlags(window()) & SDL_WINDOW_MINIMIZED) != 0; }
     /// Seconds between two pictures of the display.
     double pictureInterval() const;

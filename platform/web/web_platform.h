@@ -60,6 +60,7 @@ public:
     ~WebPlatform() override;
 
     Platform platform() { return {screen_, sound_, store_, modules_, *this, nullptr}; }
+    const SdlScreen& screen() const { return screen_; }
     WebModules& modules() { return modules_; }
 
     /// What the player has done since the last call.

@@ -163,6 +163,30 @@ TEST_F(Timeline, ABentTweenCurvesTowardsItsBendAndEndsAtItsGoal) {
     EXPECT_FLOAT_EQ(thing.y, 0);
 }
 
+TEST_F(Timeline, AFrameInWhichNothingGlidesIsStillUntilTheNextOrUntilTheStageIsTouched) {
+    Clip& scene = show(R"(
+        scene:
+          children:
+            - {name: still, use: square}
+            - {name: slow, use: square, keys: {1: {}, 41: {at: [20, 0], ease: linear}}}
+            - {name: sliding, use: square, keys: {1: {}, 5: {at: [40, 0], ease: linear}}}
+            - {name: bobbing, use: square, life: {bob: 8, period: 4}}
+            - {name: calm, use: square, life: {bob: 8, period: 4}, pace: frames})");
+    const std::pair<const char*, bool> parts[]{
+        {"still", true}, {"slow", true}, {"sliding", false}, {"bobbing", false}, {"calm", true}};
+    for (const auto& [shown, still] : parts) {
+        for (const auto& [part, ignored] : parts) scene[part].visible = part == shown;
+        tick(1);
+        EXPECT_FALSE(stage.isStillUntilNextFrame()) << shown << ", before it is drawn";
+        const DrawList first = stage.draw(0.25F);
+        EXPECT_EQ(stage.isStillUntilNextFrame(), still) << shown;
+        if (!still) continue;
+        EXPECT_EQ(stage.draw(0.75F), first) << shown;
+        stage.pointerMove({5, 5});
+        EXPECT_FALSE(stage.isStillUntilNextFrame()) << shown << ", after the pointer moved";
+    }
+}
+
 TEST_F(Timeline, APauseHoldsOnlyTheTweensThatHeedIt) {
     Clip& scene =
         show("scene: {children: [{name: a, use: square}, {name: b, use: square}, {name: c, use: square}]}");
