@@ -76,14 +76,17 @@ protected:
 TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
     ASSERT_TRUE(gpu_) << "there is no GPU renderer here, not even a software GL: " << SDL_GetError();
     const std::vector<std::uint8_t> font = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
-    gpu_->setFont(font);
-    Compositor compositor;
-    compositor.setFont(font);
     // Level 1 has tints, halos and captions, and levels 6 and 8 masks as well. Within a tolerance for the
     // GPU's rounding: a level of 255 on the whole, and more than an eighth in no more than a channel in a
     // thousand.
     for (const int level : {1, 6, 8}) {
         Player player(directory / std::to_string(level), 1);
+        // Both keep what they made of each picture, which dies with its player's library, and another may
+        // then be given its place in memory.
+        gpu_ = GpuDrawing::on(gl_.renderer);
+        gpu_->setFont(font);
+        Compositor compositor;
+        compositor.setFont(font);
         int moves = 0;
         WalkOptions options;
         options.beforeMove = [&](const std::string& aim) {
