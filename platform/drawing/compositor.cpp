@@ -100,10 +100,7 @@ std::vector<pixman_box32_t> Compositor::differences(Commands now) {
     const pixman_box32_t whole{0, 0, canvas_.width(), canvas_.height()};
     if (!shown_) return {whole};
     std::vector<pixman_box32_t> boxes;
-    const auto add = [&](const DrawCommand& command) {
-        const Rect reach = reachOf(command).intersected(canvas_.box);
-        if (!reach.empty()) boxes.push_back(inTiles(pixelsOf(canvas_.toPixels()(reach))));
-    };
+    const auto add = [&](const DrawCommand& command) { addReach(command, boxes); };
     const Commands before = *shown_;
     const auto compare = [&](std::size_t i, std::size_t j) {
         if (before[i] == now[j]) return;
@@ -142,6 +139,29 @@ Rect Compositor::reachOf(const DrawCommand& command) {
             return canvas_.box;
         default:
             return images_.reachOf(command);
+    }
+}
+
+/// Adds the tiles that the command reaches; a picture's only where its rows have ink, as a picture with clear
+/// corners, such as a head, would otherwise draw again all that lies in them.
+void Compositor::addReach(const DrawCommand& command, std::vector<pixman_box32_t>& boxes) {
+    const auto add = [&](const Rect& reach) {
+        const Rect inside = reach.intersected(canvas_.box);
+        if (!inside.empty()) boxes.push_back(inTiles(pixelsOf(canvas_.toPixels()(inside))));
+    };
+    if (command.kind != Kind::Picture || command.picture->opaque) return add(reachOf(command));
+    const PreparedImages::Placed placed = images_.placed(command);
+    const Image& image = *placed.image;
+    const Transform toStage = placed.transform * image.toPixels().inverse();
+    const std::vector<Image::Ink>& ink = image.ink();
+    for (std::size_t band = 0; band < ink.size(); ++band) {
+        const auto [first, last] = ink[band];
+        if (first >= last) continue;
+        // Resampling reads a pixel for up to a pixel around it.
+        const int top = static_cast<int>(band) * Image::kInkRows;
+        const int bottom = std::min(top + Image::kInkRows, image.height());
+        add(toStage(Rect{static_cast<float>(first - 1), static_cast<float>(top - 1),
+                         static_cast<float>(last - first + 2), static_cast<float>(bottom - top + 2)}));
     }
 }
 

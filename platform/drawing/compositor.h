@@ -27,6 +27,7 @@ private:
     bool hidesAll(const DrawCommand& command) const;
     std::vector<pixman_box32_t> differences(Commands now);
     Rect reachOf(const DrawCommand& command);
+    void addReach(const DrawCommand& command, std::vector<pixman_box32_t>& boxes);
     bool isOutside(const DrawCommand& command);
     void paint(Commands commands);
 

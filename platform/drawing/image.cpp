@@ -244,6 +244,24 @@ void Image::fill(const Rect& area, Colour colour, float alpha) {
     compose(PIXMAN_OP_OVER, solid(colour, alpha).get(), nullptr, *this, toPixels()(area));
 }
 
+const std::vector<Image::Ink>& Image::ink() const {
+    if (ink_) return *ink_;
+    const PixelRows all = rows();
+    ink_.emplace(static_cast<std::size_t>((all.height + kInkRows - 1) / kInkRows), Ink{all.width, 0});
+    for (int y = 0; y < all.height; ++y) {
+        const std::uint32_t* row = all.pixels + static_cast<std::ptrdiff_t>(y) * all.stride;
+        Ink& band = (*ink_)[static_cast<std::size_t>(y / kInkRows)];
+        const auto inked = [&](int x) { return opaque() || row[x] >> 24U != 0; };
+        int first = 0;
+        while (first < band.first && !inked(first)) ++first;
+        if (first == all.width) continue;
+        int last = all.width;
+        while (last > band.last && !inked(last - 1)) --last;
+        band = {std::min(band.first, first), std::max(band.last, last)};
+    }
+    return *ink_;
+}
+
 Image Image::halved() const {
     Image half((width() + 1) / 2, (height() + 1) / 2, box, opaque());
     half.draw(*this, {});

@@ -46,6 +46,16 @@ public:
     /// Takes units to this image's pixels.
     Transform toPixels() const;
 
+    /// Of a band of rows, the columns from the first that is not clear up to the last; none if `first` is not
+    /// below `last`.
+    struct Ink {
+        int first;
+        int last;
+    };
+    static constexpr int kInkRows = 8;
+    /// The ink of each band of `kInkRows` rows, from the top; worked out when first asked for.
+    const std::vector<Ink>& ink() const;
+
     /// Drawing reaches only these pixels, or all if there are none.
     void clipTo(std::span<const pixman_box32_t> boxes);
 
@@ -92,6 +102,7 @@ private:
     Handle<std::uint32_t, freePixels> framed_;
     Handle<pixman_image_t, pixman_image_unref> image_;
     std::vector<pixman_box32_t> clip_;
+    mutable std::optional<std::vector<Ink>> ink_;
 };
 
 /// The whole pixels that a box touches.

@@ -197,8 +197,25 @@ TEST_F(Drawing, APartThatGoesLeavesThePartsBetweenItAndAnotherChangeAlone) {
     }
 }
 
+TEST_F(Drawing, APartThatMovesDrawsAgainOnlyWhereItHasInk) {
+    Compositor compositor;
+    start(compositor);
+    // A small square in the middle of a picture that is mostly clear, and a still part in its clear corner.
+    DrawList list{{.transform = Transform::placing({60, 60}, 10), .picture = square(10, kRed, 20)},
+                  {.transform = Transform::placing({42, 42}), .picture = square(6, kBlack, 0)}};
+    compositor.compose(list);
+    list.front().transform = Transform::placing({61, 60}, 12);
+    const auto changes = compositor.compose(list);
+    ASSERT_FALSE(changes.empty());
+    for (const pixman_box32_t& box : changes) {
+        const bool onTheStillPart = box.x1 < 45 && box.x2 > 39 && box.y1 < 45 && box.y2 > 39;
+        EXPECT_FALSE(onTheStillPart) << box.x1 << "," << box.y1 << " to " << box.x2 << "," << box.y2;
+    }
+}
+
 TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
-    const std::array pictures{square(20, kRed), square(50, kBlack), square(kSide, {0, 90, 0, 255}, 0)};
+    const std::array pictures{square(20, kRed), square(50, kBlack), square(10, kRed, 16),
+                              square(kSide, {0, 90, 0, 255}, 0)};
     std::mt19937 random(1);
     const auto below = [&](std::size_t limit) { return random() % limit; };
     const auto anywhere = [&] { return static_cast<float>(below(2000)) / 10 - 36; };
@@ -207,7 +224,7 @@ TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
         const auto place =
             Transform::placing({anywhere(), anywhere()}, below(2) ? anywhere() : 0, scale, scale);
         const std::array<DrawCommand, 5> choices{
-            {{Kind::Picture, place, 1, pictures[below(3)]},
+            {{Kind::Picture, place, 1, pictures[below(pictures.size())]},
              {Kind::Picture, place, 0.5F, pictures[below(2)], {0, 0, 255, 128}},
              {Kind::Halo, place, 1, pictures[0], kRed},
              {Kind::Fill, place, 1, nullptr, kBlack, {0, 0, 30, 20}},
