@@ -6,6 +6,7 @@
 #include "platform/drawing/stretch.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -193,8 +194,8 @@ void Image::lay(const PixelRows& kept) {
 
 template <typename Draw>
 void Image::eachClip(const PixelBox& box, Draw draw) const {
-    const std::vector<pixman_box32_t> whole{{0, 0, width(), height()}};
-    for (const pixman_box32_t& clip : clip_.empty() ? whole : clip_) {
+    const std::array whole{pixman_box32_t{0, 0, width(), height()}};
+    for (const pixman_box32_t& clip : clip_.empty() ? std::span<const pixman_box32_t>(whole) : clip_) {
         const PixelBox part{std::max(box.x1, clip.x1), std::max(box.y1, clip.y1), std::min(box.x2, clip.x2),
                             std::min(box.y2, clip.y2)};
         if (part.x1 < part.x2 && part.y1 < part.y2) draw(part);
