@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/drawing/steady.h"
 #include "platform/sequences.h"
 
 namespace pinewood {
@@ -34,14 +33,10 @@ void Stage::tick() {
 DrawList Stage::draw(float fraction) {
     DrawList list = drawAt(fraction);
     if (fraction > 0) {
-        if (!frameEnds_) {
-            DrawList start = drawAt(0);
-            DrawList end = drawAt(1);
-            const bool alike = isStillBetween(start, end, kGlidingUnits);
-            frameEnds_.emplace(FrameEnds{std::move(start), std::move(end), alike, false});
-        }
-        holdSlowParts(frameEnds_->start, frameEnds_->end, list, kGlidingUnits);
-        frameEnds_->still = frameEnds_->alike && list == frameEnds_->start;
+        if (!frameEnds_) frameEnds_.emplace(FrameEnds{{drawAt(0), drawAt(1), kGlidingUnits}});
+        const SlowParts& slow = frameEnds_->slow;
+        slow.hold(list);
+        frameEnds_->still = slow.areAll() && list == slow.start();
     }
     return list;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing/steady.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/random.h"
@@ -98,10 +99,8 @@ private:
     ClipHandle root_;
     /// The pictures at the start of this frame and of the next, while nothing else has changed.
     struct FrameEnds {
-        DrawList start;
-        DrawList end;
-        bool alike;  ///< Nothing in them moves enough to glide.
-        bool still;  ///< The last picture drawn between them is the first.
+        SlowParts slow;
+        bool still = false;  ///< The last picture drawn between them is the first.
     };
     std::optional<FrameEnds> frameEnds_;
 };

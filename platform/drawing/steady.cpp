@@ -3,6 +3,7 @@
 #include "platform/drawing/shared_parts.h"
 
 #include <array>
+#include <utility>
 
 namespace pinewood {
 namespace {
@@ -56,23 +57,26 @@ void keepSteady(const DrawList& shown, DrawList& now, const Transform& toPixels,
     });
 }
 
-void holdSlowParts(const DrawList& start, const DrawList& end, DrawList& now, float units) {
-    if (start.size() != end.size()) return;
-    const auto same = [&](std::size_t i, std::size_t j) {
-        return isSamePart(start[i], now[j]) && isSamePart(end[i], now[j]);
-    };
-    sharedEnds(start.size(), now.size(), same)
-        .forEachPair(start.size(), now.size(), [&](std::size_t i, std::size_t j) {
-            if (isNearly(start[i], end[i], {}, units)) now[j] = start[i];
-        });
+SlowParts::SlowParts(DrawList start, DrawList end, float units)
+    : start_(std::move(start)), end_(std::move(end)) {
+    if (start_.size() != end_.size()) return;
+    slow_.resize(start_.size());
+    all_ = true;
+    for (std::size_t i = 0; i < start_.size(); ++i) {
+        slow_[i] = isNearly(start_[i], end_[i], {}, units);
+        all_ = all_ && slow_[i] && isSamePart(start_[i], end_[i]);
+    }
 }
 
-bool isStillBetween(const DrawList& start, const DrawList& end, float units) {
-    if (start.size() != end.size()) return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        if (!isSamePart(start[i], end[i]) || !isNearly(start[i], end[i], {}, units)) return false;
-    }
-    return true;
+void SlowParts::hold(DrawList& now) const {
+    if (slow_.empty()) return;
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return isSamePart(start_[i], now[j]) && isSamePart(end_[i], now[j]);
+    };
+    sharedEnds(start_.size(), now.size(), same)
+        .forEachPair(start_.size(), now.size(), [&](std::size_t i, std::size_t j) {
+            if (slow_[i]) now[j] = start_[i];
+        });
 }
 
 }  // namespace pinewood

@@ -10,13 +10,23 @@ namespace pinewood {
 void keepSteady(const DrawList& shown, DrawList& now, const Transform& toPixels, float pixels);
 
 /// A part that moves too slowly between two frames for the pictures between them to show it gliding waits for
-/// the next frame. Puts, in `now`, each command that moves less than `units` and fades less than an alpha
-/// step from `start` to `end`, the pictures of the frame and of the next, as it stands in `start`.
-void holdSlowParts(const DrawList& start, const DrawList& end, DrawList& now, float units);
+/// the next frame. Of `start` and `end`, the pictures of a frame and of the next, the slow parts are those
+/// that move less than `units` and fade less than an alpha step; which they are is worked out once a frame.
+class SlowParts {
+public:
+    SlowParts(DrawList start, DrawList end, float units);
 
-/// Whether `start` and `end`, the pictures of a frame and of the next, hold the same parts, none of which
-/// moves `units` or fades an alpha step: then `holdSlowParts` holds every part, and all pictures between them
-/// are the first.
-bool isStillBetween(const DrawList& start, const DrawList& end, float units);
+    /// Puts, in a picture between the two, each slow part as it stands at the start.
+    void hold(DrawList& now) const;
+    /// Whether both pictures hold the same parts, all slow: then every picture between them is the first.
+    bool areAll() const { return all_; }
+    const DrawList& start() const { return start_; }
+
+private:
+    DrawList start_;
+    DrawList end_;
+    std::vector<bool> slow_;  ///< Of each part of the start; none if the two hold different numbers of parts.
+    bool all_ = false;
+};
 
 }  // namespace pinewood

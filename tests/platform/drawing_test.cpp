@@ -498,12 +498,13 @@ TEST(Steadying, APartThatMovesTooSlowlyToGlideWaitsForTheNextFrame) {
     const auto shown = [&](const DrawCommand& end) {
         // The blink before the part shifts the lists' places.
         DrawList now{{.picture = &kBlink}, {.kind = DrawCommand::Kind::Fill}, between};
-        holdSlowParts({{.picture = &kPart}, start}, {{.picture = &kPart}, end}, now, 1);
+        const SlowParts slow({{.picture = &kPart}, start}, {{.picture = &kPart}, end}, 1);
+        slow.hold(now);
         EXPECT_EQ(now.front().picture, &kBlink);
-        return now.back();
+        return std::pair(now.back(), slow.areAll());
     };
-    for (const auto& [motion, end] : held) EXPECT_EQ(shown(end), start) << motion;
-    for (const auto& [motion, end] : gliding) EXPECT_EQ(shown(end), between) << motion;
+    for (const auto& [motion, end] : held) EXPECT_EQ(shown(end), std::pair(start, true)) << motion;
+    for (const auto& [motion, end] : gliding) EXPECT_EQ(shown(end), std::pair(between, false)) << motion;
 }
 
 TEST(RecentCache, ForgetsWhatWasUsedLongestAgoOnceItIsFull) {
