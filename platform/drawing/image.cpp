@@ -248,11 +248,12 @@ void Image::fill(const Rect& area, Colour colour, float alpha) {
 const std::vector<Image::Ink>& Image::ink() const {
     if (ink_) return *ink_;
     const PixelRows all = rows();
+    const bool solid = opaque();
     ink_.emplace(static_cast<std::size_t>((all.height + kInkRows - 1) / kInkRows), Ink{all.width, 0});
     for (int y = 0; y < all.height; ++y) {
         const std::uint32_t* row = all.pixels + static_cast<std::ptrdiff_t>(y) * all.stride;
         Ink& band = (*ink_)[static_cast<std::size_t>(y / kInkRows)];
-        const auto inked = [&](int x) { return opaque() || row[x] >> 24U != 0; };
+        const auto inked = [&](int x) { return solid || row[x] >> 24U != 0; };
         int first = 0;
         while (first < band.first && !inked(first)) ++first;
         if (first == all.width) continue;
