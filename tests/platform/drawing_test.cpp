@@ -81,6 +81,16 @@ protected:
         compositor.resize(pixels, pixels, {0, 0, kSide, kSide});
     }
 
+    /// That something was drawn again, and nothing of the pixels of `still`.
+    static void expectLeftAlone(const std::vector<pixman_box32_t>& changes, const PixelBox& still) {
+        ASSERT_FALSE(changes.empty());
+        for (const pixman_box32_t& box : changes) {
+            const bool onIt =
+                box.x1 < still.x2 && box.x2 > still.x1 && box.y1 < still.y2 && box.y2 > still.y1;
+            EXPECT_FALSE(onIt) << box.x1 << "," << box.y1 << " to " << box.x2 << "," << box.y2;
+        }
+    }
+
     std::vector<std::uint32_t> drawn(const DrawList& list) const {
         Compositor compositor;
         start(compositor);
@@ -189,12 +199,7 @@ TEST_F(Drawing, APartThatGoesLeavesThePartsBetweenItAndAnotherChangeAlone) {
     compositor.compose(list);
     list.erase(list.begin());
     list.back().transform.tx += 1;
-    const auto changes = compositor.compose(list);
-    ASSERT_FALSE(changes.empty());
-    for (const pixman_box32_t& box : changes) {
-        const bool onTheStillPart = box.x1 < 74 && box.x2 > 54 && box.y1 < 74 && box.y2 > 54;
-        EXPECT_FALSE(onTheStillPart) << box.x1 << "," << box.y1 << " to " << box.x2 << "," << box.y2;
-    }
+    expectLeftAlone(compositor.compose(list), {54, 54, 74, 74});
 }
 
 TEST_F(Drawing, APartThatMovesDrawsAgainOnlyWhereItHasInk) {
@@ -205,12 +210,7 @@ TEST_F(Drawing, APartThatMovesDrawsAgainOnlyWhereItHasInk) {
                   {.transform = Transform::placing({42, 42}), .picture = square(6, kBlack, 0)}};
     compositor.compose(list);
     list.front().transform = Transform::placing({61, 60}, 12);
-    const auto changes = compositor.compose(list);
-    ASSERT_FALSE(changes.empty());
-    for (const pixman_box32_t& box : changes) {
-        const bool onTheStillPart = box.x1 < 45 && box.x2 > 39 && box.y1 < 45 && box.y2 > 39;
-        EXPECT_FALSE(onTheStillPart) << box.x1 << "," << box.y1 << " to " << box.x2 << "," << box.y2;
-    }
+    expectLeftAlone(compositor.compose(list), {39, 39, 45, 45});
 }
 
 TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
