@@ -230,6 +230,14 @@ void Image::draw(const Image& source, const Transform& placing, float alpha) {
                     {toSource.a, toSource.d, toSource.tx, toSource.ty}, shareOf(alpha), parts);
         return;
     }
+    // What covers all it lies on is copied, as laying it over would come to the same.
+    if (source.opaque() && alpha >= 1 && isPlainCopy(toSource)) {
+        PixelRows copied = from;
+        copied.x = -static_cast<int>(unrounded(toSource.tx));
+        copied.y = -static_cast<int>(unrounded(toSource.ty));
+        return eachClip({copied.x, copied.y, copied.x + copied.width, copied.y + copied.height},
+                        [&](const PixelBox& part) { copyOver(rows(), copied, part); });
+    }
     aim(source, placing);
     const Solid veil = alpha < 1 ? solid(kWhite, alpha) : nullptr;
     compose(PIXMAN_OP_OVER, source.pixman(), veil.get(), *this, (toPixels() * placing)(source.box));

@@ -358,6 +358,18 @@ void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source
     }
 }
 
+void copyOver(const PixelRows& target, const PixelRows& source, PixelBox box) {
+    box = within(within(box, target), source);
+    if (box.x1 >= box.x2) return;
+    const auto bytes = static_cast<std::size_t>(box.x2 - box.x1) * 4;
+    for (int y = box.y1; y < box.y2; ++y) {
+        std::memcpy(
+            target.pixels + static_cast<std::ptrdiff_t>(y - target.y) * target.stride + (box.x1 - target.x),
+            source.pixels + static_cast<std::ptrdiff_t>(y - source.y) * source.stride + (box.x1 - source.x),
+            bytes);
+    }
+}
+
 void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& given,
                   const Transform& toSource, std::uint32_t alpha, PixelBox box) {
     box = within(box, target);

@@ -39,6 +39,9 @@ void resampleOver(const PixelRows& target, bool opaqueTarget, const PixelRows& s
 /// pixels as `resampleOver` would have laid there itself. Both count from where they lie.
 void layOver(const PixelRows& target, bool opaqueTarget, const PixelRows& source, PixelBox box);
 
+/// Copies the pixels of `source` within `box` onto `target`. Both count from where they lie.
+void copyOver(const PixelRows& target, const PixelRows& source, PixelBox box);
+
 /// Whether the CPU lays eight resampled pixels at a time, to the same pixels as two at a time.
 bool hasWideResampling();
 /// Whether it does so where it can, as it does unless told otherwise.

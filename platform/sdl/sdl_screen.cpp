@@ -117,17 +117,23 @@ void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
     const float across = static_cast<float>(surface_->w) / static_cast<float>(canvas.width());
     const float down = static_cast<float>(surface_->h) / static_cast<float>(canvas.height());
     const int margin = direct ? 0 : 1;
-    std::vector<pixman_box32_t> boxes;
-    std::vector<SDL_Rect> rects;
+    std::vector<pixman_box32_t> grown;
     for (const auto& [x1, y1, x2, y2] : changes) {
-        const pixman_box32_t box{
-            std::max(0, static_cast<int>(std::floor(static_cast<float>(x1) * across)) - margin),
-            std::max(0, static_cast<int>(std::floor(static_cast<float>(y1) * down)) - margin),
-            std::min(surface_->w, static_cast<int>(std::ceil(static_cast<float>(x2) * across)) + margin),
-            std::min(surface_->h, static_cast<int>(std::ceil(static_cast<float>(y2) * down)) + margin)};
-        boxes.push_back(box);
-        rects.push_back({box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1});
+        grown.push_back(
+            {std::max(0, static_cast<int>(std::floor(static_cast<float>(x1) * across)) - margin),
+             std::max(0, static_cast<int>(std::floor(static_cast<float>(y1) * down)) - margin),
+             std::min(surface_->w, static_cast<int>(std::ceil(static_cast<float>(x2) * across)) + margin),
+             std::min(surface_->h, static_cast<int>(std::ceil(static_cast<float>(y2) * down)) + margin)});
     }
+    // Grown, neighbouring changes overlap, which would be stretched and sent twice.
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, grown.data(), static_cast<int>(grown.size()));
+    int count = 0;
+    const pixman_box32_t* first = pixman_region32_rectangles(&region, &count);
+    const std::vector<pixman_box32_t> boxes(first, first + count);
+    pixman_region32_fini(&region);
+    std::vector<SDL_Rect> rects;
+    for (const auto& [x1, y1, x2, y2] : boxes) rects.push_back({x1, y1, x2 - x1, y2 - y1});
     if (windowPixels_ && !direct) {
         windowPixels_->clipTo(boxes);
         windowPixels_->draw(canvas, {});

@@ -80,6 +80,37 @@ TEST_F(Desktop, TheWindowShowsTheSamePixelsAsAShot) {
     EXPECT_THROW(headless.savePng(directory / "nowhere" / "shot.png"), std::runtime_error);
 }
 
+TEST_F(Desktop, AStretchedWindowDrawnWhereItChangedIsTheSameAsDrawnWhole) {
+    SDL_Window* const shown = desktop->screen().window();
+    Screen& screen = desktop->platform().screen;
+    SDL_SetWindowSize(shown, 1920, 1080);
+    const auto windowPixels = [&] {
+        const SDL_Surface& surface = *SDL_GetWindowSurface(shown);
+        const auto* first = static_cast<const std::uint8_t*>(surface.pixels);
+        return std::vector<std::uint8_t>(first,
+                                         first + static_cast<std::ptrdiff_t>(surface.pitch) * surface.h);
+    };
+    const auto fill = [](float x, float y, Colour colour) {
+        return DrawCommand{.kind = DrawCommand::Kind::Fill, .colour = colour, .box = {x, y, 36, 24}};
+    };
+    // Changes side by side and one above the other, whose stretched edges meet. They end where the canvas's
+    // changes do, which the stretch by 1.2 and 1.125 puts on whole pixels of the window, so that the pixel
+    // just outside reads what has changed.
+    DrawList list{fill(100, 200, {200, 90, 10, 180}), fill(140, 200, {20, 90, 210, 255}),
+                  fill(100, 224, {20, 190, 10, 128})};
+    inputFrom({window(SDL_WINDOWEVENT_EXPOSED)});
+    screen.show(list);
+    list[0].box.x += 4;
+    list[1].box.y -= 4;
+    list[2].colour.a = 255;
+    screen.show(list);
+    const std::vector<std::uint8_t> patched = windowPixels();
+    inputFrom({window(SDL_WINDOWEVENT_EXPOSED)});
+    screen.show(list);
+    EXPECT_EQ(SDL_GetWindowSurface(shown)->w, 1920);
+    EXPECT_TRUE(patched == windowPixels());
+}
+
 TEST(Addresses, OnlyPagesAndMailMayBeOpened) {
     for (const char* good : {"http://example.org", "https://example.org/?a=b&c", "mailto:a@example.org"})
         EXPECT_TRUE(mayBeOpened(good)) << good;

@@ -213,6 +213,30 @@ TEST_F(Drawing, APartThatMovesDrawsAgainOnlyWhereItHasInk) {
     expectLeftAlone(compositor.compose(list), {39, 39, 45, 45});
 }
 
+TEST_F(Drawing, AnOpaquePartOnWholePixelsLiesExactlyThereEvenAcrossTheEdge) {
+    const Picture* red = square(20, kRed, 0);
+    for (const Point at : {Point{40, 30}, Point{-5, 60}, Point{120, 125}}) {
+        Compositor compositor;
+        start(compositor);
+        DrawList list{{Kind::Picture, Transform::placing(at), 1, red}};
+        compositor.compose(list);
+        // Something that comes and goes over its corner has it drawn again there alone.
+        list.push_back({Kind::Fill, Transform::placing(at), 1, nullptr, kBlack, {0, 0, 4, 4}});
+        compositor.compose(list);
+        list.pop_back();
+        compositor.compose(list);
+        const std::vector<std::uint32_t> pixels = pixelsOf(compositor);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool inside = std::abs(static_cast<float>(x) + 0.5F - at.x) < 10 &&
+                                    std::abs(static_cast<float>(y) + 0.5F - at.y) < 10;
+                ASSERT_EQ(pixels[y * kSide + x], inside ? 0xff0000U : kRgb)
+                    << "at " << at.x << ", " << at.y << ": pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, RedrawingTheChangesGivesTheSamePixelsAsDrawingAll) {
     const std::array pictures{square(20, kRed), square(50, kBlack), square(10, kRed, 16),
                               square(kSide, {0, 90, 0, 255}, 0)};
