@@ -118,6 +118,7 @@ void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
     const float down = static_cast<float>(surface_->h) / static_cast<float>(canvas.height());
     const int margin = direct ? 0 : 1;
     std::vector<pixman_box32_t> grown;
+    grown.reserve(changes.size());
     for (const auto& [x1, y1, x2, y2] : changes) {
         grown.push_back(
             {std::max(0, static_cast<int>(std::floor(static_cast<float>(x1) * across)) - margin),
@@ -133,6 +134,7 @@ void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
     const std::vector<pixman_box32_t> boxes(first, first + count);
     pixman_region32_fini(&region);
     std::vector<SDL_Rect> rects;
+    rects.reserve(boxes.size());
     for (const auto& [x1, y1, x2, y2] : boxes) rects.push_back({x1, y1, x2 - x1, y2 - y1});
     if (windowPixels_ && !direct) {
         windowPixels_->clipTo(boxes);
