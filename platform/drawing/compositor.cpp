@@ -57,14 +57,7 @@ std::vector<pixman_box32_t> Compositor::compose(const DrawList& list) {
     const std::vector<pixman_box32_t> boxes = differences(commands);
     if (boxes.empty()) return {};
 
-    pixman_region32_t changed;
-    pixman_region32_init_rects(&changed, boxes.data(), static_cast<int>(boxes.size()));
-    pixman_region32_intersect_rect(&changed, &changed, 0, 0, static_cast<unsigned>(canvas_.width()),
-                                   static_cast<unsigned>(canvas_.height()));
-    int count = 0;
-    const pixman_box32_t* first = pixman_region32_rectangles(&changed, &count);
-    std::vector<pixman_box32_t> changes(first, first + count);
-    pixman_region32_fini(&changed);
+    std::vector<pixman_box32_t> changes = merged(boxes, canvas_.width(), canvas_.height());
     if (changes.empty()) return {};
     canvas_.clipTo(changes);
 

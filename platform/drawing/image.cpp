@@ -99,6 +99,18 @@ pixman_box32_t pixelsOf(const Rect& box) {
             static_cast<int>(std::ceil(box.bottom() - kRounding))};
 }
 
+std::vector<pixman_box32_t> merged(std::span<const pixman_box32_t> boxes, int width, int height) {
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+    pixman_region32_intersect_rect(&region, &region, 0, 0, static_cast<unsigned>(width),
+                                   static_cast<unsigned>(height));
+    int count = 0;
+    const pixman_box32_t* first = pixman_region32_rectangles(&region, &count);
+    std::vector<pixman_box32_t> result(first, first + count);
+    pixman_region32_fini(&region);
+    return result;
+}
+
 Image::Image(int width, int height, const Rect& box, bool opaque) : box(box) {
     width = std::max(1, width);
     height = std::max(1, height);

@@ -108,4 +108,7 @@ private:
 /// The whole pixels that a box touches.
 pixman_box32_t pixelsOf(const Rect& box);
 
+/// What the boxes cover of `width` by `height` pixels, as boxes that do not overlap.
+std::vector<pixman_box32_t> merged(std::span<const pixman_box32_t> boxes, int width, int height);
+
 }  // namespace pinewood

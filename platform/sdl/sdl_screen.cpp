@@ -120,19 +120,13 @@ void SdlScreen::present(const std::vector<pixman_box32_t>& changes) {
     std::vector<pixman_box32_t> grown;
     grown.reserve(changes.size());
     for (const auto& [x1, y1, x2, y2] : changes) {
-        grown.push_back(
-            {std::max(0, static_cast<int>(std::floor(static_cast<float>(x1) * across)) - margin),
-             std::max(0, static_cast<int>(std::floor(static_cast<float>(y1) * down)) - margin),
-             std::min(surface_->w, static_cast<int>(std::ceil(static_cast<float>(x2) * across)) + margin),
-             std::min(surface_->h, static_cast<int>(std::ceil(static_cast<float>(y2) * down)) + margin)});
+        grown.push_back({static_cast<int>(std::floor(static_cast<float>(x1) * across)) - margin,
+                         static_cast<int>(std::floor(static_cast<float>(y1) * down)) - margin,
+                         static_cast<int>(std::ceil(static_cast<float>(x2) * across)) + margin,
+                         static_cast<int>(std::ceil(static_cast<float>(y2) * down)) + margin});
     }
     // Grown, neighbouring changes overlap, which would be stretched and sent twice.
-    pixman_region32_t region;
-    pixman_region32_init_rects(&region, grown.data(), static_cast<int>(grown.size()));
-    int count = 0;
-    const pixman_box32_t* first = pixman_region32_rectangles(&region, &count);
-    const std::vector<pixman_box32_t> boxes(first, first + count);
-    pixman_region32_fini(&region);
+    const std::vector<pixman_box32_t> boxes = merged(grown, surface_->w, surface_->h);
     std::vector<SDL_Rect> rects;
     rects.reserve(boxes.size());
     for (const auto& [x1, y1, x2, y2] : boxes) rects.push_back({x1, y1, x2 - x1, y2 - y1});
