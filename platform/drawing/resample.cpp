@@ -84,6 +84,21 @@ struct Walk {
     std::int32_t v(int x) const { return static_cast<std::int32_t>(v0 + x * dv); }
 };
 
+/// Asks for the source pixels that the target's rows below will read around the points `first` and `last` of
+/// a walk, which lie inside the source. A turned part is read across its rows, a few pixels from each, which
+/// the CPU does not foresee by itself, so that without asking ahead each new row waits on memory. Always
+/// inlined, as a compiler may take a call that only asks for memory for one that does nothing, and drop it.
+[[gnu::always_inline]] inline void readAhead(const PixelRows& source, const Walk& walk, int first, int last) {
+#if defined(__GNUC__)
+    constexpr int kRowsAhead = 3;
+    for (const int x : {first, last}) {
+        const int row = std::min((walk.v(x) >> kFixedBits) + kRowsAhead, source.height - 1);
+        __builtin_prefetch(source.pixels + static_cast<std::ptrdiff_t>(row) * source.stride +
+                           (walk.u(x) >> kFixedBits));
+    }
+#endif
+}
+
 /// Lays pixels from `from` on, two at a time, up to `to` at most, where all four source pixels around every
 /// point lie inside the source; gives where it stopped. The arithmetic is the sampler's, so that the pixels
 /// come out the same.
@@ -127,6 +142,7 @@ int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
     };
     int x = from;
     for (; x + 2 <= to; x += 2) {
+        if ((x - from) % 8 == 0) readAhead(source, walk, x, std::min(x + 7, to - 1));
         const Around left = around(x);
         const Around right = around(x + 1);
         // Clear all round, as much of a part's box is, they are left as they are.
@@ -224,6 +240,7 @@ PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const Pi
     const __m256i stepV = _mm256_slli_epi32(dv, 3);
     int x = from;
     for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        readAhead(source, walk, x, x + 7);
         const auto [upperLeft, upperRight, lowerLeft, lowerRight] = aroundEight(source, walk, x, u, v);
         const __m256i any =
             _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
