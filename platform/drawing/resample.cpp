@@ -202,19 +202,32 @@ PINEWOOD_WIDE_INLINE AroundEight aroundEight(const PixelRows& source, const Walk
                                              __m256i v) {
     const std::uint32_t* const upper = source.pixels;
     const std::ptrdiff_t stride = source.stride;
-    // A nearly upright part has its eight points in one row, within nine pixels, which two loads a row give.
-    const std::int32_t row = walk.v(x) >> kFixedBits;
+    // A nearly upright part has its eight points in two rows at most, within nine pixels: then the rows are
+    // loaded a run at a time, shuffled into place, and picked for each point.
+    const std::int32_t startRow = walk.v(x) >> kFixedBits;
+    const std::int32_t endRow = walk.v(x + 7) >> kFixedBits;
+    const std::int32_t top = std::min(startRow, endRow);
     const std::int32_t first = walk.u(x) >> kFixedBits;
     const std::int32_t last = walk.u(x + 7) >> kFixedBits;
     const std::int32_t left = std::min(first, last);
-    if (row == walk.v(x + 7) >> kFixedBits && std::max(first, last) - left <= 7 && left + 9 <= source.width) {
+    if (std::max(startRow, endRow) - top <= 1 && std::max(first, last) - left <= 7 &&
+        left + 9 <= source.width) {
         const __m256i lanes = _mm256_sub_epi32(_mm256_srai_epi32(u, kFixedBits), _mm256_set1_epi32(left));
-        const std::uint32_t* const run = upper + row * stride + left;
+        const __m256i below = _mm256_cmpgt_epi32(_mm256_srai_epi32(v, kFixedBits), _mm256_set1_epi32(top));
+        const std::uint32_t* const run = upper + top * stride + left;
+        // The row under both only matters where the points lie in two rows, and only then lies in the source.
+        const std::uint32_t* const third = startRow == endRow ? run + stride : run + 2 * stride;
         const auto picked = [lanes](const std::uint32_t* from) PINEWOOD_WIDE_LAMBDA {
             return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)),
                                                lanes);
         };
-        return {picked(run), picked(run + 1), picked(run + stride), picked(run + stride + 1)};
+        const auto inRows = [below](__m256i upperRow, __m256i lowerRow) PINEWOOD_WIDE_LAMBDA {
+            return _mm256_blendv_epi8(upperRow, lowerRow, below);
+        };
+        const __m256i second = picked(run + stride);
+        const __m256i secondRight = picked(run + stride + 1);
+        return {inRows(picked(run), second), inRows(picked(run + 1), secondRight),
+                inRows(second, picked(third)), inRows(secondRight, picked(third + 1))};
     }
     const __m256i at = _mm256_add_epi32(
         _mm256_mullo_epi32(_mm256_srai_epi32(v, kFixedBits), _mm256_set1_epi32(source.stride)),
