@@ -84,20 +84,22 @@ struct Walk {
     std::int32_t v(int x) const { return static_cast<std::int32_t>(v0 + x * dv); }
 };
 
+#if defined(__SSE2__)
 /// Asks for the source pixels that the target's rows below will read around the points `first` and `last` of
 /// a walk, which lie inside the source. A turned part is read across its rows, a few pixels from each, which
 /// the CPU does not foresee by itself, so that without asking ahead each new row waits on memory. Always
 /// inlined, as a compiler may take a call that only asks for memory for one that does nothing, and drop it.
 [[gnu::always_inline]] inline void readAhead(const PixelRows& source, const Walk& walk, int first, int last) {
-#if defined(__GNUC__)
     constexpr int kRowsAhead = 3;
     for (const int x : {first, last}) {
         const int row = std::min((walk.v(x) >> kFixedBits) + kRowsAhead, source.height - 1);
-        __builtin_prefetch(source.pixels + static_cast<std::ptrdiff_t>(row) * source.stride +
-                           (walk.u(x) >> kFixedBits));
+        _mm_prefetch(
+            reinterpret_cast<const char*>(source.pixels + static_cast<std::ptrdiff_t>(row) * source.stride +
+                                          (walk.u(x) >> kFixedBits)),
+            _MM_HINT_T0);
     }
-#endif
 }
+#endif
 
 /// Lays pixels from `from` on, two at a time, up to `to` at most, where all four source pixels around every
 /// point lie inside the source; gives where it stopped. The arithmetic is the sampler's, so that the pixels
