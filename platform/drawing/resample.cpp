@@ -85,19 +85,16 @@ struct Walk {
 };
 
 #if defined(__SSE2__)
-/// Asks for the source pixels that the target's rows below will read around the points `first` and `last` of
-/// a walk, which lie inside the source. A turned part is read across its rows, a few pixels from each, which
+/// Asks for the source pixels that the target's rows below will read around the point at `column` and `row`,
+/// which lies inside the source. A turned part is read across its rows, a few pixels from each, which
 /// the CPU does not foresee by itself, so that without asking ahead each new row waits on memory. Always
 /// inlined, as a compiler may take a call that only asks for memory for one that does nothing, and drop it.
-[[gnu::always_inline]] inline void readAhead(const PixelRows& source, const Walk& walk, int first, int last) {
+[[gnu::always_inline]] inline void readAhead(const PixelRows& source, int column, int row) {
     constexpr int kRowsAhead = 3;
-    for (const int x : {first, last}) {
-        const int row = std::min((walk.v(x) >> kFixedBits) + kRowsAhead, source.height - 1);
-        _mm_prefetch(
-            reinterpret_cast<const char*>(source.pixels + static_cast<std::ptrdiff_t>(row) * source.stride +
-                                          (walk.u(x) >> kFixedBits)),
-            _MM_HINT_T0);
-    }
+    const int ahead = std::min(row + kRowsAhead, source.height - 1);
+    _mm_prefetch(reinterpret_cast<const char*>(source.pixels +
+                                               static_cast<std::ptrdiff_t>(ahead) * source.stride + column),
+                 _MM_HINT_T0);
 }
 #endif
 
@@ -144,7 +141,10 @@ int laySpan([[maybe_unused]] std::uint32_t* out, [[maybe_unused]] std::uint32_t 
     };
     int x = from;
     for (; x + 2 <= to; x += 2) {
-        if ((x - from) % 8 == 0) readAhead(source, walk, x, std::min(x + 7, to - 1));
+        if ((x - from) % 8 == 0) {
+            for (const int point : {x, std::min(x + 7, to - 1)})
+                readAhead(source, walk.u(point) >> kFixedBits, walk.v(point) >> kFixedBits);
+        }
         const Around left = around(x);
         const Around right = around(x + 1);
         // Clear all round, as much of a part's box is, they are left as they are.
@@ -199,23 +199,33 @@ struct AroundEight {
     __m256i lowerRight;
 };
 
-/// The pixels around the eight points of a walk from `x` on, which lie at `u` and `v`.
-PINEWOOD_WIDE_INLINE AroundEight aroundEight(const PixelRows& source, const Walk& walk, int x, __m256i u,
-                                             __m256i v) {
+/// Of eight points on a line, in whole source pixels, the first's and the last's, which lie furthest apart.
+struct Ends {
+    std::int32_t startColumn;
+    std::int32_t endColumn;
+    std::int32_t startRow;
+    std::int32_t endRow;
+};
+
+PINEWOOD_WIDE_INLINE Ends endsOf(__m256i columns, __m256i rows) {
+    return {_mm256_cvtsi256_si32(columns), _mm256_extract_epi32(columns, 7), _mm256_cvtsi256_si32(rows),
+            _mm256_extract_epi32(rows, 7)};
+}
+
+/// The pixels around eight points on a line, at `columns` and `rows` of the source, whose ends are `ends`.
+PINEWOOD_WIDE_INLINE AroundEight aroundEight(const PixelRows& source, __m256i columns, __m256i rows,
+                                             const Ends& ends) {
     const std::uint32_t* const upper = source.pixels;
     const std::ptrdiff_t stride = source.stride;
     // A nearly upright part has its eight points in two rows at most, within nine pixels: then the rows are
     // loaded a run at a time, shuffled into place, and picked for each point.
-    const std::int32_t startRow = walk.v(x) >> kFixedBits;
-    const std::int32_t endRow = walk.v(x + 7) >> kFixedBits;
+    const auto [startColumn, endColumn, startRow, endRow] = ends;
     const std::int32_t top = std::min(startRow, endRow);
-    const std::int32_t first = walk.u(x) >> kFixedBits;
-    const std::int32_t last = walk.u(x + 7) >> kFixedBits;
-    const std::int32_t left = std::min(first, last);
-    if (std::max(startRow, endRow) - top <= 1 && std::max(first, last) - left <= 7 &&
+    const std::int32_t left = std::min(startColumn, endColumn);
+    if (std::max(startRow, endRow) - top <= 1 && std::max(startColumn, endColumn) - left <= 7 &&
         left + 9 <= source.width) {
-        const __m256i lanes = _mm256_sub_epi32(_mm256_srai_epi32(u, kFixedBits), _mm256_set1_epi32(left));
-        const __m256i below = _mm256_cmpgt_epi32(_mm256_srai_epi32(v, kFixedBits), _mm256_set1_epi32(top));
+        const __m256i lanes = _mm256_sub_epi32(columns, _mm256_set1_epi32(left));
+        const __m256i below = _mm256_cmpgt_epi32(rows, _mm256_set1_epi32(top));
         const std::uint32_t* const run = upper + top * stride + left;
         // The row under both only matters where the points lie in two rows, and only then lies in the source.
         const std::uint32_t* const third = startRow == endRow ? run + stride : run + 2 * stride;
@@ -231,9 +241,7 @@ PINEWOOD_WIDE_INLINE AroundEight aroundEight(const PixelRows& source, const Walk
         return {inRows(picked(run), second), inRows(picked(run + 1), secondRight),
                 inRows(second, picked(third)), inRows(secondRight, picked(third + 1))};
     }
-    const __m256i at = _mm256_add_epi32(
-        _mm256_mullo_epi32(_mm256_srai_epi32(v, kFixedBits), _mm256_set1_epi32(source.stride)),
-        _mm256_srai_epi32(u, kFixedBits));
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(rows, _mm256_set1_epi32(source.stride)), columns);
     const auto [upperLeft, upperRight] = pairsAt(upper, at);
     const auto [lowerLeft, lowerRight] = pairsAt(upper + stride, at);
     return {upperLeft, upperRight, lowerLeft, lowerRight};
@@ -255,8 +263,12 @@ PINEWOOD_WIDE int laySpanWide(std::uint32_t* out, std::uint32_t filled, const Pi
     const __m256i stepV = _mm256_slli_epi32(dv, 3);
     int x = from;
     for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-        readAhead(source, walk, x, x + 7);
-        const auto [upperLeft, upperRight, lowerLeft, lowerRight] = aroundEight(source, walk, x, u, v);
+        const __m256i columns = _mm256_srai_epi32(u, kFixedBits);
+        const __m256i rows = _mm256_srai_epi32(v, kFixedBits);
+        const Ends ends = endsOf(columns, rows);
+        readAhead(source, ends.startColumn, ends.startRow);
+        readAhead(source, ends.endColumn, ends.endRow);
+        const auto [upperLeft, upperRight, lowerLeft, lowerRight] = aroundEight(source, columns, rows, ends);
         const __m256i any =
             _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
         if (_mm256_testz_si256(any, any) != 0) continue;
