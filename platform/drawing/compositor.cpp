@@ -57,7 +57,7 @@ std::vector<pixman_box32_t> Compositor::compose(const DrawList& list) {
     const std::vector<pixman_box32_t> boxes = differences(commands);
     if (boxes.empty()) return {};
 
-    std::vector<pixman_box32_t> changes = merged(boxes, canvas_.width(), canvas_.height());
+    std::vector<pixman_box32_t> changes = mergedTiles(boxes, canvas_.width(), canvas_.height(), kTile);
     if (changes.empty()) return {};
     canvas_.clipTo(changes);
 

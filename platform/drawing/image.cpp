@@ -111,6 +111,62 @@ std::vector<pixman_box32_t> merged(std::span<const pixman_box32_t> boxes, int wi
     return result;
 }
 
+std::vector<pixman_box32_t> mergedTiles(std::span<const pixman_box32_t> boxes, int width, int height,
+                                        int tile) {
+    const int columns = (width + tile - 1) / tile;
+    const int rows = (height + tile - 1) / tile;
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const auto at = [&](int row) { return marked.begin() + static_cast<std::ptrdiff_t>(row) * columns; };
+    // Each row is only looked at from the first tile marked on it to the last.
+    struct Span {
+        int left;
+        int right;
+    };
+    std::vector<Span> spans(static_cast<std::size_t>(rows), {columns, 0});
+    for (const auto& [x1, y1, x2, y2] : boxes) {
+        const int left = std::max(x1, 0) / tile;
+        const int right = std::min((x2 + tile - 1) / tile, columns);
+        const int top = std::max(y1, 0) / tile;
+        const int bottom = std::min((y2 + tile - 1) / tile, rows);
+        if (left >= right) continue;
+        for (int row = top; row < bottom; ++row) {
+            std::fill(at(row) + left, at(row) + right, 1);
+            Span& span = spans[static_cast<std::size_t>(row)];
+            span = {std::min(span.left, left), std::max(span.right, right)};
+        }
+    }
+    // A row of tiles with the same runs as the one above widens that band, as the region's bands are joined.
+    std::vector<pixman_box32_t> result;
+    std::size_t band = 0;
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t start = result.size();
+        const auto [left, right] = spans[static_cast<std::size_t>(row)];
+        const auto end = at(row) + right;
+        for (auto run = at(row) + std::min(left, right); run != end;) {
+            const auto after = std::find(run, end, 0);
+            result.push_back({static_cast<int>(run - at(row)) * tile, row * tile,
+                              std::min(static_cast<int>(after - at(row)) * tile, width),
+                              std::min((row + 1) * tile, height)});
+            run = std::find(after, end, 1);
+        }
+        const std::size_t size = result.size() - start;
+        const bool same = size > 0 && start - band == size && result[band].y2 == row * tile &&
+                          std::equal(result.begin() + static_cast<std::ptrdiff_t>(band),
+                                     result.begin() + static_cast<std::ptrdiff_t>(start),
+                                     result.begin() + static_cast<std::ptrdiff_t>(start),
+                                     [](const auto& above, const auto& below) {
+                                         return above.x1 == below.x1 && above.x2 == below.x2;
+                                     });
+        if (same) {
+            for (std::size_t i = band; i < start; ++i) result[i].y2 = result[start].y2;
+            result.resize(start);
+        } else if (size > 0) {
+            band = start;
+        }
+    }
+    return result;
+}
+
 Image::Image(int width, int height, const Rect& box, bool opaque) : box(box) {
     width = std::max(1, width);
     height = std::max(1, height);

@@ -110,5 +110,9 @@ pixman_box32_t pixelsOf(const Rect& box);
 
 /// What the boxes cover of `width` by `height` pixels, as boxes that do not overlap.
 std::vector<pixman_box32_t> merged(std::span<const pixman_box32_t> boxes, int width, int height);
+/// As `merged`, to the same boxes, for boxes whose edges lie on a grid of `tile` pixels; found by marking the
+/// tiles, which costs far less than sorting and joining many boxes.
+std::vector<pixman_box32_t> mergedTiles(std::span<const pixman_box32_t> boxes, int width, int height,
+                                        int tile);
 
 }  // namespace pinewood

@@ -354,6 +354,36 @@ TEST(Resampling, TurnedAndMirroredPartsComeOutAsTheGeneralPathDrawsThem) {
     }
 }
 
+TEST(Merging, BoxesOnTilesComeOutAsTheGeneralMerging) {
+    constexpr int kTile = 8;
+    const auto listed = [](const std::vector<pixman_box32_t>& boxes) {
+        std::vector<std::array<int, 4>> list;
+        list.reserve(boxes.size());
+        for (const auto& [x1, y1, x2, y2] : boxes) list.push_back({x1, y1, x2, y2});
+        return list;
+    };
+    std::mt19937 random(11);
+    // On a canvas that is whole tiles and on one that ends inside them; boxes that reach past it, lie outside
+    // or are empty, and many that meet, overlap or stand above each other with the same sides.
+    for (const auto& [width, height] : {std::pair{160, 96}, std::pair{83, 61}}) {
+        const auto along = [&](int size) {
+            return kTile * std::uniform_int_distribution(-2, size / kTile + 2)(random);
+        };
+        for (int round = 0; round < 300; ++round) {
+            std::vector<pixman_box32_t> boxes(std::uniform_int_distribution(0, 30)(random));
+            for (auto& box : boxes) {
+                box.x1 = along(width);
+                box.y1 = along(height);
+                box.x2 = box.x1 + kTile * std::uniform_int_distribution(0, 6)(random);
+                box.y2 = box.y1 + kTile * std::uniform_int_distribution(0, 3)(random);
+            }
+            if (round % 3 == 0 && !boxes.empty()) boxes.push_back({0, 0, width, height});
+            ASSERT_EQ(listed(mergedTiles(boxes, width, height, kTile)), listed(merged(boxes, width, height)))
+                << width << " by " << height << ", round " << round;
+        }
+    }
+}
+
 TEST(Resampling, APictureWithAClearFrameComesOutAsOneWithout) {
     // Coloured up to its edges, where the frame matters.
     constexpr int kWidth = 24;
