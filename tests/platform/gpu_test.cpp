@@ -36,6 +36,10 @@ Difference between(const std::uint32_t* first, const std::uint32_t* second, std:
 struct Gl {
     Gl() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A GL on the CPU draws on threads of its own, which outlive the tests; the leak check at the end of
+        // the run then stops them halfway through and at times fails. Drawn on the test's own thread, the
+        // pictures are the same.
+        setenv("LP_NUM_THREADS", "0", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
         if (window)
