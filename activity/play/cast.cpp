@@ -73,8 +73,8 @@ void Cast::gaze(std::span<const Gaze> table, std::string_view request) const {
     }
 }
 
-void Cast::beginWaiting(Who who) {
-    member(who).impatience.begin();
+void Cast::beginWaiting(Who who, std::string_view restingAs) {
+    member(who).impatience.begin(restingAs);
 }
 
 void Cast::endWaiting() {

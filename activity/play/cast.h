@@ -77,8 +77,8 @@ public:
     Bubble& bubble(Who who) { return bubbles_.at(member(who).bubble); }
     const Role& role(Who who) const { return member(who).role; }
 
-    /// That person waits for the player, and grows impatient.
-    void beginWaiting(Who who);
+    /// That person waits for the player, and grows impatient; in the pose `restingAs`, as from rest.
+    void beginWaiting(Who who, std::string_view restingAs = {});
     bool waiting(Who who) const { return member(who).impatience.active(); }
     /// Whoever waited is at rest again, and silent.
     void endWaiting();

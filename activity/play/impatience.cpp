@@ -11,9 +11,11 @@ bool fits(std::string_view from, std::string_view pose) {
 
 }  // namespace
 
-bool climb(PlayStep& step, Clip& character, Ladder ladder) {
-    const auto rung =
-        seq::findIf(ladder, [&](const Rung& r) { return fits(r.from, character.currentLabel()); });
+bool climb(PlayStep& step, Clip& character, Ladder ladder, std::string_view restingAs) {
+    const std::string& label = character.currentLabel();
+    const std::string_view pose =
+        !restingAs.empty() && label == restingAs ? "normal" : std::string_view(label);
+    const auto rung = seq::findIf(ladder, [&](const Rung& r) { return fits(r.from, pose); });
     if (rung == ladder.end()) return false;
     if (rung->to.starts_with('+') || rung->to.starts_with('-')) {
         character.step(std::stoi(std::string(rung->to)));
@@ -24,8 +26,9 @@ bool climb(PlayStep& step, Clip& character, Ladder ladder) {
     return true;
 }
 
-void Impatience::begin() {
+void Impatience::begin(std::string_view restingAs) {
     active_ = true;
+    restingAs_ = restingAs;
     restart();
     // A bubble opens in the step's own frame work, before the frame's count.
     begunIn_ = step_.stage().frame();
@@ -39,7 +42,7 @@ void Impatience::end() {
 void Impatience::tick(Clip& character) {
     if (!active_ || begunIn_ == step_.stage().frame()) return;
     if (responseTime_ >= frames_) {
-        climb(step_, character, ladder_);
+        climb(step_, character, ladder_, restingAs_);
         restart();
     }
     ++responseTime_;
@@ -49,7 +52,7 @@ void Impatience::disappoint(Clip& character, Ladder ladder) {
     if (!active_) return;
     restart();
     step_.hud.penalize();
-    climb(step_, character, ladder);
+    climb(step_, character, ladder, restingAs_);
 }
 
 }  // namespace pinewood

@@ -13,8 +13,9 @@ struct Rung {
 
 using Ladder = std::span<const Rung>;
 
-/// Moves the character by the first rung that fits its pose; false if none does.
-bool climb(PlayStep& step, Clip& character, Ladder ladder);
+/// Moves the character by the first rung that fits its pose; false if none does. A pose `restingAs`, if
+/// given, climbs as "normal" does.
+bool climb(PlayStep& step, Clip& character, Ladder ladder, std::string_view restingAs = {});
 
 /// How long a character has waited for the player, and what that does to it.
 class Impatience {
@@ -25,8 +26,9 @@ public:
     Impatience(PlayStep& step, Ladder ladder, int frames = kUsualFrames)
         : step_(step), ladder_(ladder), frames_(frames) {}
 
-    /// Its request is out.
-    void begin();
+    /// Its request is out. While the character keeps the pose `restingAs`, in which it looks at what it asked
+    /// for, it is as calm as at rest, and its moods climb from there.
+    void begin(std::string_view restingAs = {});
     /// Its request has been answered.
     void end();
     /// Something has happened, so the wait counts from now.
@@ -47,6 +49,7 @@ private:
     int responseTime_ = 0;
     bool active_ = false;
     long begunIn_ = -1;  ///< The stage's frame.
+    std::string restingAs_;
 };
 
 }  // namespace pinewood

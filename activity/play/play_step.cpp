@@ -131,6 +131,7 @@ void PlayStep::updateScoreBar() {
     ++rewardedActions;
     hud.showCoins(gameScore);
     hud.reward();
+    afterReward();
 }
 
 void PlayStep::setLevelTime(int seconds) {

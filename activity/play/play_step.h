@@ -86,6 +86,8 @@ protected:
     virtual void onFrame() {}
     /// The map button has been tapped.
     virtual void beforeLeaving() {}
+    /// `updateScoreBar` has added the coins.
+    virtual void afterReward() {}
 
 private:
     bool answerButton(std::string_view button);

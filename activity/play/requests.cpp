@@ -28,7 +28,7 @@ void Requests::opened() {
     }
     if (const std::optional<Who> asker = current()->asker) {
         if (!current()->gaze.empty()) cast_.pose(*asker, current()->gaze);
-        cast_.beginWaiting(*asker);
+        cast_.beginWaiting(*asker, current()->gaze);
     }
     showTheWay();
 }
@@ -120,7 +120,7 @@ bool Requests::onTap() {
         }
         return true;
     }
-    if (Clip* thing = under(loose_)) {
+    if (Clip* thing = under(loose_, /*takingTaps=*/true)) {
         step_.pickUp(thing->name, thing);
         if (open_) showTheWay();
         return true;
@@ -249,6 +249,14 @@ void Requests::holdPeople(std::string_view carried, std::string_view carrier, co
     hold(label, from, carrier);
 }
 
+/// A thing that has been laid aside, it or what holds it, no longer takes the pointer.
+bool Requests::takesTaps(const Clip& clip) {
+    for (const Clip* at = &clip; at; at = at->parent()) {
+        if (at->input() == Input::None) return false;
+    }
+    return true;
+}
+
 std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) const {
     std::vector<Clip*> clips;
     for (const std::string& path : paths) {
@@ -258,10 +266,11 @@ std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) cons
     return clips;
 }
 
-Clip* Requests::under(const std::vector<std::string>& paths) const {
+Clip* Requests::under(const std::vector<std::string>& paths, bool takingTaps) const {
     const std::vector<Clip*> clips = showing(paths);
-    const auto found =
-        std::find_if(clips.begin(), clips.end(), [this](const Clip* clip) { return step_.pointerOn(*clip); });
+    const auto found = std::find_if(clips.begin(), clips.end(), [&](const Clip* clip) {
+        return step_.pointerOn(*clip) && (!takingTaps || takesTaps(*clip));
+    });
     return found == clips.end() ? nullptr : *found;
 }
 

@@ -82,7 +82,8 @@ public:
     /// Answers a tap: a loose thing is picked up or put down, or an open request answered. False if the tap
     /// did nothing here.
     bool onTap();
-    /// The clips, by path, that lie about as loose things. They are carried as the label of their name.
+    /// The clips, by path, that lie about as loose things. They are carried as the label of their name, and
+    /// are found under the pointer only while they take taps.
     void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
     /// The request is taken back, as when its asker turns away; it may be offered again.
     void withdraw() {
@@ -114,7 +115,9 @@ private:
     void miss();
     void finish(std::size_t index, Clip& where);
     std::vector<Clip*> showing(const std::vector<std::string>& paths) const;
-    Clip* under(const std::vector<std::string>& paths) const;
+    /// The first of the clips whose box holds the pointer; with `takingTaps`, only one that takes taps.
+    Clip* under(const std::vector<std::string>& paths, bool takingTaps = false) const;
+    static bool takesTaps(const Clip& clip);
 
     PlayStep& step_;
     Cast& cast_;

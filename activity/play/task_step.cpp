@@ -78,6 +78,13 @@ void TaskStep::recordAct(int act, int stars) {
     // A level left before its end starts afresh, so its score must be kept now.
     if (allActsDone()) scoreLevel();
     saveProgress();
+    recordedBeforePanel_ = true;
+}
+
+void TaskStep::afterReward() {
+    if (!recordedBeforePanel_) return;
+    if (allActsDone()) scoreLevel();
+    saveProgress();
 }
 
 void TaskStep::scoreLevel() {
@@ -95,6 +102,7 @@ void TaskStep::updateData() {
     // The clock stops here for good after the last act, so this is the score that the level ends with.
     if (allActsDone()) scoreLevel();
     saveProgress();
+    recordedBeforePanel_ = false;
     clock.canTimeRun = false;
     pad.shutAtOnce();
     // The panel takes all taps, so nothing could be put down any more.

@@ -43,8 +43,9 @@ public:
     /// `actFinished`.
     void resumeAfter(int act);
 
-    /// Records the act with its star and the coins, and saves. After the last act also `markPlayed`.
-    /// An act that is already recorded is left as it is.
+    /// Records the act with its star and the coins, and saves: as its last action is done, so that it is kept
+    /// if the level is left before its panel. After the last act also `markPlayed`. An act that is already
+    /// recorded is left as it is.
     void markAct(int act);
     /// The same for a step that counts its stars and ends its level in its own way.
     void recordAct(int act, int stars);
@@ -64,11 +65,16 @@ protected:
     virtual void onPadOpened() {}
     virtual void onPadClosed() {}
 
+    /// Coins earned after the act was recorded, before its panel, are kept too.
+    void afterReward() override;
+
 private:
     /// The level's score as it would be if it ended now: the coins and the time bonus.
     void scoreLevel();
     void checkCompletion();
     void finishLevel();
+
+    bool recordedBeforePanel_ = false;  ///< An act has been recorded, and its panel is still to come.
 };
 
 }  // namespace pinewood

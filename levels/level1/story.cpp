@@ -140,13 +140,14 @@ void Step1_Bramblet::handOverBag() {
     canPick = false;
     idleFrames_ = 0;
     mirel().gotoAndStop("say_bye");
+    // The bag was the level's last deed: her goodbye only celebrates it.
     recordAct(currentTick, 1);
+    state().taskUpStar = state().star[level] = actCount(level);
+    markPlayed();
 }
 
 void Step1_Bramblet::babyReady() {
     mirel().gotoAndStop("normal1_bag");
-    state().taskUpStar = state().star[level] = actCount(level);
-    markPlayed();
     updateData();
 }
 

@@ -37,6 +37,8 @@ void Step11_Camping::startMusic() {
     cast_.pose(Who::Teacher, "look_dance");
     playEffects("guitar");
     nextAction = "h_baby4";
+    // The tap was the act's last deed: the dance and the nightfall only celebrate it.
+    markAct(1);
 }
 
 void Step11_Camping::danceDone() {
@@ -48,7 +50,6 @@ void Step11_Camping::danceDone() {
     cast_.pose(Who::Teacher, "clap");
     laugh({"laughKids", "clap"}, [this] {
         cast_.poseAll("normal");
-        markAct(1);
         updateData();
     });
 }

@@ -6,7 +6,6 @@
 namespace pinewood {
 namespace {
 
-constexpr int kStars = 2;
 constexpr int kFullMoodBar = 100;
 // Whoever stands at the telescope, or beside it, thinks up and away from the seated children's legs: above
 // the telescope, or below the chairs.
@@ -181,11 +180,11 @@ void Step11_Camping::placeChangedWithMirel() {
     ask(nextAction);
 }
 
-/// The star is won with the last turn, though the act is recorded only after the closing laugh.
+/// The act, its star and the level's score are won with the last turn: the closing laugh only celebrates
+/// them.
 void Step11_Camping::endTurns() {
     busy = true;
-    state().taskUpStar = state().star[level] = kStars;
-    markPlayed();
+    markAct(2);
     after(kShortBreath, [this] { teacherSays("how_was_experiance"); });
 }
 
@@ -194,10 +193,7 @@ void Step11_Camping::allSaidAwesome() {
     hud.clip()["gameBar"].gotoAndStop(kFullMoodBar);
     cast_.poseAll("laugh");
     cast_.pose(Who::Mirel, "end_laugh");
-    laugh({"laughAll"}, [this] {
-        recordAct(2, kStars);
-        updateData();
-    });
+    laugh({"laughAll"}, [this] { updateData(); });
 }
 
 }  // namespace pinewood

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "activity/play/task_step.h"
 #include "tests/support/test_game.h"
 
 namespace pinewood {
@@ -27,6 +28,87 @@ TEST(TaskPanel, ItsHandShowsOnlyWhileTheButtonStandsStill) {
         game.afterFrame = nullptr;
         EXPECT_EQ(panelsWithHand, actCount(level)) << "level " << level;
         EXPECT_EQ(handAt.size(), 1U) << "level " << level;
+    }
+}
+
+// The act is recorded and saved as its last action is done, so that a child who leaves, or a device that
+// stops, in the frames of the closing scene before the panel keeps it: its star, its coins and, after the
+// last act, the level's score. The act is recorded and saved as its last action is done, so that a child who
+// leaves, or a device that stops, in the frames of the closing scene before the panel keeps it: its star, its
+// coins and, after the last act, the level's score.
+TEST(TaskPanel, DiagnoseGaps) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        TestGame game;
+        int actions = 0;
+        long rewardFrame = 0;
+        int storedActs = 0;
+        game.afterFrame = [&] {
+            if (!game.step()) return;
+            if (game.actions() != actions) {
+                actions = game.actions();
+                rewardFrame = game.stage().frame();
+            }
+            const nlohmann::json stored = game.stored();
+            int acts = 0;
+            for (int act = 1; act <= actCount(level); ++act)
+                acts += stored.value("L" + std::to_string(level) + "A" + std::to_string(act), false) ? 1 : 0;
+            if (acts > storedActs)
+                std::cout << "level " << level << " act#" << acts << " saved "
+                          << game.stage().frame() - rewardFrame << " frames after the last reward, step "
+                          << game.level() << " frame " << game.stage().frame() << "\n";
+            storedActs = acts;
+        };
+        long moveFrame = 0;
+        Walk(game, level,
+             {.beforeMove =
+                  [&](const std::string& aim) {
+                      moveFrame = game.stage().frame();
+                      std::cout << "  move " << aim << " " << moveFrame << "\n";
+                  }})
+            .run();
+        game.afterFrame = nullptr;
+    }
+}
+
+TEST(TaskPanel, AnActIsKeptFromItsLastActionOn) {
+    // The longest that a level's own short follow-up of the last tap takes before it saves: a find that
+    // flies to its box, friends who change places.
+    constexpr long kFollowUpFrames = 6;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        TestGame game;
+        long lastMove = 0;
+        int panels = 0;
+        bool panelUp = false;
+        std::optional<nlohmann::json> afterLastMove;
+        game.afterFrame = [&] {
+            const auto* task = dynamic_cast<const TaskStep*>(game.step());
+            if (!task) return;
+            if (game.stage().frame() - lastMove == kFollowUpFrames) afterLastMove = game.stored();
+            const bool up = task->panel.isUp();
+            if (up && !panelUp) {
+                ++panels;
+                const nlohmann::json stored = afterLastMove.value_or(game.stored());
+                int acts = 0;
+                for (int act = 1; act <= actCount(level); ++act)
+                    acts +=
+                        stored.value("L" + std::to_string(level) + "A" + std::to_string(act), false) ? 1 : 0;
+                EXPECT_EQ(acts, panels);
+                EXPECT_EQ(stored["coins"], task->gameScore) << "act " << panels;
+                if (panels == actCount(level)) {
+                    EXPECT_EQ(stored["isLevel" + std::to_string(level) + "Played"], true);
+                    EXPECT_GT(stored["levelArray"][level], 0);
+                }
+            }
+            panelUp = up;
+        };
+        const auto moved = [&](const std::string&) {
+            lastMove = game.stage().frame();
+            afterLastMove.reset();
+        };
+        Walk(game, level, {.beforeMove = moved}).run();
+        game.afterFrame = nullptr;
+        EXPECT_EQ(panels, actCount(level));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "activity/play/task_step.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -169,39 +170,77 @@ TEST(Level8, TheSwipeIsShownAgainToAChildWhoStops) {
     EXPECT_LE(game.tickUntil([&] { return hand.isPlaying(); }, 100), 5);
 }
 
-TEST(Level8, TheLastTurnWinsTheStarAndTheClosingLaughCannotBePaused) {
+TEST(Level8, TheLastTurnWinsTheActAndTheClosingLaughCannotBePaused) {
     TestGame game(1, kAfterTheDance);
     walkTo(game, "teacher1", "how_was_experiance");
     EXPECT_EQ(game.stored()["starArray"][kLevel], 2);
-    EXPECT_EQ(game.stored()["L8A2"], false);
+    EXPECT_EQ(game.stored()["L8A2"], true);
+    EXPECT_EQ(game.stored()["coins"], game.scene().gameScore);
     game.tickUntil([&] { return game.scene()["chair2.baby2"].isAt("end_laugh"); });
     game.tapOn("btnPause");
-    EXPECT_EQ(game.tickUntil([&] { return game.stored()["L8A2"] == true; }), 15);
+    const auto& task = dynamic_cast<const TaskStep&>(game.scene());
+    EXPECT_EQ(game.tickUntil([&] { return task.panel.isUp(); }), 15);
 }
 
-TEST(Level8, AWaitingChildsMoodsTurnOnTheirFrames) {
+TEST(Level8, AWaitingChildsMoodsTurnOnTheirFramesWithTheirSounds) {
+    struct Mood {
+        int frame;  ///< After the bubble opened.
+        std::string pose;
+        std::string sound;
+    };
     struct Case {
         std::string request;
         std::string bubble;
         std::string child;
-        std::vector<std::pair<int, std::string>> moods;  ///< Frames after the bubble opened.
+        std::vector<Mood> moods;
+        nlohmann::json store = nlohmann::json::object();
     };
+    const std::vector<Mood> friends[]{
+        {{51, "watch", "SOUND_WATCHJ"}, {101, "tense", "SOUND_TENSEJ"}, {151, "sob", "SOUND_SOBJ"}},
+        {{51, "watch", "SOUND_WATCHL"}, {101, "tense", "SOUND_TENSEL"}, {151, "sob", "SOUND_SOBL"}},
+        {{51, "watch", "SOUND_WATCHJC"}, {101, "tense", "SOUND_TENSEJC"}, {151, "sob", "SOUND_SOBJC"}},
+    };
+    const std::vector<Mood> mirel{{56, "watch", "SOUND_WATCH"},
+                                  {111, "tense", "SOUND_TENSED"},
+                                  {166, "sob", "SOUND_SOB"},
+                                  {221, "tense", "SOUND_TENSED"}};
+    // Those asked to the telescope look at it while they wait, as calmly as at rest.
     const Case cases[]{
-        {"h_baby3", "hintH", "chair2.baby2", {{56, "watch"}, {111, "tense"}, {166, "sob"}, {221, "tense"}}},
-        {"l_Dguitar", "hintL", "liam5", {{51, "watch"}, {101, "tense"}, {151, "sob"}}},
+        {"h_baby3", "hintH", "chair2.baby2", mirel},
+        {"l_Dguitar", "hintL", "liam5", friends[1]},
+        {"j_jas1", "hintJ", "chair3.jas2", friends[0], kAfterTheDance},
+        {"l_liam1", "hintL", "chair1.liam2", friends[1], kAfterTheDance},
+        {"jc_jack1", "hintJC", "chair4.jack2", friends[2], kAfterTheDance},
+        {"h_baby1", "hintH", "chair2.baby2", mirel, kAfterTheDance},
     };
     for (const Case& wait : cases) {
         SCOPED_TRACE(wait.request);
-        TestGame game;
+        TestGame game(1, wait.store);
         game.walkUntil(kLevel, [&] {
             return game.step() && game.scene().nextAction == wait.request &&
                    game.scene()[wait.bubble].isAt("canAct");
         });
+        game.heardIds();
         int frames = 0;
-        for (const auto& [frame, mood] : wait.moods) {
-            frames += game.tickUntil([&] { return game.scene()[wait.child].isAt(mood); });
-            EXPECT_EQ(frames, frame) << mood;
+        for (const auto& [frame, pose, sound] : wait.moods) {
+            frames += game.tickUntil([&] { return game.scene()[wait.child].isAt(pose); });
+            EXPECT_EQ(frames, frame) << pose;
+            EXPECT_THAT(game.heardIds(), Contains(sound)) << pose;
         }
+    }
+}
+
+// Laid away after the dance, they lie in the scene as a picture only.
+TEST(Level8, TheInstrumentsTakeNoTapsAfterTheDance) {
+    TestGame game;
+    game.walkUntil(kLevel, [&] {
+        return game.step() && game.scene().nextAction == "h_baby4" && game.scene()["hintH"].isAt("canAct");
+    });
+    for (const char* thing : {"guitar", "drum"}) {
+        game.dropOn(thing);
+        game.tick();
+        EXPECT_FALSE(game.scene().carry.holding()) << thing;
+        EXPECT_TRUE(game.scene()[thing].isShowing()) << thing;
     }
 }
 
