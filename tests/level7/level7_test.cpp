@@ -202,6 +202,27 @@ TEST(Level7, TheShovelCannotBePickedUpDuringTheLastDig) {
     EXPECT_EQ(game.scene().nextAction, "h_DstickCF");
 }
 
+// A child with a mouse digs by rubbing to and fro over the pit without pressing: each dig takes five strokes.
+TEST(Level7, EachDigTakesFiveStrokesOfRubbing) {
+    TestGame game(1, afterActs(1));
+    walkToRequest(game, "h_Dshovel");
+    tapAtHand(game);
+    const Point middle = game.scene()["hitFire"].bounds().centre();
+    // A little longer than a stroke, so that what is left over never adds up to one within three digs.
+    constexpr float kHalfStroke = 36;
+    for (int dig = 1; dig <= 3; ++dig) {
+        SCOPED_TRACE(testing::Message() << "dig " << dig);
+        game.tickUntil([&] { return game.scene().carry.item() == "shovel"; });
+        game.send(Kind::Move, middle - Point{kHalfStroke, 0});
+        int strokes = 0;
+        while (game.scene().carry.holding() && strokes < 10) {
+            game.send(Kind::Move, middle + Point{++strokes % 2 == 1 ? kHalfStroke : -kHalfStroke, 0});
+            game.tick();
+        }
+        EXPECT_EQ(strokes, 5);
+    }
+}
+
 TEST(Level7, AStickThatMissesThePitGoesBackOntoItsPile) {
     TestGame game(1, afterActs(1));
     walkToRequest(game, "h_DstickCF");

@@ -182,6 +182,32 @@ TEST(Level8, TheLastTurnWinsTheActAndTheClosingLaughCannotBePaused) {
     EXPECT_EQ(game.tickUntil([&] { return task.panel.isUp(); }), 15);
 }
 
+// The last child's way back to the chair records the act, its score and the level as played, which asks for
+// several saves in that one tap: the store is written once, after it.
+TEST(Level8, TheTapThatEndsTheTurnsIsSavedInOneWrite) {
+    // A draft, its sync, the rename over the old file and the folder's sync.
+    constexpr int kStepsOfAWrite = 4;
+    const std::map<std::string, std::string> placeOf{
+        {"j_jas2", "hitJas2"}, {"jc_jack2", "hitJack2"}, {"h_baby2", "hitBaby2"}};
+    TestGame game(1, kAfterTheDance);
+    int turnsBack = 0;
+    std::string last;
+    game.walkUntil(kLevel, [&] {
+        if (!game.step()) return false;
+        const std::string& request = game.scene().nextAction;
+        if (request != last && placeOf.contains(request)) ++turnsBack;
+        last = request;
+        return turnsBack == 3 && game.scene().carry.holding();
+    });
+    int steps = 0;
+    game.headless.store.beforeStep = [&] { ++steps; };
+    game.dropOn(placeOf.at(last));
+    game.headless.store.beforeStep = nullptr;
+    EXPECT_EQ(steps, kStepsOfAWrite);
+    EXPECT_EQ(game.stored()["L8A2"], true);
+    EXPECT_EQ(game.stored()["isLevel8Played"], true);
+}
+
 TEST(Level8, AWaitingChildsMoodsTurnOnTheirFramesWithTheirSounds) {
     struct Mood {
         int frame;  ///< After the bubble opened.

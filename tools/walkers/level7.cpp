@@ -3,11 +3,11 @@
 namespace pinewood {
 namespace {
 
-/// Digs or rubs to and fro, as the hand does.
+/// Digs or rubs as the hand does, once there and back, a little further than two strokes: a dig takes a few
+/// such moves.
 void rub(Walk& walk, Point middle) {
-    constexpr Point kReach{50, 0};
-    walk.stroke({middle, middle + kReach, middle - kReach, middle + kReach, middle - kReach, middle}, false,
-                walk.held());
+    constexpr Point kReach{37, 0};
+    walk.stroke({middle - kReach, middle + kReach, middle - kReach}, false, walk.held());
 }
 
 }  // namespace
