@@ -248,10 +248,10 @@ TEST(Level8, AWaitingChildsMoodsTurnOnTheirFramesWithTheirSounds) {
         });
         game.heardIds();
         int frames = 0;
-        for (const auto& [frame, pose, sound] : wait.moods) {
-            frames += game.tickUntil([&] { return game.scene()[wait.child].isAt(pose); });
-            EXPECT_EQ(frames, frame) << pose;
-            EXPECT_THAT(game.heardIds(), Contains(sound)) << pose;
+        for (const Mood& mood : wait.moods) {
+            frames += game.tickUntil([&] { return game.scene()[wait.child].isAt(mood.pose); });
+            EXPECT_EQ(frames, mood.frame) << mood.pose;
+            EXPECT_THAT(game.heardIds(), Contains(mood.sound)) << mood.pose;
         }
     }
 }
