@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(Level7, EveryLevel,
                              .keptOnAMiss = {"DskewerFish.", "Fstick", "Rstick", "baby", "baby1",
                                              "baby_and_teacher", "fish11", "friends", "jack1", "jas1", "kids",
                                              "liam1", "shovel", "skewer1", "skewer_fish", "stick2", "teacher",
-                                             "with_fish"}}));
+                                             "with_fish"},
+                             .rubbed = {"Rstick", "shovel"}}));
 
 /// A store with that many acts done and paid for.
 nlohmann::json afterActs(int acts) {

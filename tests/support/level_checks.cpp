@@ -368,7 +368,8 @@ TEST_P(EveryLevel, SendsBackTheRightThingPutInTheWrongPlace) {
             const auto wrong =
                 std::max_element(drops.begin(), drops.end(),
                                  [&](const Drop& a, const Drop& b) { return distance(a) < distance(b); });
-            if (wrong == drops.end() || distance(*wrong) < kApart) continue;
+            if (wrong == drops.end() || distance(*wrong) < kApart || facts.rubbed.contains(right->held))
+                continue;
             SCOPED_TRACE("seed " + std::to_string(seed) + ": " + right->held + " on " + wrong->aim +
                          " in place of " + right->aim);
             PlayStep& step = game.scene();

@@ -36,6 +36,9 @@ struct LevelFacts {
     /// Where the walker puts things down that lies inside the place of another thing, so that it is no wrong
     /// place for it.
     std::set<std::string> withinOtherPlaces{};
+    /// What is rubbed over its place rather than put down, by the carrier's label: the way to any other place
+    /// that crosses it rubs too, so it is not tried in a wrong place.
+    std::set<std::string> rubbed{};
 };
 
 class EveryLevel : public testing::TestWithParam<LevelFacts> {};
