@@ -33,43 +33,7 @@ TEST(TaskPanel, ItsHandShowsOnlyWhileTheButtonStandsStill) {
 
 // The act is recorded and saved as its last action is done, so that a child who leaves, or a device that
 // stops, in the frames of the closing scene before the panel keeps it: its star, its coins and, after the
-// last act, the level's score. The act is recorded and saved as its last action is done, so that a child who
-// leaves, or a device that stops, in the frames of the closing scene before the panel keeps it: its star, its
-// coins and, after the last act, the level's score.
-TEST(TaskPanel, DiagnoseGaps) {
-    for (int level = 1; level <= kLevelCount; ++level) {
-        TestGame game;
-        int actions = 0;
-        long rewardFrame = 0;
-        int storedActs = 0;
-        game.afterFrame = [&] {
-            if (!game.step()) return;
-            if (game.actions() != actions) {
-                actions = game.actions();
-                rewardFrame = game.stage().frame();
-            }
-            const nlohmann::json stored = game.stored();
-            int acts = 0;
-            for (int act = 1; act <= actCount(level); ++act)
-                acts += stored.value("L" + std::to_string(level) + "A" + std::to_string(act), false) ? 1 : 0;
-            if (acts > storedActs)
-                std::cout << "level " << level << " act#" << acts << " saved "
-                          << game.stage().frame() - rewardFrame << " frames after the last reward, step "
-                          << game.level() << " frame " << game.stage().frame() << "\n";
-            storedActs = acts;
-        };
-        long moveFrame = 0;
-        Walk(game, level,
-             {.beforeMove =
-                  [&](const std::string& aim) {
-                      moveFrame = game.stage().frame();
-                      std::cout << "  move " << aim << " " << moveFrame << "\n";
-                  }})
-            .run();
-        game.afterFrame = nullptr;
-    }
-}
-
+// last act, the level's score.
 TEST(TaskPanel, AnActIsKeptFromItsLastActionOn) {
     // The longest that a level's own short follow-up of the last tap takes before it saves: a find that
     // flies to its box, friends who change places.
