@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/random.h"
@@ -15,6 +16,8 @@ public:
 
     std::string next() { return take(0); }
     std::string draw(Random& random) { return take(random.index(left_.size())); }
+    /// The next line is this one, and then the whole list again.
+    void startWith(std::string line) { left_ = {std::move(line)}; }
 
 private:
     std::string take(std::size_t index) {

@@ -71,7 +71,8 @@ void Search::layOut() {
         step_[place.slot].show();
     }
     if (act() > kStarAct) step_["objBox.star"].show();
-    resumedAtApple_ = act() == kAppleAct;
+    // A visit that begins at the apple first says that it is not here.
+    if (act() == kAppleAct) wrongExp.at(kAppleAct - 1).startWith("no_its_not_here");
     showHintsLeft();
 }
 

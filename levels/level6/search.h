@@ -68,9 +68,8 @@ private:
     std::set<std::string> found_;
     bool takeable_ = false;
     int idleFrames_ = 0;
-    int prompts_ = 0;              ///< Since the last right choice.
-    int takeableFrames_ = 0;       ///< How long the find has been waiting.
-    bool resumedAtApple_ = false;  ///< The visit began in act 3, and has seen no wrong choice yet.
+    int prompts_ = 0;         ///< Since the last right choice.
+    int takeableFrames_ = 0;  ///< How long the find has been waiting.
 
     LinePool rightExp{"nice", "good", "genius", "superb"};
     LinePool waitingExpArr{"come_on", "click_n_see"};

@@ -32,7 +32,6 @@ void Search::say(LinePool& lines) {
 void Search::wrongSelection() {
     step_.playEffects("wrong_select");
     say(wrongExp.at(static_cast<std::size_t>(act() - 1)));
-    if (std::exchange(resumedAtApple_, false)) step_.cast.pose(Who::Mirel, "no_its_not_here");
 }
 
 /// Another place is under way, and comes first.

@@ -93,6 +93,30 @@ TEST(Level6, APlaceOutOfTurnEarnsNothingAndMirelSaysWhatToFind) {
     }
 }
 
+TEST(Level6, MirelsWrongChoiceLinesComeAgainOnlyWhenAllHaveBeenSaid) {
+    const std::set<std::string> lines{"SOUND_NO_ITS_NOT_HERE", "SOUND_FOCUS", "SOUND_NO"};
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        TestGame game(seed, afterActs(2));
+        walkToSearch(game);
+        std::vector<std::string> said;
+        while (said.size() < 7) {
+            game.tapOn("basket");
+            game.tick(1);
+            game.tickUntil([&] { return game.scene().takesTaps() && game.scene()["baby3"].isAt("normal"); });
+            for (const std::string& id : game.heardIds()) {
+                if (lines.contains(id)) said.push_back(id);
+            }
+        }
+        // The visit that begins at the apple first says it is not here, and then the act's own list.
+        EXPECT_EQ(said.front(), "SOUND_NO_ITS_NOT_HERE") << seed;
+        for (std::size_t first = 1; first + 1 < said.size(); first += 2) {
+            EXPECT_EQ((std::set<std::string>{said[first], said[first + 1]}),
+                      (std::set<std::string>{"SOUND_FOCUS", "SOUND_NO"}))
+                << "seed " << seed << ", lines " << first << " and " << first + 1;
+        }
+    }
+}
+
 TEST(Level6, AHintIsSavedAtOnceAndTheLevelsEndGivesThreeAgain) {
     TestGame game(1, afterActs(1, 2));
     walkToSearch(game);
