@@ -5,7 +5,6 @@
 namespace pinewood {
 namespace {
 
-constexpr int kPulseFrames = 30;
 /// The glow's opacity in each frame of one beat; the chime comes as it swells.
 constexpr std::array<std::uint8_t, 10> kBeat{40, 100, 170, 230, 255, 230, 170, 100, 40, 15};
 constexpr std::size_t kChimeFrame = 1;
@@ -33,12 +32,16 @@ void IdleGlow::stop() {
 
 void IdleGlow::pulse() {
     pulsing_ = true;
-    step_.delays.after(kPulseFrames, "idleGlow", [this] { rest(); });
+    step_.delays.after(kPulseFrames - 1, "idleGlow", [this] { rest(); });
     for (const ClipHandle& thing : std::exchange(glowArray, {})) thing->glow = {};
     for (Clip* thing : remind_()) glowArray.push_back(thing->handle());
     if (glowArray.empty()) return;
     step_.hand.tap(*glowArray.front());
-    beat(0);
+    if (promptAlone_) {
+        step_.delays.after(1, "beat", [this] { beat(); });
+    } else {
+        beat();
+    }
 }
 
 void IdleGlow::rest() {
@@ -49,11 +52,12 @@ void IdleGlow::rest() {
     waitFor(kPauseFrames);
 }
 
-void IdleGlow::beat(std::size_t frame) {
-    const Colour cyan{0, 255, 255, kBeat.at(frame)};
+void IdleGlow::beat() {
+    const Colour cyan{0, 255, 255, kBeat.at(beat_)};
     for (const ClipHandle& thing : glowArray) thing->glow = cyan;
-    if (frame == kChimeFrame) step_.playEffects("highLight");
-    step_.delays.after(1, "beat", [this, frame] { beat((frame + 1) % kBeat.size()); });
+    if (beat_ == kChimeFrame) step_.playEffects("highLight");
+    beat_ = (beat_ + 1) % kBeat.size();
+    step_.delays.after(1, "beat", [this] { beat(); });
 }
 
 }  // namespace pinewood

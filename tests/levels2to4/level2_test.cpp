@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levels/levels2to4/idle_glow.h"
+#include "platform/sequences.h"
 #include "tests/support/level_checks.h"
 
 namespace pinewood {
@@ -261,8 +262,9 @@ TEST(Level2, TheReminderComesBackAfterThePad) {
         const Colour glow = game.scene()["litter.stone1"].glow;
         return glow.a != 0 && glow.r == 0;
     };
-    EXPECT_EQ(game.tickUntil(glows), 15);
-    EXPECT_EQ(game.tickUntil([&] { return !glows(); }), 30);
+    // Jack reminds in the 15th frame, and the stones pulse from the next until the reminder's last.
+    EXPECT_EQ(game.tickUntil(glows), 16);
+    EXPECT_EQ(game.tickUntil([&] { return !glows(); }), IdleGlow::kPulseFrames - 2);
     game.tapOn("writingPad");
     game.tick(6);
     game.tapOn("padClose");
@@ -318,10 +320,39 @@ TEST(Level2, APraiseIsFollowedByAWholePauseBeforeTheReminder) {
 TEST(Level2, TheReminderSwellsAndFadesThreeTimes) {
     TestGame game(1, before(2));
     game.enter(2);
-    const auto strength = [&] { return game.scene()["litter.stone1"].glow.a; };
+    // Only the reminder's cyan: what the hand points at shines yellow before and after it.
+    const auto strength = [&] {
+        const Colour glow = game.scene()["litter.stone1"].glow;
+        return glow.r == 0 ? glow.a : 0;
+    };
     for (int beat = 0; beat < 3; ++beat) {
         game.tickUntil([&] { return strength() > 200; }, beat == 0 ? 25 : 10);
         game.tickUntil([&] { return strength() < 50; }, 10);
+    }
+}
+
+TEST(Level2, JackRemindsEvery69FramesAndEachChimeFallsTwoFramesLaterInItsReminder) {
+    TestGame game(1, before(2));
+    game.enter(2);
+    const Clip& jack = game.scene()["jack1"];
+    const auto reminding = [&] { return jack.isAt("come_on_be_quick") || jack.isAt("collect_the_trash"); };
+    std::vector<int> prompts;
+    std::vector<int> chimes;
+    bool wasReminding = false;
+    game.heardIds();
+    for (int frame = 1; prompts.size() < 5; ++frame) {
+        ASSERT_LT(frame, 500);
+        game.tick();
+        if (reminding() && !wasReminding) prompts.push_back(frame);
+        wasReminding = reminding();
+        if (seq::count(game.heardIds(), "SOUND_HIGHLIGHT") > 0) chimes.push_back(frame);
+    }
+    for (std::size_t turn = 0; turn + 1 < prompts.size(); ++turn) {
+        EXPECT_EQ(prompts[turn + 1] - prompts[turn], 69) << "reminder " << turn;
+        // The beat runs on from the reminder before: 28 beats a reminder, of 10 frames each.
+        const auto chime = std::ranges::find_if(chimes, [&](int at) { return at > prompts[turn]; });
+        ASSERT_NE(chime, chimes.end());
+        EXPECT_EQ(*chime - prompts[turn], 2 + 2 * static_cast<int>(turn)) << "reminder " << turn;
     }
 }
 

@@ -53,7 +53,7 @@ private:
 
     Step3_Bramblet& step_;
     Sweeping sweeping_{step_};
-    IdleGlow glow_{step_, [this] { return giveHint(); }, [this] { calmDown(); }};
+    IdleGlow glow_{step_, [this] { return giveHint(); }, [this] { calmDown(); }, true};
     LinePool waitingExp{"come_on_be_quick", "collect_the_trash"};
     ClipHandle pulled_;
     bool canCollect = false;
