@@ -349,6 +349,29 @@ TEST(Level4, AnAppleForTheWrongDinerGoesBackIntoTheTiffin) {
     EXPECT_EQ(game.scene()["tiffin"].currentFrame(), 2);
 }
 
+TEST(Level4, ABottleTakenUpAgainWhileTheLastDinerDrinksGoesHomeWhenTheTiffinIsAskedFor) {
+    TestGame game;
+    const std::vector<std::string> bottles{"bottleH", "bottleJ", "bottleL", "bottleJC"};
+    // The last bottle has been given: it alone is off the cloth, and the request is still its own.
+    game.walkUntil(4, [&] {
+        if (!game.step() || game.scene().carry.holding() || game.scene().busy) return false;
+        const auto away = seq::findIf(
+            bottles, [&](const std::string& bottle) { return !game.scene()[bottle].isShowing(); });
+        return seq::count(bottles, false,
+                          [&](const std::string& bottle) { return game.scene()[bottle].isShowing(); }) == 1 &&
+               game.scene().nextAction.ends_with("D" + *away);
+    });
+    const auto drunk =
+        seq::findIf(bottles, [&](const std::string& bottle) { return game.scene()[bottle].isShowing(); });
+    game.tapOn(*drunk);
+    ASSERT_TRUE(game.scene().carry.holding());
+    game.tickUntil([&] { return game.scene().nextAction == "click_tiffin"; }, 300);
+    game.tick(20);
+    EXPECT_FALSE(game.scene().carry.holding()) << "what the course before left in the hand has nowhere to go";
+    EXPECT_TRUE(game.scene()[*drunk].isShowing());
+    Walk(game, 4).run();
+}
+
 TEST(Level4, ASanitizerForSomeoneWhoDoesNotWaitStaysInTheHandButLiesClearOfFaces) {
     TestGame game;
     game.walkUntil(4, [&] {

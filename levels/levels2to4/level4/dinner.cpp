@@ -217,6 +217,8 @@ void Dinner::sanitizerDone() {
 
 /// Serves `first` in a random order, and then `last`.
 void Dinner::beginCourse(Course course, std::vector<Who> first, std::vector<Who> last) {
+    // A child may have taken up again what someone has had already, which the new course has no place for.
+    if (step_.carry.holding()) step_.carry.flyBack([this] { step_.requests.remind(); });
     course_ = course;
     toServe_ = std::move(first);
     step_.stage().random.shuffle(toServe_);
