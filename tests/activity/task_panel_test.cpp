@@ -76,5 +76,28 @@ TEST(TaskPanel, AnActIsKeptFromItsLastActionOn) {
     }
 }
 
+// Closed, the board stands whole on the stage, where it stood, while its chest counts, and leaves only with
+// its swish, in both modules.
+TEST(TaskPanel, ClosedItStandsStillUntilItSwishesAway) {
+    constexpr int kSwishFrame = 16;
+    for (const int level : {1, 5}) {
+        TestGame game;
+        std::optional<Rect> closedAt;
+        std::vector<int> moved;
+        game.afterFrame = [&] {
+            const Clip* box = game.step() ? game.scene().find("taskUp.scoreBox") : nullptr;
+            if (!box || !game.scene()["taskUp"].isAt("taskupPlay2")) return closedAt.reset();
+            if (!closedAt) closedAt = box->bounds();
+            const Rect now = box->bounds();
+            if (box->currentFrame() <= kSwishFrame && (now.y != closedAt->y || now.bottom() > kStageRect.h))
+                moved.push_back(box->currentFrame());
+        };
+        Walk(game, level).run();
+        game.afterFrame = nullptr;
+        EXPECT_THAT(moved, testing::IsEmpty())
+            << "level " << level << ": the board's frames in which it had moved";
+    }
+}
+
 }  // namespace
 }  // namespace pinewood
