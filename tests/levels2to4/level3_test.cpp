@@ -103,6 +103,19 @@ TEST(Level3, TheLoadsGoOntoTheCarpetInAnyOrderAndEachComesBackWholeFromAWrongPla
     EXPECT_TRUE(scene["baby1"].isAt("superb"));
 }
 
+/// Whether the point lies within the middle half of one of the thing's drawings.
+bool onTheMiddleOf(const Clip& thing, Point point) {
+    std::vector<const Clip*> drawings;
+    for (const ClipHandle& part : thing.children()) {
+        if (part->name != "spot") drawings.push_back(part.get());
+    }
+    if (drawings.empty()) drawings.push_back(&thing);
+    return seq::anyOf(drawings, [&](const Clip* drawing) {
+        const Rect box = drawing->bounds();
+        return Rect{box.x + box.w / 4, box.y + box.h / 4, box.w / 2, box.h / 2}.contains(point);
+    });
+}
+
 TEST(Level3, TheLoadThatTheHandTapsShinesThroughTheReminderAndBetweenItsPulses) {
     TestGame game(kTentFirst + 1);
     walkToTheTrolley(game);
@@ -113,22 +126,28 @@ TEST(Level3, TheLoadThatTheHandTapsShinesThroughTheReminderAndBetweenItsPulses) 
     const Clip& hand = scene["hand"];
     int pointing = 0;
     std::vector<int> dark;
+    std::set<std::string> besides;
     // Two pulses and the rests after them.
     for (int frame = 0; frame < 150; ++frame) {
         game.tick();
         if (!hand.isAt("tap")) continue;
         ++pointing;
+        const Point at{hand.x, hand.y};
         const auto tapped = seq::findIf(loads, [&](const std::vector<std::string>& load) {
-            return seq::anyOf(load, [&](const std::string& thing) {
-                return scene["trolly"][thing].bounds().contains(Point{hand.x, hand.y});
-            });
+            return seq::anyOf(
+                load, [&](const std::string& thing) { return scene["trolly"][thing].bounds().contains(at); });
         });
         ASSERT_NE(tapped, loads.end()) << "the hand taps between things in frame " << frame;
         const auto unlit = [&](const std::string& thing) { return scene["trolly"][thing].glow.a == 0; };
         if (seq::anyOf(*tapped, unlit)) dark.push_back(frame);
+        // It lands on what it shows, not in the air over it.
+        if (seq::noneOf(*tapped,
+                        [&](const std::string& thing) { return onTheMiddleOf(scene["trolly"][thing], at); }))
+            besides.insert(tapped->front());
     }
     EXPECT_GT(pointing, 100);
     EXPECT_THAT(dark, testing::IsEmpty()) << "frames in which the load that the hand taps does not shine";
+    EXPECT_THAT(besides, testing::IsEmpty()) << "loads that the hand taps beside them";
 }
 
 TEST(Level3, EachStakeTakesOneBlowAndAHoveringHammerNone) {
