@@ -285,6 +285,21 @@ TEST(Level2, BetweenThePulsesWhatTheHandPointsAtShines) {
     EXPECT_NE(stone.glow.a, 0) << "the hand points at a stone that does not glow";
 }
 
+TEST(Level2, WhileTuftsWaitTheHandShowsTheNextAtOnce) {
+    TestGame game(1, before(3));
+    game.enter(2);
+    const Clip& hand = game.scene()["hand"];
+    const auto pointing = [&] { return hand.isAt("tap") && hand.isShowing(); };
+    // Before the first reminder, which comes ten frames after the opening.
+    EXPECT_LE(game.tickUntil(pointing), PlayStep::kOpeningFrames + 1);
+    for (int tuft = 0; tuft < 3; ++tuft) {
+        game.tap(hand.position());
+        ASSERT_TRUE(game.scene().busy) << "the hand points at no tuft";
+        game.tickUntil([&] { return !game.scene().busy; }, 100);
+        EXPECT_TRUE(pointing()) << "tuft " << tuft;
+    }
+}
+
 TEST(Level2, TheReminderHandAtATuftLeavesTheOtherTuftsInSight) {
     TestGame game(1, before(3));
     game.enter(2);

@@ -120,10 +120,12 @@ void CleanUp::offerLitter() {
                               .done = [this](Clip&) { intoBin(); }}});
 }
 
-/// The hand taps the next thing of the litter that goes into a bin.
+/// The hand taps the next thing of the litter: a tuft to pull, or what goes into a bin.
 void CleanUp::pointAtNext() {
     const int act = currentAct();
-    if (!Chore::of(act).dropArea || left(act).empty()) return;
+    if (left(act).empty()) return;
+    if (act == kTufts) return step_.hand.tap(*left(act).front());
+    if (!Chore::of(act).dropArea) return;
     // Leaves can be taken only once Liam has swept them into a heap.
     if (act == kLeaves && sweeping_.heaps().empty()) return step_.hand.tap(step_.cast[Who::Liam]);
     step_.requests.remind();
@@ -191,7 +193,10 @@ void CleanUp::pullTuft(Clip& tuft) {
 void CleanUp::grassRemoved() {
     pulled_->hide();
     step_.busy = left(kTufts).empty();
-    if (!step_.busy) return remindLater();
+    if (!step_.busy) {
+        pointAtNext();
+        return remindLater();
+    }
     finishAct();
     step_.updateData();
 }
