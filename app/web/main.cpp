@@ -29,6 +29,9 @@ struct Session {
     std::unique_ptr<Game> game;
     FrameClock clock{kFramesPerSecond, steadySeconds()};
     bool pictured = false;
+    /// The last picture showed nothing new: the next frame or the player's touch is soon enough to look
+    /// again.
+    bool resting = false;
 };
 
 Session* session = nullptr;
@@ -52,12 +55,16 @@ void turn(bool draws) {
     Session& s = *session;
     if (s.web.isOver()) return emscripten_cancel_main_loop();
     if (!started(s)) return;
-    for (const InputEvent& event : s.web.takeInput()) s.game->handle(event);
+    const std::vector<InputEvent> input = s.web.takeInput();
+    for (const InputEvent& event : input) s.game->handle(event);
     const double time = steadySeconds();
-    for (int frames = s.clock.takeFrames(time); frames > 0; --frames) s.game->tick();
+    const int frames = s.clock.takeFrames(time);
+    for (int frame = 0; frame < frames; ++frame) s.game->tick();
+    if (frames > 0 || !input.empty() || s.web.screen().isStale()) s.resting = false;
     // Until something changes, the rest of a still frame would only repeat its picture.
-    if (!draws || (s.game->stage().isStillUntilNextFrame() && !s.web.screen().isStale())) return;
+    if (!draws || s.resting || (s.game->stage().isStillUntilNextFrame() && !s.web.screen().isStale())) return;
     s.game->draw(s.clock.fraction(time));
+    s.resting = !s.web.screen().moved();
     if (!std::exchange(s.pictured, true)) markFirstPicture();
 }
 

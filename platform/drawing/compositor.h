@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/drawing/changes.h"
 #include "platform/drawing/kept_turns.h"
 
 namespace pinewood {
@@ -10,6 +9,10 @@ namespace pinewood {
 /// pixels, and redraws only what differs from the list before.
 class Compositor {
 public:
+    Compositor() = default;
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
     void setFont(Bytes font) { images_.setFont(font); }
     /// Starts a canvas of so many pixels over `area`.
     void resize(int width, int height, const Rect& area = kStageRect);
@@ -21,20 +24,13 @@ public:
     const Image& canvas() const { return canvas_; }
 
 private:
-    using Commands = std::span<const DrawCommand>;
-
-    Commands visiblePart(const DrawList& list) const;
-    bool hidesAll(const DrawCommand& command) const;
-    std::vector<pixman_box32_t> differences(Commands now);
-    Rect reachOf(const DrawCommand& command);
-    void addReach(const DrawCommand& command, std::vector<pixman_box32_t>& boxes);
     bool isOutside(const DrawCommand& command);
     void paint(Commands commands);
 
     PreparedImages images_;
+    Changes changes_{images_};
     KeptTurns turns_;
     Image canvas_{1, 1, kStageRect, true};
-    std::optional<DrawList> shown_;
 };
 
 }  // namespace pinewood

@@ -40,45 +40,88 @@ void GpuDrawing::restart() {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     width_ = std::max(width_, 1);
     height_ = std::max(height_, 1);
-    toPixels_ = {static_cast<float>(width_) / kStageWidth,   0, 0,
-                 static_cast<float>(height_) / kStageHeight, 0, 0};
-    images_.setDisplay(toPixels_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    changes_.restart(width_, height_);
+    images_.setDisplay(changes_.toPixels(),
+                       static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
     layers_.clear();
     textures_.clear();
+    canvas_ = target();
+}
+
+void GpuDrawing::show(const DrawList& list) {
+    draw(list);
+    SDL_RenderPresent(renderer_);
 }
 
 void GpuDrawing::draw(const DrawList& list) {
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    drawCalls_ = 0;
+    const Commands commands = changes_.visiblePart(list);
+    const std::vector<pixman_box32_t> changes = changes_.next(commands);
+    if (!changes.empty()) {
+        // One part around all changes is drawn again: each of them alone would draw what meets several many
+        // times over.
+        pixman_box32_t around = changes.front();
+        for (const auto& [x1, y1, x2, y2] : changes)
+            around = {std::min(around.x1, x1), std::min(around.y1, y1), std::max(around.x2, x2),
+                      std::max(around.y2, y2)};
+        clip_ = {around.x1, around.y1, around.x2 - around.x1, around.y2 - around.y1};
+        paint(commands);
+    }
+    SDL_SetRenderTarget(renderer_, output);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    drawWhole(canvas_.get());
+    forgetUnused();
+}
+
+void GpuDrawing::paint(Commands commands) {
     std::vector<std::pair<const DrawCommand*, SDL_Texture*>> masks;
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawCommand& command : list) {
+    const pixman_box32_t within{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
+    aim(canvas_.get());
+    clear(true);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (masks.empty() && changes_.misses(command, within)) {
+            if (command.kind == Kind::BeginMask) i = endOfMask(commands, i);
+            continue;
+        }
         if (command.kind == Kind::Fill) {
             drawFill(command);
         } else if (command.kind == Kind::BeginMask) {
             masks.emplace_back(&command, SDL_GetRenderTarget(renderer_));
-            SDL_SetRenderTarget(renderer_, layerAt(masks.size() - 1).content.get());
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
+            aim(layerAt(masks.size() - 1).content.get());
+            clear();
         } else if (command.kind != Kind::EndMask) {
             drawImage(images_.placed(command), command.alpha, kOver);
         } else if (!masks.empty()) {
             const auto [mask, outer] = masks.back();
             const Layer& layer = layerAt(masks.size() - 1);
             masks.pop_back();
-            SDL_SetRenderTarget(renderer_, layer.masked.get());
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
+            aim(layer.masked.get());
+            clear();
             drawImage(images_.placed(*mask), 1, kOver);
             SDL_SetTextureBlendMode(layer.content.get(), kThrough);
             drawWhole(layer.content.get());
-            SDL_SetRenderTarget(renderer_, outer);
+            aim(outer);
             SDL_SetTextureBlendMode(layer.masked.get(), kOver);
             drawWhole(layer.masked.get());
         }
     }
-    SDL_SetRenderTarget(renderer_, target);
-    forgetUnused();
+}
+
+void GpuDrawing::aim(SDL_Texture* texture) {
+    // A target comes with its own clip, which is none.
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void GpuDrawing::clear(bool white) {
+    const std::uint8_t level = white ? 255 : 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, level, level, level, level);
+    SDL_RenderFillRect(renderer_, nullptr);
+    ++drawCalls_;
 }
 
 SDL_Texture* GpuDrawing::textureOf(const PreparedImages::ImagePointer& image) {
@@ -100,7 +143,7 @@ void GpuDrawing::drawImage(const PreparedImages::Placed& placed, float alpha, SD
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, mode);
     const Rect& box = placed.image->box;
-    const Transform t = toPixels_ * placed.transform;
+    const Transform t = changes_.toPixels() * placed.transform;
     const std::uint8_t share = channel(alpha);
     const SDL_Color colour{share, share, share, share};
     const auto corner = [&](float x, float y, float u, float v) {
@@ -112,10 +155,11 @@ void GpuDrawing::drawImage(const PreparedImages::Placed& placed, float alpha, SD
     constexpr std::array kCorners{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kCorners.data(),
                        kCorners.size());
+    ++drawCalls_;
 }
 
 void GpuDrawing::drawFill(const DrawCommand& command) {
-    const Rect box = toPixels_(command.transform(command.box));
+    const Rect box = changes_.toPixels()(command.transform(command.box));
     const float share = command.alpha * command.colour.a / kFull;
     const auto premultiplied = [&](std::uint8_t value) { return channel(value / kFull * share); };
     SDL_SetRenderDrawBlendMode(renderer_, kOver);
@@ -123,23 +167,24 @@ void GpuDrawing::drawFill(const DrawCommand& command) {
                            premultiplied(command.colour.b), channel(share));
     const SDL_FRect rect{box.x, box.y, box.w, box.h};
     SDL_RenderFillRectF(renderer_, &rect);
+    ++drawCalls_;
 }
 
 void GpuDrawing::drawWhole(SDL_Texture* texture) {
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    ++drawCalls_;
 }
 
 GpuDrawing::Layer& GpuDrawing::layerAt(std::size_t depth) {
-    while (layers_.size() <= depth) {
-        const auto target = [&] {
-            Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              width_, height_));
-            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-            return texture;
-        };
-        layers_.push_back({target(), target()});
-    }
+    while (layers_.size() <= depth) layers_.push_back({target(), target()});
     return layers_[depth];
+}
+
+GpuDrawing::Texture GpuDrawing::target() const {
+    Texture texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
 }
 
 /// Textures live as long as the images that they were made of.

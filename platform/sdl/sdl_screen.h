@@ -2,23 +2,19 @@
 
 #include <SDL.h>
 
-#include "platform/drawing/compositor.h"
 #include "platform/sdl/gpu_drawing.h"
 
 namespace pinewood {
 
 /// A resizable window, or the full screen, with the stage stretched over it. It is drawn by the GPU where
-/// SDL's renderer has one, and else by the compositor on the window's own surface, of which only the parts
-/// that change are drawn again. Either way changes too small to be seen are left for later.
+/// SDL's renderer has one, and else by the compositor on the window's own surface; either draws again only
+/// the parts that change. Changes too small to be seen are left for later.
 class SdlScreen : public Screen {
 public:
     /// Throws std::runtime_error if there is no display.
     SdlScreen(const char* title, bool fullscreen);
 
-    void setFont(Bytes font) override {
-        compositor_.setFont(font);
-        if (gpu_) gpu_->setFont(font);
-    }
+    void setFont(Bytes font) override { drawing_->setFont(font); }
     void show(const DrawList& list) override;
 
     /// The window has lost its picture.
@@ -28,24 +24,23 @@ public:
     bool isMinimised() const { return (SDL_GetWindowFlags(window()) & SDL_WINDOW_MINIMIZED) != 0; }
     /// Seconds between two pictures of the display.
     double pictureInterval() const;
-    /// Whether the last `show` was given another list than the one before, even if it drew nothing yet.
+    /// Whether the last `show` was given another list than the one before, of what can be seen, even if it
+    /// drew nothing yet.
     bool moved() const { return moved_; }
     /// From the window's coordinates to the stage's.
     Point toStage(int x, int y) const;
     SDL_Window* window() const { return window_.get(); }
 
+    /// What draws the window.
+    const WindowDrawing& drawing() const { return *drawing_; }
+
 private:
     void restart();
-    void present(const std::vector<pixman_box32_t>& changes);
 
     Handle<SDL_Window, SDL_DestroyWindow> window_;
-    /// Both null where the window's own surface is drawn on.
+    /// Null where the window's own surface is drawn on.
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    std::unique_ptr<GpuDrawing> gpu_;
-    SDL_Surface* surface_ = nullptr;
-    /// The window's surface, where the canvas can be drawn on it.
-    std::optional<Image> windowPixels_;
-    Compositor compositor_;
+    std::unique_ptr<WindowDrawing> drawing_;
     DrawList given_;
     DrawList steadied_;
     bool stale_ = true;

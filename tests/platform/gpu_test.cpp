@@ -82,7 +82,8 @@ TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
     const std::vector<std::uint8_t> font = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
     // Level 1 has tints, halos and captions, and levels 6 and 8 masks as well. Within a tolerance for the
     // GPU's rounding: a level of 255 on the whole, and more than an eighth in no more than a channel in a
-    // thousand.
+    // thousand. The GPU draws every shot, and of each only where it differs from the one before, on what it
+    // kept; the compositor draws the shots that are compared whole.
     for (const int level : {1, 6, 8}) {
         Player player(directory / std::to_string(level), 1);
         // Both keep what they made of each picture, which dies with its player's library, and another may
@@ -99,11 +100,11 @@ TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
             const bool masked = std::any_of(list.begin(), list.end(), [](const DrawCommand& command) {
                 return command.kind == DrawCommand::Kind::BeginMask;
             });
+            const std::vector<std::uint32_t> gpu = drawnByGpu(list);
             if (moves++ % kEvery != 0 && !masked) return;
             compositor.resize(kWidth, kHeight);
             compositor.compose(list);
             const auto* reference = static_cast<const std::uint32_t*>(compositor.canvas().pixels());
-            const std::vector<std::uint32_t> gpu = drawnByGpu(list);
             const Difference difference = between(reference, gpu.data(), gpu.size());
             EXPECT_LT(difference.mean, 1.0) << "level " << level << ", before " << aim;
             EXPECT_LT(difference.share, 0.001) << "level " << level << ", before " << aim;
@@ -111,6 +112,50 @@ TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
         Walk(player, level, options).run();
         EXPECT_GT(moves, 10);
     }
+}
+
+/// Thrown to leave a walk once it has come where it was to go.
+struct Arrived {};
+
+TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
+    ASSERT_TRUE(gpu_) << "there is no GPU renderer here, not even a software GL: " << SDL_GetError();
+    Player player(directory, 1);
+    DrawList list;
+    WalkOptions options;
+    options.beforeMove = [&](const std::string&) {
+        if (player.level() != 1) return;
+        list = player.stage().draw(0);
+        throw Arrived{};
+    };
+    EXPECT_THROW(Walk(player, 1, options).run(), Arrived);
+    const std::vector<std::uint8_t> font = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
+    gpu_->setFont(font);
+
+    drawnByGpu(list);
+    const int whole = gpu_->drawCalls();
+    drawnByGpu(list);
+    EXPECT_EQ(gpu_->drawCalls(), 1) << "the same list again only shows the picture kept";
+
+    // The smallest part moves a little: what lies far from it is not drawn again.
+    const auto area = [](const DrawCommand& command) {
+        return command.kind == DrawCommand::Kind::Picture ? command.picture->box.w * command.picture->box.h
+                                                          : kStageWidth * kStageHeight;
+    };
+    DrawList moved = list;
+    const auto smallest =
+        std::min_element(moved.begin(), moved.end(),
+                         [&](const auto& one, const auto& other) { return area(one) < area(other); });
+    smallest->transform.tx += 3;
+    const std::vector<std::uint32_t> gpu = drawnByGpu(moved);
+    EXPECT_LT(gpu_->drawCalls(), whole / 2) << "of " << whole << " for the whole picture";
+    Compositor compositor;
+    compositor.setFont(font);
+    compositor.resize(kWidth, kHeight);
+    compositor.compose(moved);
+    const Difference difference =
+        between(static_cast<const std::uint32_t*>(compositor.canvas().pixels()), gpu.data(), gpu.size());
+    EXPECT_LT(difference.mean, 1.0);
+    EXPECT_LT(difference.share, 0.001);
 }
 
 }  // namespace

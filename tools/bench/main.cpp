@@ -1,4 +1,5 @@
-// Measures the game in a real window with software drawing, over a recorded walk of every level.
+// Measures the game over a recorded walk of every level, and in a real window drawn by the compositor and by
+// the GPU.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -31,9 +32,12 @@ constexpr int kStarts = 9;
 constexpr double kRestSeconds = 3;
 constexpr double kMebibyte = 1024 * 1024;
 constexpr std::string_view kFirstPictureOnly = "--first-picture";
-/// The game in its window: three runs, each of which rests on the main menu and then plays into level 1.
+constexpr std::string_view kWindowOnly = "--window";
+/// The game in its window: three runs, each of which rests on the main menu, plays into level 1 and pauses
+/// it.
 constexpr int kWindowRuns = 3;
 constexpr int kMenuRestFrames = 125;
+constexpr int kPlayFrames = 100;
 constexpr double kSettleSeconds = 2;
 constexpr double kLevelSettleSeconds = 1;
 constexpr double kSampleSeconds = 5;
@@ -48,11 +52,23 @@ struct WindowSize {
     double playMemory;
 };
 
-constexpr std::array kWindowSizes{WindowSize{"800x480", false, 3, 6, 31, 53},
+constexpr std::array kWindowSizes{WindowSize{"800x480", false, 1.5, 6, 31, 53},
                                   WindowSize{"1920x1080", true, 5, 10, 53, 84}};
 
+/// How the window is drawn: SDL's renderer that the game is made to take, and what it may cost paused. At
+/// rest, the GPU may take three times what the compositor takes.
+struct WindowDrawing {
+    const char* name;
+    const char* renderer;
+    double pauseTarget;
+    double restShare;
+};
+
+constexpr std::array kWindowDrawings{WindowDrawing{"compositor", "software", 0.5, 1},
+                                     WindowDrawing{"GPU", "opengl", 5, 3}};
+
 void report(const char* figure, double value, double target, const char* unit) {
-    std::printf("%-48s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
+    std::printf("%-56s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -67,14 +83,16 @@ rusage usage() {
 }
 
 /// Starts a program that lies beside this one, named by the command's first word, with `input` as its
-/// standard input and its output thrown away.
-pid_t startBeside(std::vector<std::string> command, const fs::path& input = "/dev/null") {
+/// standard input and its output thrown away, and the given SDL renderer.
+pid_t startBeside(std::vector<std::string> command, const fs::path& input = "/dev/null",
+                  const char* renderer = "software") {
     const fs::path program = executableDirectory() / command.front();
     std::vector<char*> arguments(command.size() + 1);
     std::transform(command.begin(), command.end(), arguments.begin(),
                    [](std::string& word) { return word.data(); });
     const pid_t child = fork();
     if (child == 0) {
+        setenv("SDL_RENDER_DRIVER", renderer, 1);
         dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
         dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
         execv(program.c_str(), arguments.data());
@@ -168,17 +186,18 @@ void measurePause(const fs::path& recording) {
     const std::clock_t start = std::clock();
     rest(kRestSeconds);
     report("CPU while paused",
-           100 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kRestSeconds, 2, "%");
+           100 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kRestSeconds, 0.5, "%");
 }
 
 /// Thrown to leave a walk where the window's measuring begins.
 struct Arrived {};
 
-/// A recording that goes to the main menu, rests there, and then walks into level 1, where Mirel speaks
-/// first.
+/// A recording that goes to the main menu, rests there, walks into level 1, where Mirel speaks first, and
+/// after a while there leaves the window, which pauses the level.
 struct Outing {
     long menuFrame = 0;
     long levelFrame = 0;
+    long pauseFrame = 0;
 };
 
 Outing recordOuting(const fs::path& recording) {
@@ -202,6 +221,9 @@ Outing recordOuting(const fs::path& recording) {
     walkUntil([&] { return player.game.shellState() == "menu"; }, outing.menuFrame);
     player.tick(kMenuRestFrames);
     walkUntil([&] { return player.moduleState() == "game"; }, outing.levelFrame);
+    player.tick(kPlayFrames);
+    player.send(InputEvent::Kind::Deactivate);
+    outing.pauseFrame = player.stage().frame();
     player.flushRecord();
     if (!script.flush()) throw std::runtime_error("cannot write " + recording.string());
     return outing;
@@ -238,26 +260,28 @@ ProcessSample sampleProcess(pid_t process, double seconds) {
     return {100 * used / elapsed, kibibytes / 1024};
 }
 
-/// The game's own program in its window, replaying the outing; at rest on the menu, then in level 1.
-std::array<ProcessSample, 2> measureWindowRun(const fs::path& recording, const Outing& outing,
-                                              bool fullscreen) {
+/// The game's own program in its window, replaying the outing; at rest on the menu, in level 1, and paused.
+std::array<ProcessSample, 3> measureWindowRun(const fs::path& recording, const Outing& outing,
+                                              bool fullscreen, const WindowDrawing& drawing) {
     const ScratchDirectory store;
     std::vector<std::string> command{"mirel-pinewood",      "--store",  store.directory, "--seed",
                                      std::to_string(kSeed), "--replay", recording};
     if (fullscreen) command.emplace_back("--fullscreen");
     const double start = steadySeconds();
-    const pid_t child = startBeside(command);
+    const pid_t child = startBeside(command, "/dev/null", drawing.renderer);
     const auto waitUntil = [&](double seconds) {
         const double left = start + seconds - steadySeconds();
         if (left > 0) usleep(static_cast<useconds_t>(left * 1e6));
     };
     const auto atFrame = [](long frame) { return static_cast<double>(frame) / kFramesPerSecond; };
-    std::array<ProcessSample, 2> samples;
+    std::array<ProcessSample, 3> samples;
     try {
         waitUntil(atFrame(outing.menuFrame) + kSettleSeconds);
         samples[0] = sampleProcess(child, kSampleSeconds);
         waitUntil(atFrame(outing.levelFrame) + kLevelSettleSeconds);
         samples[1] = sampleProcess(child, kSampleSeconds);
+        waitUntil(atFrame(outing.pauseFrame) + kLevelSettleSeconds);
+        samples[2] = sampleProcess(child, kSampleSeconds);
     } catch (...) {
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);
@@ -273,21 +297,29 @@ void measureWindow() {
     const fs::path recording = scratch.directory / "outing";
     const Outing outing = recordOuting(recording);
     for (const WindowSize& size : kWindowSizes) {
-        std::array<std::vector<double>, 4> figures;
-        for (int run = 0; run < kWindowRuns; ++run) {
-            const auto [rest, play] = measureWindowRun(recording, outing, size.fullscreen);
-            const std::array values{rest.cpu, play.cpu, rest.memory, play.memory};
-            for (std::size_t i = 0; i < values.size(); ++i) figures.at(i).push_back(values.at(i));
+        double compositorRest = 0;
+        for (const WindowDrawing& drawing : kWindowDrawings) {
+            std::array<std::vector<double>, 5> figures;
+            for (int run = 0; run < kWindowRuns; ++run) {
+                const auto [rest, play, pause] =
+                    measureWindowRun(recording, outing, size.fullscreen, drawing);
+                const std::array values{rest.cpu, play.cpu, pause.cpu, rest.memory, play.memory};
+                for (std::size_t i = 0; i < values.size(); ++i) figures.at(i).push_back(values.at(i));
+            }
+            const std::string window = std::string(", ") + size.name + ", " + drawing.name;
+            const double rest = percentile(figures[0], 0.5);
+            if (compositorRest == 0) compositorRest = rest;
+            report(("CPU, main menu at rest" + window).c_str(), rest,
+                   drawing.restShare == 1 ? size.restTarget : drawing.restShare * compositorRest, "%");
+            report(("CPU, level 1 while Mirel speaks" + window).c_str(), percentile(figures[1], 0.5),
+                   size.playTarget, "%");
+            report(("CPU, level 1 paused" + window).c_str(), percentile(figures[2], 0.5), drawing.pauseTarget,
+                   "%");
+            report(("resident memory, main menu" + window).c_str(), percentile(figures[3], 0.5),
+                   size.restMemory, "MiB");
+            report(("resident memory, level 1" + window).c_str(), percentile(figures[4], 0.5),
+                   size.playMemory, "MiB");
         }
-        const std::string window = std::string(", ") + size.name;
-        report(("CPU, main menu at rest" + window).c_str(), percentile(figures[0], 0.5), size.restTarget,
-               "%");
-        report(("CPU, level 1 while Mirel speaks" + window).c_str(), percentile(figures[1], 0.5),
-               size.playTarget, "%");
-        report(("resident memory, main menu" + window).c_str(), percentile(figures[2], 0.5), size.restMemory,
-               "MiB");
-        report(("resident memory, level 1" + window).c_str(), percentile(figures[3], 0.5), size.playMemory,
-               "MiB");
     }
 }
 
@@ -312,9 +344,13 @@ int main(int argc, char** argv) try {
         game.draw(0);
         _exit(EXIT_SUCCESS);
     }
+    std::printf("%-56s %8s %8s\n", "figure", "measured", "to reach");
+    if (argc == 2 && argv[1] == kWindowOnly) {
+        measureWindow();
+        return 0;
+    }
     const ScratchDirectory scratch;
     const fs::path recording = scratch.directory / "story";
-    std::printf("%-48s %8s %8s\n", "figure", "measured", "to reach");
     measureStart();
     recordStory(recording);
     measureStory(recording);
