@@ -55,7 +55,6 @@ void GpuDrawing::show(const DrawList& list) {
 
 void GpuDrawing::draw(const DrawList& list) {
     SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
-    drawCalls_ = 0;
     const Commands commands = changes_.visiblePart(list);
     const std::vector<pixman_box32_t> changes = changes_.next(commands);
     if (!changes.empty()) {

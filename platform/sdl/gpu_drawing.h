@@ -29,8 +29,8 @@ public:
     /// Draws the list on the kept picture where it differs from the list before, and then the picture on the
     /// renderer's present target.
     void draw(const DrawList& list);
-    /// How many times the last `draw` asked the renderer to draw.
-    int drawCalls() const { return drawCalls_; }
+    /// How many times it has asked the renderer to draw, in all.
+    std::int64_t drawCalls() const { return drawCalls_; }
 
 private:
     using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
@@ -73,7 +73,7 @@ private:
     Texture canvas_;
     /// What of it is being drawn again.
     SDL_Rect clip_{};
-    int drawCalls_ = 0;
+    std::int64_t drawCalls_ = 0;
 };
 
 }  // namespace pinewood

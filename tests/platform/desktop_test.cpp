@@ -111,6 +111,23 @@ TEST_F(Desktop, AStretchedWindowDrawnWhereItChangedIsTheSameAsDrawnWhole) {
     EXPECT_TRUE(patched == windowPixels());
 }
 
+TEST_F(Desktop, WhatMovesUnderAPartThatHidesTheStageIsNoChange) {
+    const SdlScreen& shown = desktop->screen();
+    Screen& screen = desktop->platform().screen;
+    const DrawCommand under{
+        .kind = DrawCommand::Kind::Fill, .colour = {200, 90, 10, 255}, .box = {100, 200, 50, 70}};
+    const DrawCommand cover{.kind = DrawCommand::Kind::Fill, .colour = {20, 90, 210, 255}, .box = kStageRect};
+    DrawList list{under, cover, under};
+    screen.show(list);
+    EXPECT_TRUE(shown.moved());
+    list[0].transform.tx = 30;
+    screen.show(list);
+    EXPECT_FALSE(shown.moved()) << "the part under the cover moved";
+    list[2].transform.tx = 30;
+    screen.show(list);
+    EXPECT_TRUE(shown.moved()) << "the part over it moved";
+}
+
 TEST(Addresses, OnlyPagesAndMailMayBeOpened) {
     for (const char* good : {"http://example.org", "https://example.org/?a=b&c", "mailto:a@example.org"})
         EXPECT_TRUE(mayBeOpened(good)) << good;

@@ -131,10 +131,13 @@ TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
     const std::vector<std::uint8_t> font = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
     gpu_->setFont(font);
 
-    drawnByGpu(list);
-    const int whole = gpu_->drawCalls();
-    drawnByGpu(list);
-    EXPECT_EQ(gpu_->drawCalls(), 1) << "the same list again only shows the picture kept";
+    const auto drawCalls = [&](const DrawList& drawn) {
+        const std::int64_t before = gpu_->drawCalls();
+        drawnByGpu(drawn);
+        return gpu_->drawCalls() - before;
+    };
+    const std::int64_t whole = drawCalls(list);
+    EXPECT_EQ(drawCalls(list), 1) << "the same list again only shows the picture kept";
 
     // The smallest part moves a little: what lies far from it is not drawn again.
     const auto area = [](const DrawCommand& command) {
@@ -146,8 +149,8 @@ TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
         std::min_element(moved.begin(), moved.end(),
                          [&](const auto& one, const auto& other) { return area(one) < area(other); });
     smallest->transform.tx += 3;
+    EXPECT_LT(drawCalls(moved), whole / 2) << "of " << whole << " for the whole picture";
     const std::vector<std::uint32_t> gpu = drawnByGpu(moved);
-    EXPECT_LT(gpu_->drawCalls(), whole / 2) << "of " << whole << " for the whole picture";
     Compositor compositor;
     compositor.setFont(font);
     compositor.resize(kWidth, kHeight);

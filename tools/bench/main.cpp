@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/game_loop.h"
+#include "platform/sdl/gpu_drawing.h"
 #include "platform/sequences.h"
 #include "shell/module.h"
 #include "tools/player/scratch_directory.h"
@@ -67,7 +68,12 @@ struct WindowDrawing {
 constexpr std::array kWindowDrawings{WindowDrawing{"compositor", "software", 0.5, 1},
                                      WindowDrawing{"GPU", "opengl", 5, 3}};
 
+/// For a figure that has no mark to reach, only to be watched.
+constexpr double kNoTarget = std::numeric_limits<double>::quiet_NaN();
+
 void report(const char* figure, double value, double target, const char* unit) {
+    if (std::isnan(target))
+        return static_cast<void>(std::printf("%-56s %8.3f %8s  %-4s\n", figure, value, "", unit));
     std::printf("%-56s %8.3f %8.2f  %-4s %s\n", figure, value, target, unit, value <= target ? "" : "missed");
 }
 
@@ -292,10 +298,45 @@ std::array<ProcessSample, 3> measureWindowRun(const fs::path& recording, const O
     return samples;
 }
 
+/// The GPU's draws in the game's window, over the outing played at four pictures a frame: a second of the
+/// menu at rest and of level 1, and of each picture that drew anything.
+void measureDrawCalls(const fs::path& recording, const Outing& outing) {
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    Sitting sitting;
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const auto* gpu = dynamic_cast<const GpuDrawing*>(&sitting.desktop.screen().drawing());
+    if (!gpu) throw std::runtime_error("there is no GPU here, not even a software GL");
+    Replay replay(recording);
+    constexpr std::array kFractions{0.0F, 0.25F, 0.5F, 0.75F};
+    std::int64_t atRest = 0;
+    std::int64_t inPlay = 0;
+    std::vector<double> pictures;
+    while (!replay.isOver()) {
+        sitting.runFrame(replay);
+        const long frame = sitting.game.stage().frame();
+        for (const float fraction : kFractions) {
+            const std::int64_t before = gpu->drawCalls();
+            sitting.game.draw(fraction);
+            const std::int64_t calls = gpu->drawCalls() - before;
+            if (calls > 0) pictures.push_back(static_cast<double>(calls));
+            if (frame > outing.menuFrame && frame <= outing.menuFrame + kMenuRestFrames) atRest += calls;
+            if (frame > outing.levelFrame && frame <= outing.pauseFrame) inPlay += calls;
+        }
+    }
+    const auto perSecond = [](std::int64_t calls, long frames) {
+        return static_cast<double>(calls) * kFramesPerSecond / static_cast<double>(frames);
+    };
+    report("GPU draw calls a second, main menu at rest", perSecond(atRest, kMenuRestFrames), 300, "");
+    report("GPU draw calls a second, level 1", perSecond(inPlay, outing.pauseFrame - outing.levelFrame),
+           kNoTarget, "");
+    report("GPU draw calls a picture drawn, median", percentile(pictures, 0.5), kNoTarget, "");
+}
+
 void measureWindow() {
     const ScratchDirectory scratch;
     const fs::path recording = scratch.directory / "outing";
     const Outing outing = recordOuting(recording);
+    measureDrawCalls(recording, outing);
     for (const WindowSize& size : kWindowSizes) {
         double compositorRest = 0;
         for (const WindowDrawing& drawing : kWindowDrawings) {
