@@ -1,5 +1,9 @@
 #include "platform/sdl/surface_drawing.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace pinewood {
 namespace {
 
@@ -12,6 +16,11 @@ constexpr int kHeight = static_cast<int>(kStageHeight);
 void SurfaceDrawing::restart() {
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) return;
+#ifdef __EMSCRIPTEN__
+    // The page's canvas has as many pixels as the screen it covers, where the window's surface has as many as
+    // its points; its pixels are laid on the canvas one for one, and the page stretches the canvas.
+    emscripten_set_canvas_element_size("#canvas", surface_->w, surface_->h);
+#endif
     const int width = surface_->w;
     const int height = surface_->h;
     const int canvasWidth = std::clamp(width, 1, kWidth * Picture::kPixelsPerUnit);

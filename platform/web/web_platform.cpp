@@ -139,8 +139,13 @@ WebPlatform* WebPlatform::current() {
 }
 
 std::vector<InputEvent> WebPlatform::takeInput() {
-    // The page passes the input on itself; what SDL has heard of it is not wanted.
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // The page passes the input on itself; of what SDL has heard, only that the canvas changed is wanted.
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const bool resized =
+            event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        if (resized || event.type == SDL_RENDER_DEVICE_RESET) screen_.invalidate();
+    }
     return std::exchange(input_, {});
 }
 

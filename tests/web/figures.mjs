@@ -1,0 +1,67 @@
+// Measures the browser version in Chromium on a phone held sideways, with WebGL drawn by SwiftShader: the CPU
+// that the whole browser takes, and the WebGL draws a second, on the menu at rest and in level 1.
+// usage: node figures.mjs SITE
+
+import { readdirSync, readFileSync } from 'node:fs';
+import { ask, pause, tapOn, withPage } from './browser.mjs';
+
+const site = process.argv[2];
+const seconds = 5;
+const ticks = 100;  // of the system's clock a second
+
+/// The CPU seconds of the browser that keeps its profile in `profile`, and of all that it started.
+function browserSeconds(profile) {
+  const processes = readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map((pid) => {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      return { pid, parent: fields[1], seconds: (Number(fields[11]) + Number(fields[12])) / ticks,
+        command: readFileSync(`/proc/${pid}/cmdline`, 'utf8') };
+    } catch {
+      return null;
+    }
+  }).filter(Boolean);
+  const ours = new Set(processes.filter((p) => p.command.includes(profile) && !p.command.includes('node'))
+    .map((p) => p.pid));
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const p of processes) {
+      if (ours.has(p.parent) && !ours.has(p.pid)) grown = ours.add(p.pid);
+    }
+  }
+  return processes.filter((p) => ours.has(p.pid)).reduce((sum, p) => sum + p.seconds, 0);
+}
+
+function report(figure, value, target, unit) {
+  const mark = target === undefined ? '' : target.toFixed(2);
+  const missed = target !== undefined && value > target ? 'missed' : '';
+  console.log(`${figure.padEnd(56)} ${value.toFixed(3).padStart(8)} ${mark.padStart(8)}  ${unit.padEnd(4)} ${missed}`);
+}
+
+await withPage(site, ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'], async (page, profile) => {
+  const sample = async (name, cpuTarget, drawTarget) => {
+    await pause(2000);
+    const draws = () => page.evaluate(() => window.pinewoodDraws || 0);
+    const [cpu, drawn, start] = [browserSeconds(profile), await draws(), Date.now()];
+    await pause(seconds * 1000);
+    const elapsed = (Date.now() - start) / 1000;
+    report(`browser CPU, ${name}`, 100 * (browserSeconds(profile) - cpu) / elapsed, cpuTarget, '%');
+    report(`WebGL draw calls a second, ${name}`, (await draws() - drawn) / elapsed, drawTarget, '');
+  };
+  await page.evaluate(() => {
+    for (const context of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+      for (const name of ['drawArrays', 'drawElements']) {
+        const draw = context.prototype[name];
+        context.prototype[name] = function counted(...args) {
+          window.pinewoodDraws = (window.pinewoodDraws || 0) + 1;
+          return draw.apply(this, args);
+        };
+      }
+    }
+  });
+  await tapOn(page, (state) => state.shell === 'menu' && !state.module);
+  await sample('main menu at rest', 15, 300);
+  await tapOn(page, (state) => state.module === 'game');
+  await sample('level 1', undefined, undefined);
+  if (!(await ask(page, 'state')).step) console.log('(level 1 had ended before it was measured)');
+});
