@@ -18,6 +18,36 @@ const SDL_BlendMode kThrough =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
 
+/// Changes that lie near each other are drawn again as one box around them: each of them alone would draw
+/// what meets several many times over, and one box around all of them what lies between distant ones.
+std::vector<pixman_box32_t> gathered(std::vector<pixman_box32_t> boxes) {
+    const auto area = [](const pixman_box32_t& box) {
+        return static_cast<std::int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
+    };
+    const auto around = [](const pixman_box32_t& one, const pixman_box32_t& other) {
+        return pixman_box32_t{std::min(one.x1, other.x1), std::min(one.y1, other.y1),
+                              std::max(one.x2, other.x2), std::max(one.y2, other.y2)};
+    };
+    // Two are joined while the box around them adds no more than the larger of them, and at least a few
+    // tiles.
+    constexpr std::int64_t kSmallest = 64 * 64;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size();) {
+            const pixman_box32_t both = around(boxes[i], boxes[j]);
+            const std::int64_t added = area(both) - area(boxes[i]) - area(boxes[j]);
+            if (added > std::max({area(boxes[i]), area(boxes[j]), kSmallest})) {
+                ++j;
+                continue;
+            }
+            // Grown, it may now take up those that it passed by.
+            boxes[i] = both;
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i + 1;
+        }
+    }
+    return boxes;
+}
+
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * kFull));
 }
@@ -57,14 +87,8 @@ void GpuDrawing::draw(const DrawList& list) {
     SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
     const Commands commands = changes_.visiblePart(list);
     const std::vector<pixman_box32_t> changes = changes_.next(commands);
-    if (!changes.empty()) {
-        // One part around all changes is drawn again: each of them alone would draw what meets several many
-        // times over.
-        pixman_box32_t around = changes.front();
-        for (const auto& [x1, y1, x2, y2] : changes)
-            around = {std::min(around.x1, x1), std::min(around.y1, y1), std::max(around.x2, x2),
-                      std::max(around.y2, y2)};
-        clip_ = {around.x1, around.y1, around.x2 - around.x1, around.y2 - around.y1};
+    for (const pixman_box32_t& part : gathered(changes)) {
+        clip_ = {part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1};
         paint(commands);
     }
     SDL_SetRenderTarget(renderer_, output);
