@@ -65,7 +65,7 @@ export async function press(page, name) {
 }
 
 /// Drags a finger across the stage, as over the map.
-async function swipe(page, from, to) {
+export async function swipe(page, from, to) {
   const cdp = await page.context().newCDPSession(page);
   const point = ([x, y]) => ({ x: x * screen.width / stage.width, y: y * screen.height / stage.height });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(from)] });

@@ -10,6 +10,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { chromium } from 'playwright-core';
+import { swipe } from './browser.mjs';
 
 const site = process.argv[2];
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -77,18 +78,7 @@ class Child {
     return Boolean(at);
   }
 
-  async swipe(from, to) {
-    const cdp = await this.page.context().newCDPSession(this.page);
-    const box = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    const point = ([x, y]) => ({ x: x * box[0] / stage.width, y: y * box[1] / stage.height });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(from)] });
-    for (let step = 1; step <= 12; ++step) {
-      const at = [from[0] + (to[0] - from[0]) * step / 12, from[1] + (to[1] - from[1]) * step / 12];
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(at)] });
-    }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await pause(800);
-  }
+  swipe(from, to) { return swipe(this.page, from, to); }
 
   // Level 1: pack the bag and dress Mirel, as the hint hand and the lists show.
   async playLevel1() {
