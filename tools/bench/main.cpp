@@ -51,10 +51,12 @@ struct WindowSize {
     double playTarget;
     double restMemory;  ///< Targets in MiB: what the game took before it drew only what changed.
     double playMemory;
+    double gpuRestMemory;  ///< The same drawn by the GPU, of which the GL takes the most.
+    double gpuPlayMemory;
 };
 
-constexpr std::array kWindowSizes{WindowSize{"800x480", false, 1.5, 6, 31, 53},
-                                  WindowSize{"1920x1080", true, 5, 10, 53, 84}};
+constexpr std::array kWindowSizes{WindowSize{"800x480", false, 1.5, 6, 31, 53, 133, 156},
+                                  WindowSize{"1920x1080", true, 5, 10, 53, 84, 155, 189}};
 
 /// How the window is drawn: SDL's renderer that the game is made to take, and what it may cost paused. At
 /// rest, the GPU may take three times what the compositor takes.
@@ -348,6 +350,7 @@ void measureWindow() {
                 for (std::size_t i = 0; i < values.size(); ++i) figures.at(i).push_back(values.at(i));
             }
             const std::string window = std::string(", ") + size.name + ", " + drawing.name;
+            const bool gpu = std::string_view(drawing.renderer) != "software";
             const double rest = percentile(figures[0], 0.5);
             if (compositorRest == 0) compositorRest = rest;
             report(("CPU, main menu at rest" + window).c_str(), rest,
@@ -357,9 +360,9 @@ void measureWindow() {
             report(("CPU, level 1 paused" + window).c_str(), percentile(figures[2], 0.5), drawing.pauseTarget,
                    "%");
             report(("resident memory, main menu" + window).c_str(), percentile(figures[3], 0.5),
-                   size.restMemory, "MiB");
+                   gpu ? size.gpuRestMemory : size.restMemory, "MiB");
             report(("resident memory, level 1" + window).c_str(), percentile(figures[4], 0.5),
-                   size.playMemory, "MiB");
+                   gpu ? size.gpuPlayMemory : size.playMemory, "MiB");
         }
     }
 }
