@@ -309,7 +309,7 @@ void ProgressStore::save(const Progress& progress) {
 
 std::string_view ProgressStore::notice() const {
     if (!blocked_.empty()) return blocked_;
-    return failing_ ? "Progress cannot be saved here. The game tries again after every task." : "";
+    return failing_ ? "Progress cannot be saved here. The game keeps trying." : "";
 }
 
 void ProgressStore::setAside() {
