@@ -60,13 +60,18 @@ function(pinewood_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
-# pinewood_module(Name FOLDERS folder... USES target...): Name.so, which the shell loads by that name.
+# pinewood_module(Name FOLDERS folder... USES target...): Name.so, which the shell loads by that name, and
+# beside it Name.so.sha256, its digest.
 function(pinewood_module name)
     pinewood_library(${ARGV})
     set_target_properties(${name} PROPERTIES PREFIX "")
     if(EMSCRIPTEN)
         # All modules are linked into one program, so each entry needs a name of its own.
         target_compile_definitions(${name} PRIVATE ${PINEWOOD_ENTRY}=${PINEWOOD_ENTRY}_${name})
+    else()
+        add_custom_command(TARGET ${name} POST_BUILD
+                           COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}>
+                                   -P ${PROJECT_SOURCE_DIR}/cmake/LibraryDigest.cmake VERBATIM)
     endif()
     add_dependencies(game_data ${name})
 endfunction()

@@ -112,6 +112,125 @@ void restore(Numbered<int, kLevelCount>& field, const json& value) {
     std::copy(value.begin(), value.end(), field.begin());
 }
 
+/// A value that no key takes: one nested deeper than the record's lists, or a number that no double holds.
+const json kUnfit(json::value_t::discarded);
+
+/// The record's text as one object of keys and their values, read without recursion so that no text, however
+/// deeply nested, reaches the stack. A value that the record cannot hold stands as `kUnfit`, and costs only
+/// its own key. Nothing if the text is not one JSON object.
+class RecordText {
+    static constexpr std::string_view kSpace = " \t\n\r";
+    /// What ends a number, `true`, `false` or `null`.
+    static constexpr std::string_view kEndsAWord = " \t\n\r,:[]{}\"";
+
+public:
+    explicit RecordText(std::string_view text) : text_(text) {}
+
+    std::optional<json> object() {
+        json all = json::object();
+        if (!take('{')) return std::nullopt;
+        if (!take('}')) {
+            do {
+                const std::optional<json> key = scalar();
+                if (!key || !key->is_string() || !take(':')) return std::nullopt;
+                std::optional<json> value = member();
+                if (!value) return std::nullopt;
+                all[key->get<std::string>()] = std::move(*value);
+            } while (take(','));
+            if (!take('}')) return std::nullopt;
+        }
+        skipSpace();
+        if (at_ != text_.size()) return std::nullopt;
+        return all;
+    }
+
+private:
+    /// A key's value: a scalar, or a list of them.
+    std::optional<json> member() {
+        if (!take('[')) return element();
+        json list = json::array();
+        if (take(']')) return list;
+        bool fits = true;
+        do {
+            std::optional<json> item = element();
+            if (!item) return std::nullopt;
+            fits = fits && !item->is_discarded();
+            if (fits) list.push_back(std::move(*item));
+        } while (take(','));
+        if (!take(']')) return std::nullopt;
+        return fits ? list : kUnfit;
+    }
+
+    /// A scalar. A list or an object here lies deeper than the record goes: it is passed over, unread.
+    std::optional<json> element() {
+        skipSpace();
+        if (at_ < text_.size() && (text_[at_] == '[' || text_[at_] == '{')) {
+            return passOver() ? std::optional(kUnfit) : std::nullopt;
+        }
+        return scalar();
+    }
+
+    std::optional<json> scalar() {
+        skipSpace();
+        if (at_ >= text_.size()) return std::nullopt;
+        std::size_t end = at_;
+        if (text_[at_] == '"') {
+            end = stringEnd(at_);
+        } else {
+            while (end < text_.size() && kEndsAWord.find(text_[end]) == std::string_view::npos) ++end;
+        }
+        if (end == at_ || end > text_.size()) return std::nullopt;
+        const std::string_view token = text_.substr(at_, end - at_);
+        try {
+            json value = json::parse(token);
+            at_ = end;
+            return value;
+        } catch (const json::out_of_range&) {
+            at_ = end;
+            return kUnfit;
+        } catch (const json::parse_error&) {
+            return std::nullopt;
+        }
+    }
+
+    /// Moves past one list or object, counting its brackets.
+    bool passOver() {
+        std::size_t depth = 0;
+        while (at_ < text_.size()) {
+            const char next = text_[at_];
+            if (next == '"') {
+                at_ = stringEnd(at_);
+                continue;
+            }
+            ++at_;
+            if (next == '[' || next == '{') ++depth;
+            if ((next == ']' || next == '}') && --depth == 0) return true;
+        }
+        return false;
+    }
+
+    /// Just after the closing quote of the string that opens at `from`; past the end if it never closes.
+    std::size_t stringEnd(std::size_t from) const {
+        std::size_t at = from + 1;
+        while (at < text_.size() && text_[at] != '"') at += text_[at] == '\\' ? 2 : 1;
+        return at + 1;
+    }
+
+    void skipSpace() {
+        while (at_ < text_.size() && kSpace.find(text_[at_]) != std::string_view::npos) ++at_;
+    }
+
+    bool take(char wanted) {
+        skipSpace();
+        if (at_ >= text_.size() || text_[at_] != wanted) return false;
+        ++at_;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
 Progress firstRun() {
     Progress progress;
     progress.showPopupScreen = progress.showClickArrow = true;
@@ -140,7 +259,7 @@ Progress ProgressStore::load() {
         // Then saving fails too, and says why.
     }
     if (!held) {
-        notice_ = "Progress is kept by the copy of the game that was opened first. Nothing is saved here.";
+        blocked_ = "Progress is kept by the copy of the game that was opened first. Nothing is saved here.";
         device_.report("another copy of the game keeps the progress; this one saves nothing");
     }
     std::optional<std::string> text;
@@ -148,17 +267,18 @@ Progress ProgressStore::load() {
         text = store_.read(kStoreName);
     } catch (const std::system_error& error) {
         // It may be readable again later, so it is not touched.
-        if (notice_.empty()) notice_ = "The saved progress cannot be read. Nothing is saved in this game.";
+        if (blocked_.empty()) blocked_ = "The saved progress cannot be read. Nothing is saved in this game.";
         device_.report(std::string("the saved progress cannot be read (") + error.what() +
                        "); it is left as it is, and nothing is saved in this run");
         return firstRun();
     }
     if (!text) return firstRun();
-    const json all = json::parse(*text, nullptr, false);
-    if (!all.is_object()) {
+    const std::optional<json> record = RecordText(*text).object();
+    if (!record) {
         inTheWay_ = "makes no sense";
         return firstRun();
     }
+    const json& all = *record;
 
     // Without the scores it counts as a first run, but whatever else is there is still the player's.
     Progress progress = all.value("levelArray", json()).is_null() ? firstRun() : Progress{};
@@ -174,15 +294,22 @@ Progress ProgressStore::load() {
 }
 
 void ProgressStore::save(const Progress& progress) {
-    if (!notice_.empty()) return;
+    if (!blocked_.empty()) return;
     json all;
     eachKey(progress, [&](const std::string& key, const auto& field, auto) { all[key] = stored(field); });
     try {
         if (!inTheWay_.empty()) setAside();
         store_.write(kStoreName, all.dump(1) + "\n");
+        failing_ = false;
     } catch (const std::system_error& error) {
+        failing_ = true;
         device_.report(std::string("the progress could not be saved: ") + error.what());
     }
+}
+
+std::string_view ProgressStore::notice() const {
+    if (!blocked_.empty()) return blocked_;
+    return failing_ ? "Progress cannot be saved here. The game keeps trying." : "";
 }
 
 void ProgressStore::setAside() {

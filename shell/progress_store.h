@@ -17,11 +17,11 @@ public:
     /// read, and this copy saves nothing.
     Progress load();
 
-    /// A failure is reported and leaves the old record whole.
+    /// A failure is reported, leaves the old record whole, and is told in the notice until a save succeeds.
     void save(const Progress& progress);
 
-    /// Why nothing is saved in this run, for the player; empty while saving works.
-    const std::string& notice() const { return notice_; }
+    /// Why the progress is not being saved, for the parent; empty while saving works.
+    std::string_view notice() const;
 
 private:
     void setAside();
@@ -30,7 +30,8 @@ private:
     Device& device_;
     /// What is wrong with the stored record, which still has the name and must be set aside, not overwritten.
     std::string inTheWay_;
-    std::string notice_;
+    std::string blocked_;   ///< Why nothing at all is saved in this run.
+    bool failing_ = false;  ///< The last save failed; the next one tries again.
 };
 
 /// The levels that the map's hand should suggest: those not yet played or, if all are, one half of them.

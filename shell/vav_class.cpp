@@ -22,9 +22,16 @@ VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader,
     applyVolumes();
     progress = store_.load();
     store_.save(progress);
-    if (!store_.notice().empty()) {
-        (*this)["notice"].setText(store_.notice());
-        (*this)["notice"].show();
+    showNotice();
+}
+
+void VAVClass::showNotice() {
+    Clip& notice = (*this)["notice"];
+    notice.setText(std::string(store_.notice()));
+    if (store_.notice().empty()) {
+        notice.hide();
+    } else {
+        notice.show();
     }
 }
 
@@ -39,6 +46,7 @@ void VAVClass::saveIfDue() {
     if (!due_) return;
     store_.save(*due_);
     due_.reset();
+    showNotice();
 }
 
 void VAVClass::setHandArray() {

@@ -47,6 +47,8 @@ private:
     void removeGame();
     void reportFailedLoad(const std::exception& error);
     void applyVolumes();
+    /// Tells the parent, on the menu, why the progress is not being saved.
+    void showNotice();
     void closeGame(bool force = false);
 
     // main_menu.cpp

@@ -40,12 +40,12 @@ void Library::addPackage(Bytes package) {
     if (!std::equal(magic.begin(), magic.end(), kPackageMagic.begin(), kPackageMagic.end()))
         throw std::runtime_error(kDamaged);
     PackageIndexSize indexSize = 0;
-    PackageChecksum checksum = 0;
+    Sha256 digest{};
     std::memcpy(&indexSize, part(package, kPackageMagic.size(), sizeof indexSize).data(), sizeof indexSize);
-    std::memcpy(&checksum, part(package, kPackageMagic.size() + sizeof indexSize, sizeof checksum).data(),
-                sizeof checksum);
+    std::memcpy(digest.data(), part(package, kPackageMagic.size() + sizeof indexSize, digest.size()).data(),
+                digest.size());
     // Entries are unpacked long after this, so the whole is checked now.
-    if (packageChecksum(package.subspan(kPackageHeaderSize)) != checksum) throw std::runtime_error(kDamaged);
+    if (sha256(package.subspan(kPackageHeaderSize)) != digest) throw std::runtime_error(kDamaged);
     ++packagesRead_;
     const Bytes index = part(package, kPackageHeaderSize, indexSize);
     const Bytes data = package.subspan(kPackageHeaderSize + indexSize);

@@ -3,11 +3,10 @@
 // How content lies in a package. The baker writes it and the library reads it.
 //
 // A package is one CBOR array of [key, offset, size] rows, followed by the entries' bytes. It begins with a
-// header: the magic, the array's size, and the checksum of all that follows the header. A key is "kind:name".
-// Structured entries are CBOR too.
+// header: the magic, the array's size, and the SHA-256 digest of all that follows the header. A key is
+// "kind:name". Structured entries are CBOR too.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sha256.h"
 #include "stage/description.h"
 
 namespace nlohmann {
@@ -33,32 +33,7 @@ namespace pinewood {
 
 constexpr std::string_view kPackageMagic = "Pinewood";
 using PackageIndexSize = std::uint32_t;
-using PackageChecksum = std::uint64_t;
-constexpr std::size_t kPackageHeaderSize =
-    kPackageMagic.size() + sizeof(PackageIndexSize) + sizeof(PackageChecksum);
-
-/// Changes with any change of the bytes, but for a chance of one in 2^64. Four lanes of words keep it quick.
-inline PackageChecksum packageChecksum(Bytes bytes) {
-    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
-    constexpr int kTurn = 31;
-    const auto mix = [](std::uint64_t& lane, std::uint64_t word) {
-        lane = std::rotl((lane ^ word) * kOdd, kTurn);
-    };
-    std::array<std::uint64_t, 4> lanes{1, 2, 3, 4};
-    constexpr std::size_t kStride = sizeof lanes;
-    std::size_t at = 0;
-    for (; at + kStride <= bytes.size(); at += kStride) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + at + lane * sizeof word, sizeof word);
-            mix(lanes[lane], word);
-        }
-    }
-    for (; at < bytes.size(); ++at) mix(lanes[0], bytes[at]);
-    std::uint64_t sum = bytes.size();
-    for (const std::uint64_t lane : lanes) mix(sum, lane);
-    return sum;
-}
+constexpr std::size_t kPackageHeaderSize = kPackageMagic.size() + sizeof(PackageIndexSize) + sizeof(Sha256);
 
 inline std::string entryKey(std::string_view kind, std::string_view name) {
     return std::string(kind).append(":").append(name);

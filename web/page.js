@@ -84,6 +84,60 @@ var Module = (() => {
     });
   });
 
+  // The progress lives in local storage, which the browser writes whole or not at all at each call, and
+  // which does not count against the site's share of the disk as its other storage does. The first save asks
+  // the browser to keep the site's storage even when it runs short of room.
+  let persistAsked = false;
+  function readText(name) {
+    try {
+      return localStorage.getItem(storePrefix + name);
+    } catch (error) {
+      console.error(error);
+      return null;
+    }
+  }
+  function writeText(name, text) {
+    if (!persistAsked && navigator.storage && navigator.storage.persist) {
+      persistAsked = true;
+      navigator.storage.persist().catch(() => {});
+    }
+    try {
+      localStorage.setItem(storePrefix + name, text);
+      return true;
+    } catch (error) {
+      console.error(error);
+      return false;
+    }
+  }
+
+  // A record that the game cannot read is moved to NAME.<ms>. Only the newest few are kept, each cut to a
+  // size that any real record fits in, so that bad records never fill the storage.
+  const asideKept = 3;
+  const asideLength = 65536;
+  function setAside(name) {
+    try {
+      const text = localStorage.getItem(storePrefix + name) || '';
+      const earlier = Object.keys(localStorage)
+        .filter((key) => key.startsWith(`${storePrefix}${name}.`))
+        .sort((a, b) => Number(a.slice(a.lastIndexOf('.') + 1)) - Number(b.slice(b.lastIndexOf('.') + 1)));
+      for (const key of earlier.slice(0, Math.max(0, earlier.length - asideKept + 1))) localStorage.removeItem(key);
+      const aside = `${name}.${Date.now()}`;
+      const keep = () => localStorage.setItem(storePrefix + aside, text.slice(0, asideLength));
+      try {
+        keep();
+      } catch (error) {
+        // The record itself may be what fills the storage.
+        localStorage.removeItem(storePrefix + name);
+        keep();
+      }
+      localStorage.removeItem(storePrefix + name);
+      return text.length > asideLength ? `${aside}, its first ${asideLength} characters` : aside;
+    } catch (error) {
+      console.error(error);
+      return null;
+    }
+  }
+
   function point(event, kind) {
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) / box.width * stageWidth;
@@ -142,25 +196,9 @@ var Module = (() => {
     pinewood: {
       holdsStore: () => holdsStore,
       fetchPackage,
-      readText(name) { return localStorage.getItem(storePrefix + name); },
-      writeText(name, text) {
-        try {
-          localStorage.setItem(storePrefix + name, text);
-          return true;
-        } catch (error) {
-          return false;
-        }
-      },
-      setAside(name) {
-        try {
-          const aside = `${name}.${Date.now()}`;
-          localStorage.setItem(storePrefix + aside, localStorage.getItem(storePrefix + name) || '');
-          localStorage.removeItem(storePrefix + name);
-          return aside;
-        } catch (error) {
-          return null;
-        }
-      },
+      readText,
+      writeText,
+      setAside,
       open(address) {
         window.open(address, '_blank', 'noopener');
         return true;

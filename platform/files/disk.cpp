@@ -25,7 +25,11 @@ public:
     std::shared_ptr<void> hold(const fs::path& directory) override {
         fs::create_directories(directory);
         auto open = std::make_shared<OpenFile>(directory, O_RDONLY | O_DIRECTORY);
-        flock(open->descriptor(), LOCK_EX);
+        int locked = 0;
+        do {
+            locked = flock(open->descriptor(), LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        open->check(locked);
         return open;
     }
 

@@ -12,6 +12,7 @@
 
 #include "platform/files/open_file.h"
 #include "platform/sequences.h"
+#include "platform/sha256.h"
 
 namespace pinewood {
 namespace {
@@ -93,6 +94,16 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
+/// Refuses the library unless its bytes have the digest that lies beside it, in NAME.so.sha256.
+void checkDigest(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    const std::string digest = hexadecimal(sha256(bytes));
+    const std::vector<std::uint8_t> written =
+        readPlainFile(fs::path(path).concat(".sha256"), 2 * digest.size());
+    if (written.size() < digest.size() || !std::equal(digest.begin(), digest.end(), written.begin()))
+        throw std::system_error(std::make_error_code(std::errc::executable_format_error),
+                                path.string() + " is damaged");
+}
+
 /// A library loaded from a copy of its own, which the system maps in place of the file: the file may then be
 /// cut short or replaced while the game runs. Copies are shared by all in the process, by file.
 void* loadCopy(const fs::path& path) {
@@ -107,6 +118,7 @@ void* loadCopy(const fs::path& path) {
     const auto key = std::tuple(path.string(), status.st_dev, status.st_ino, static_cast<off_t>(bytes.size()),
                                 std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec);
     if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
+    checkDigest(path, bytes);
     const ElfFile library(bytes);
     if (!library.isWhole())
         throw std::system_error(std::make_error_code(std::errc::executable_format_error),

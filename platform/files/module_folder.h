@@ -10,7 +10,8 @@ namespace pinewood {
 
 /// The modules as the files NAME.pack and NAME.so of one directory. Both are read whole when asked for, and
 /// what is handed out no longer depends on the files: they may be replaced or cut short while the game runs.
-/// A library whose mapped parts do not all lie in the file is refused.
+/// A library is loaded only if its bytes have the SHA-256 digest written beside it in NAME.so.sha256, and its
+/// mapped parts all lie in the file; it is loaded from the bytes that were checked.
 class ModuleFolder : public ModuleFiles {
 public:
     explicit ModuleFolder(std::filesystem::path directory) : directory_(std::move(directory)) {}

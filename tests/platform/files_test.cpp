@@ -5,6 +5,7 @@
 
 #include "platform/files/file_store.h"
 #include "platform/files/module_folder.h"
+#include "platform/sha256.h"
 #include "tests/platform/forgetful_disk.h"
 #include "tests/platform/scratch.h"
 
@@ -146,6 +147,21 @@ TEST_F(Files, MissingAndBrokenModulesThrow) {
     for (const char* name : {"Broken", "Missing"}) {
         EXPECT_THROW(modules.package(name), std::system_error) << name;
         EXPECT_THROW(modules.function(name, "entry"), std::system_error) << name;
+    }
+}
+
+TEST(Sha256, GivesTheStandardDigests) {
+    // Lengths on either side of where the padding needs a second block.
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& [text, digest] : cases) {
+        const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        EXPECT_EQ(hexadecimal(sha256({bytes, text.size()})), digest) << text.size() << " bytes";
     }
 }
 

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 struct DamagedModules : testing::Test, ScratchDirectory {
     DamagedModules() {
         for (const char* module : {"VAVClass", "SelectionScreen", "Bramblet", "Zazezuz4"}) {
-            for (const char* kind : {".pack", ".so"}) {
+            for (const char* kind : {".pack", ".so", ".so.sha256"}) {
                 const fs::path file = executableDirectory() / (std::string(module) + kind);
                 if (exists(file)) copy_file(file, directory / file.filename());
             }
@@ -47,12 +47,15 @@ struct DamagedModules : testing::Test, ScratchDirectory {
 
 TEST_F(DamagedModules, DamageAnywhereEndsInLoadFailedAndTheMenu) {
     std::vector<std::pair<std::string, std::string>> damaged;  // File and bytes.
-    const std::string package = bytesOf("Bramblet.pack");
+    // Flips anywhere in the library: in its code, its tables, or parts that the system's loader never reads.
     constexpr std::size_t kFlips = 16;
-    for (std::size_t flip = 0; flip < kFlips; ++flip) {
-        std::string bytes = package;
-        bytes[kPackageHeaderSize + (bytes.size() - kPackageHeaderSize - 1) * flip / (kFlips - 1)] ^= 0x10;
-        damaged.emplace_back("Bramblet.pack", std::move(bytes));
+    for (const auto& [name, from] : {std::pair{"Bramblet.pack", kPackageHeaderSize}, {"Bramblet.so", 0}}) {
+        const std::string whole = bytesOf(name);
+        for (std::size_t flip = 0; flip < kFlips; ++flip) {
+            std::string bytes = whole;
+            bytes[from + (bytes.size() - from - 1) * flip / (kFlips - 1)] ^= 0x10;
+            damaged.emplace_back(name, std::move(bytes));
+        }
     }
     for (const std::string name : {"Bramblet.pack", "Bramblet.so"}) {
         const std::string whole = bytesOf(name);

@@ -152,5 +152,37 @@ TEST_F(Menu, AFailedLoadIsReportedAndLeavesAMenuThatCanTryAgain) {
     EXPECT_EQ(headless.modules.reads["SelectionScreen"], 1);
 }
 
+/// A store on a disk that is full until the test makes room, as a real disk is: its writes fail.
+struct FullDisk : TestStore {
+    FullDisk() : TestStore(nlohmann::json::object()) { create_symlink("/dev/full", draft); }
+    const std::filesystem::path draft = directory / "20176.json.new";
+};
+
+struct MenuOnAFullDisk : testing::Test, FullDisk, Player {
+    MenuOnAFullDisk() : Player(directory, 1) {}
+
+    /// What the menu tells the parent, if anything.
+    std::string notice() {
+        Clip& shown = *stage().root().children().front()->find("notice");
+        return shown.visible ? shown.text() : "";
+    }
+};
+
+TEST_F(MenuOnAFullDisk, TellsTheParentThatNothingIsSavedUntilASaveWorksAgain) {
+    while (!target("start2")) tick();
+    tap(target("start2")->at);
+    EXPECT_EQ(game.shellState(), "menu");
+    EXPECT_THAT(notice(), testing::HasSubstr("Progress cannot be saved here"));
+    EXPECT_THAT(headless.device.reports, testing::Contains(testing::HasSubstr("could not be saved")));
+
+    remove(draft);
+    tap(target("BtnPlay")->at);
+    ASSERT_EQ(game.shellState(), "selection");
+    EXPECT_EQ(stored()["handArr"].size(), 8U);
+    send(Kind::Back);
+    EXPECT_EQ(game.shellState(), "menu");
+    EXPECT_EQ(notice(), "");
+}
+
 }  // namespace
 }  // namespace pinewood

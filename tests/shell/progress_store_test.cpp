@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "tests/support/test_game.h"
 
 namespace pinewood {
@@ -101,10 +103,19 @@ TEST_F(Saving, EveryKeyOutlastsARestart) {
 }
 
 TEST_F(Saving, AnUnfitKeyTakesItsStartValueAndCostsNoOther) {
-    const std::pair<const char*, const char*> cases[] = {
+    // Deeper than anything reads by recursion.
+    constexpr std::size_t kDeep = 100'000;
+    const std::string deep = std::string(kDeep, '[') + std::string(kDeep, ']');
+    const std::pair<std::string, std::string> cases[] = {
         {"coins", "-1"},
         {"coins", "\"730\""},
         {"coins", "1e30"},
+        {"coins", "1e400"},
+        {"levelArray", "[0, 0, 0, 0, 0, 0, 0, 0, -1e400]"},
+        {"levelArray", deep},
+        {"levelArray", "[0, 0, 0, 0, 0, 0, 0, 0, [0]]"},
+        {"starArray", "[0, 0, 0, 0, 0, 0, 0, 0, {\"1\": \"]\"}]"},
+        {"levelAvailable", "{\"all\": true}"},
         {"stars", "1.5"},
         {"cLevel", "12"},
         {"L6HintCnt", "4"},
@@ -119,11 +130,15 @@ TEST_F(Saving, AnUnfitKeyTakesItsStartValueAndCostsNoOther) {
         json record = playedRecord();
         json expected = record;
         expected[key] = firstRecord()[key];
-        record[key] = json::parse(unfit);
+        // Some of the values are more than this library reads.
+        record[key] = "unfit";
+        std::string text = record.dump();
+        text.replace(text.find("\"unfit\""), std::strlen("\"unfit\""), unfit);
+        const std::string shown = unfit.substr(0, 40);
         disk.keptAside.clear();
-        EXPECT_EQ(afterStartWith(record.dump()), expected) << key << " = " << unfit;
+        EXPECT_EQ(afterStartWith(text), expected) << key << " = " << shown;
         // What was there is not lost.
-        EXPECT_THAT(disk.keptAside, ElementsAre(record.dump())) << key << " = " << unfit;
+        EXPECT_THAT(disk.keptAside, ElementsAre(text)) << key << " = " << shown;
         record.erase(key);
         disk.keptAside.clear();
         EXPECT_EQ(afterStartWith(record.dump()), expected) << key << " missing";
@@ -132,7 +147,8 @@ TEST_F(Saving, AnUnfitKeyTakesItsStartValueAndCostsNoOther) {
 }
 
 TEST_F(Saving, AStoreThatMakesNoSenseIsKeptAsideWithOneMessage) {
-    for (const char* nonsense : {"", "{\"coins\": 7", "[1, 2]"}) {
+    for (const char* nonsense : {"", "{\"coins\": 7", "[1, 2]", "{\"coins\": [[[7]}", "{\"coins\": 7} 8",
+                                 "{\"coins\": tru}", "{\"coins\" 7}", "{\"coins\": [7,]}"}) {
         device.reports.clear();
         disk.keptAside.clear();
         EXPECT_EQ(afterStartWith(nonsense), firstRecord());
@@ -159,8 +175,10 @@ TEST_F(Saving, AFailedSaveIsReportedAndTheNextOneTriesAgain) {
     disk.failsToWrite = true;
     store.save(progress);
     EXPECT_THAT(device.reports, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(store.notice(), HasSubstr("cannot be saved"));
     disk.failsToWrite = false;
     store.save(progress);
+    EXPECT_EQ(store.notice(), "");
     EXPECT_EQ(store.load().coinsCnt, 200);
 }
 

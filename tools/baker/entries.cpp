@@ -44,11 +44,11 @@ void writePackage(const std::filesystem::path& file, const Entries& entries) {
     Blob body = pack(rows);
     const auto indexSize = static_cast<PackageIndexSize>(body.size());
     for (const auto& [key, blob] : entries) body.insert(body.end(), blob.begin(), blob.end());
-    const PackageChecksum checksum = packageChecksum(body);
+    const Sha256 digest = sha256(body);
     replaceFile(file, [&](std::ostream& out) {
         out << kPackageMagic;
         write(out, &indexSize, sizeof indexSize);
-        write(out, &checksum, sizeof checksum);
+        write(out, digest.data(), digest.size());
         write(out, body.data(), body.size());
     });
 }
