@@ -11,14 +11,15 @@ constexpr std::pair<std::string_view, Who> kAskers[]{
 
 /// While Mirel asks for the group, the others look at her, and while the teacher asks for the telescope, the
 /// children look at her; while a child on a chair asks to go to the telescope, the others on the chairs look
-/// at that one. Liam at the telescope looks at Mirel beside him when she asks to go back, and those on the
-/// chairs look at Jas or Jack at the telescope while they ask to come back. An asker's own look is the gaze
-/// of its row.
+/// at that one, and when Liam has seen nothing and Mirel asks for her turn, the teacher turns to him. Liam at
+/// the telescope looks at Mirel beside him when she asks to go back, and those on the chairs look at Jas or
+/// Jack at the telescope while they ask to come back. An asker's own look is the gaze of its row.
 constexpr Gaze kBystanders[]{
     {"h_baby3", {Who::Liam}, "look_right"},
     {"h_baby3", {Who::Jas, Who::Jack}, "look_left"},
     {"t_Dtelescope1", {Who::Mirel, Who::Jas, Who::Liam, Who::Jack}, "look_left"},
     {"h_baby1", {Who::Jas, Who::Jack}, "look_left"},
+    {"h_baby1", {Who::Teacher}, "look_liam4"},
     {"j_jas1", {Who::Mirel, Who::Liam}, "look_right"},
     {"j_jas1", {Who::Jack}, "look_left"},
     {"l_liam1", {Who::Mirel, Who::Jas, Who::Jack}, "look_left"},

@@ -249,12 +249,16 @@ TEST(Level1, TheHandThatOffersTheBagRestsOnItAndOffTheLunchBox) {
         SCOPED_TRACE(label);
         TestGame game(order);
         game.walkUntil(1, [&, label = label] { return game.step() && game.scene()["hand"].isAt(label); });
-        // Between its taps the hand shows alone, without its ripple, and its box is at its smallest.
+        // Between its taps the hand shows alone, without its ripple, and its box is at its smallest; while it
+        // offers the bag, it is nearer the bag than the cupboard.
+        const auto distance = [](Point from, Point to) { return std::hypot(to.x - from.x, to.y - from.y); };
+        const Point bag = game.scene()["bag1"].bounds().centre();
+        const Point cupboard = game.scene()["cupboard"].bounds().centre();
         std::optional<Rect> atRest;
         for (int frame = 0; frame < 26; ++frame) {
             game.tick();
             const Rect box = game.scene()["hand"].bounds();
-            if (box.centre().x < game.scene()["cupboard"].bounds().x &&
+            if (distance(box.centre(), bag) < distance(box.centre(), cupboard) &&
                 (!atRest || box.w * box.h < atRest->w * atRest->h))
                 atRest = box;
         }

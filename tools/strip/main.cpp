@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: pinewood-strip OUT.png [OPTION...] CLIP...
   CLIP         level1/bag, level1/Mirel:hi (sent to that label), level1/Mirel:* (every label),
-               level1/list:>2 (played from that frame or label), level1/* (all of a folder)
+               level1/list:>2 (played from that frame or label), level1/* (all of a folder),
+               level1/*:* (every pose of every character of a folder; *:* of them all)
   --frames N   pictures of each clip, side by side (default 1)
   --every F    frames from one picture to the next (default 1; halves and quarters work)
   --from F     frames before the first picture (default 4, when entrances are over)
@@ -54,9 +55,21 @@ Options readOptions(const std::vector<std::string>& words) {
     return options;
 }
 
+/// Every pose of every character whose name begins so.
+std::vector<std::string> everyPose(const std::string& start, Library& library) {
+    std::vector<std::string> all;
+    for (const std::string& name : library.names("clip")) {
+        const Symbol* symbol = name.starts_with(start) ? library.symbol(name) : nullptr;
+        if (!symbol || !symbol->description.isCharacter) continue;
+        for (const Label& label : symbol->description.labels) all.push_back(name + ":" + label.name);
+    }
+    return all;
+}
+
 /// Spells out a wish that ends in a star.
 std::vector<std::string> spelledOut(const std::string& wish, Library& library) {
     if (!wish.ends_with('*')) return {wish};
+    if (wish.ends_with("*:*")) return everyPose(wish.substr(0, wish.size() - 3), library);
     const std::string stem = wish.substr(0, wish.size() - 1);
     std::vector<std::string> all;
     if (const Symbol* symbol =
@@ -75,12 +88,27 @@ std::vector<std::string> spelledOut(const std::string& wish, Library& library) {
 void setUp(Stage& stage, const std::string& wish) {
     const std::size_t colon = wish.find(':');
     const std::string name = wish.substr(0, colon);
-    if (!stage.library.symbol(name)) throw std::runtime_error("there is no drawing or clip " + name);
+    const Symbol* symbol = stage.library.symbol(name);
+    if (!symbol) throw std::runtime_error("there is no drawing or clip " + name);
+    const std::string label = colon == std::string::npos ? "" : wish.substr(colon + 1);
+    const std::string frame = label.starts_with('>') ? label.substr(1) : label;
+    if (colon != std::string::npos && !symbol->description.frameOf(frame)) {
+        std::string known;
+        for (const Label& each : symbol->description.labels) known += (known.empty() ? "" : ", ") + each.name;
+        throw std::runtime_error(name + " has no label '" + frame + "'; " +
+                                 (known.empty() ? "it has none" : "it has " + known));
+    }
     const ClipHandle clip = stage.make(name);
     stage.root().addChild(clip);
     if (colon == std::string::npos) return;
-    const std::string label = wish.substr(colon + 1);
-    label.starts_with('>') ? clip->gotoAndPlay(label.substr(1)) : clip->gotoAndStop(label);
+    label.starts_with('>') ? clip->gotoAndPlay(frame) : clip->gotoAndStop(frame);
+}
+
+/// What a clip asked for and did not find is told, for whoever draws it to judge: alone on the strip, a clip
+/// has no owner to call and no ancestors to reach, which the game gives it.
+void tellMissing(Stage& stage, const std::string& wish) {
+    for (const std::string& missing : stage.takeMissing())
+        std::cerr << "pinewood-strip: " << wish << ": " << missing << '\n';
 }
 
 template <typename Look>
@@ -93,6 +121,7 @@ void atEachMoment(Library& library, const std::string& wish, const Options& opti
         while (static_cast<float>(stage.frame() + 1) <= time) stage.tick();
         look(stage, time);
     }
+    tellMissing(stage, wish);
 }
 
 void film(Library& library, const std::string& wish, const Options& options, std::vector<Shot>& shots) {
