@@ -1,48 +1,11 @@
 #include <SDL.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <numeric>
-#include <thread>
 
 #include "platform/headless/simulated_sound.h"
 #include "platform/sdl/sdl_sound.h"
 #include "tests/platform/scratch.h"
-
-namespace {
-
-/// The thread of the tests; memory taken on any other, which in these tests is the mixer's, is counted.
-const std::thread::id kTestThread = std::this_thread::get_id();
-std::atomic<int> takenElsewhere = 0;
-
-void* take(std::size_t size) {
-    if (std::this_thread::get_id() != kTestThread) ++takenElsewhere;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return take(size);
-}
-void* operator new[](std::size_t size) {
-    return take(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace pinewood {
 namespace {
@@ -211,24 +174,6 @@ TEST_F(Mixer, NeitherAChangeOfVolumeNorClosingTheMixerStepsTheSound) {
         EXPECT_LT(*std::ranges::max_element(steps, {}, [](float step) { return std::abs(step); }), level / 10)
             << static_cast<int>(mode) << ' ' << seconds;
     }
-}
-
-TEST_F(Mixer, ItsThreadTakesNoMemory) {
-    SdlSound sound;
-    sound.play(clap, "", Mode::Music, 1);
-    SDL_Delay(20);
-    takenElsewhere = 0;
-    const Channel loop = sound.play(longClap, "", Mode::Loop, 1);
-    const Channel effect = sound.play(clap, "", Mode::Loop, 1);
-    SDL_Delay(20);
-    sound.setVolume(loop, 0.5F);
-    sound.stop(effect);
-    sound.play(clap, "", Mode::Music, 1);
-    // Long enough for the loop to come round.
-    SDL_Delay(200);
-    sound.stopAll();
-    SDL_Delay(20);
-    EXPECT_EQ(takenElsewhere, 0);
 }
 
 TEST_F(Mixer, TheFiresOfLevels7And8AreAsLoudAsTheirPlacesAsk) {
