@@ -15,7 +15,8 @@ constexpr std::size_t kDecodedBytes = std::size_t{6} << 20U;
 constexpr float kHeadroom = 2;
 /// Above this level the mix is bent, so that it never clips.
 constexpr float kKnee = 0.8F;
-/// How long a stopped sound takes to die away, and how long the mixer is given beyond that to let it go.
+/// How long a change of volume takes, and a stopped sound to die away; and how long the mixer is given beyond
+/// that to let it go.
 constexpr int kFadeMilliseconds = 20;
 constexpr int kFadeSamples = kSampleRate * kFadeMilliseconds / 1000;
 constexpr int kLetGoMilliseconds = 50;
@@ -27,23 +28,8 @@ std::span<float> samples(void* stream, int bytes) {
     return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
 }
 
-/// Scales the samples by the gain and, once a fade has begun, down to silence.
-void scale(std::span<float> samples, SdlSound::Gain& gain) {
-    const float factor = gain.volume.load() / kHeadroom;
-    int left = gain.fadeLeft.load();
-    if (left < 0) {
-        for (float& sample : samples) sample *= factor;
-        return;
-    }
-    for (float& sample : samples) {
-        sample *= factor * static_cast<float>(left) / kFadeSamples;
-        left = std::max(0, left - 1);
-    }
-    gain.fadeLeft = left;
-}
-
 void applyGain(int, void* stream, int bytes, void* gain) {
-    scale(samples(stream, bytes), *static_cast<SdlSound::Gain*>(gain));
+    static_cast<SdlSound::Gain*>(gain)->scale(samples(stream, bytes));
 }
 
 void restoreLevel(void*, Uint8* stream, int bytes) {
@@ -60,39 +46,66 @@ SDL_RWops* reader(const Recording& recording) {
 
 }  // namespace
 
+void SdlSound::Gain::begin(float volume) {
+    wanted_ = volume;
+    stopped_ = false;
+    silent_ = false;
+    now_ = target_ = volume;
+    left_ = 0;
+}
+
+void SdlSound::Gain::scale(std::span<float> samples) {
+    const bool stopped = stopped_;
+    if (const float wanted = stopped ? 0.0F : wanted_.load(); wanted != target_) {
+        target_ = wanted;
+        left_ = kFadeSamples;
+    }
+    for (float& sample : samples) {
+        if (left_ > 0) now_ += (target_ - now_) / static_cast<float>(left_--);
+        sample *= now_ / kHeadroom;
+    }
+    if (stopped && left_ == 0) silent_ = true;
+}
+
 /// A music or a long loop, decoded as it plays, round and round. It keeps its own copy of the recording, so
 /// that it may fade out after the recording is gone. A loop keeps what it decodes in its first round and
-/// plays that again from then on, so that it costs no more than decoding it whole, without the wait.
+/// plays that again from then on, so that it costs no more than decoding it whole, without the wait. All
+/// the memory it plays with is taken beforehand, as the mixer's thread must not wait for memory.
 struct SdlSound::Stream {
     Stream(Bytes opus, Channel channel, bool keeps) : bytes(opus.begin(), opus.end()), channel(channel) {
         file.reset(op_open_memory(bytes.data(), bytes.size(), nullptr));
         const ogg_int64_t length = file ? op_pcm_total(file.get(), -1) : -1;
-        // Reserved beforehand, as the mixer's thread must not wait for memory; untouched, it costs nothing.
+        // Untouched, what is reserved costs nothing.
         if (keeps && length > 0) kept.reserve(round = static_cast<std::size_t>(length));
     }
 
-    /// Adds its next samples to the mix; false once it has nothing more to give.
+    /// Adds its next samples to the mix; false once it has faded out or has nothing more to give.
     bool addTo(std::span<float> mix) {
-        std::vector<float> own;
-        own.reserve(mix.size());
-        while (own.size() < mix.size()) {
-            if (!(replaying ? replay(own, mix.size()) : decode(own, mix.size()))) return false;
+        for (std::size_t at = 0; at < mix.size(); at += own.size()) {
+            const std::span<float> part = mix.subspan(at, std::min(own.size(), mix.size() - at));
+            filled = 0;
+            while (filled < part.size()) {
+                if (!(replaying ? replay(part.size()) : decode(part.size()))) return false;
+            }
+            const std::span<float> mine = std::span(own).first(part.size());
+            gain.scale(mine);
+            for (std::size_t i = 0; i < part.size(); ++i) part[i] += mine[i];
         }
-        scale(own, gain);
-        for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += own[i];
-        return gain.fadeLeft != 0;
+        return !gain.silent();
     }
 
     std::vector<std::uint8_t> bytes;
     Handle<OggOpusFile, op_free> file;
     Gain gain;
     Channel channel;
+    /// Faded out or ended: the mixer's thread leaves it for the game's to let go.
+    bool ended = false;
 
 private:
     /// Adds up to `size` samples in all to `own` from the recording; false if it has none to give.
-    bool decode(std::vector<float>& own, std::size_t size) {
+    bool decode(std::size_t size) {
         std::array<float, 2 * kBufferSamples> pair{};
-        const std::size_t wanted = std::min(std::size_t{kBufferSamples}, size - own.size());
+        const std::size_t wanted = size - filled;
         const int got = op_read_float_stereo(file.get(), pair.data(), static_cast<int>(2 * wanted));
         if (got < 0 || (got == 0 && rewound)) return false;
         rewound = got == 0;
@@ -104,24 +117,27 @@ private:
             kept.clear();
             return op_pcm_seek(file.get(), 0) == 0;
         }
-        const auto first = static_cast<std::ptrdiff_t>(own.size());
-        for (int i = 0; i < got; ++i) own.push_back((pair[2 * i] + pair[2 * i + 1]) / 2);
+        const auto first = static_cast<std::ptrdiff_t>(filled);
+        for (int i = 0; i < got; ++i) own.at(filled++) = (pair.at(2 * i) + pair.at(2 * i + 1)) / 2;
         // A round longer than the recording said is not kept.
         if (kept.size() + static_cast<std::size_t>(got) > round) round = 0;
-        if (round > 0) kept.insert(kept.end(), own.begin() + first, own.end());
+        if (round > 0) kept.insert(kept.end(), own.begin() + first, own.begin() + first + got);
         return true;
     }
 
     /// Adds up to `size` samples in all to `own` from those kept; false if there are none.
-    bool replay(std::vector<float>& own, std::size_t size) {
+    bool replay(std::size_t size) {
         if (kept.empty()) return false;
-        const std::size_t count = std::min(size - own.size(), kept.size() - next);
-        own.insert(own.end(), kept.begin() + static_cast<std::ptrdiff_t>(next),
-                   kept.begin() + static_cast<std::ptrdiff_t>(next + count));
+        const std::size_t count = std::min(size - filled, kept.size() - next);
+        std::copy_n(kept.begin() + static_cast<std::ptrdiff_t>(next), count,
+                    own.begin() + static_cast<std::ptrdiff_t>(filled));
+        filled += count;
         next = (next + count) % kept.size();
         return true;
     }
 
+    std::array<float, kBufferSamples> own{};
+    std::size_t filled = 0;  ///< Of `own`.
     std::vector<float> kept;
     std::size_t round = 0;  ///< The samples of a round, while they are being kept.
     bool rewound = false;
@@ -133,6 +149,14 @@ SdlSound::SdlSound() : decoded_(kDecodedBytes) {}
 
 SdlSound::~SdlSound() {
     if (!open_.value_or(false)) return;
+    bool sounding = Mix_Playing(-1) > 0;
+    {
+        const std::lock_guard lock(streamGuard_);
+        sounding = sounding || !streams_.empty();
+    }
+    // What sounds fades out before the device closes.
+    stopAll();
+    if (sounding) SDL_Delay(kFadeMilliseconds + kLetGoMilliseconds);
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Voice& voice : voices_) voice.sound.reset();
@@ -148,55 +172,45 @@ bool SdlSound::isOpen() {
     if (!*open_) return false;
     Mix_AllocateChannels(kVoices);
     Mix_SetPostMix(restoreLevel, nullptr);
-    Mix_HookMusic(mixMusic, this);
+    Mix_HookMusic(mixStreams, this);
     return true;
 }
 
-void SdlSound::mixMusic(void* self, Uint8* stream, int bytes) {
+void SdlSound::mixStreams(void* self, Uint8* stream, int bytes) {
     auto& sound = *static_cast<SdlSound*>(self);
     const std::span<float> mix = samples(stream, bytes);
     std::fill(mix.begin(), mix.end(), 0.0F);
-    const std::lock_guard lock(sound.musicGuard_);
-    if (sound.music_ && !sound.music_->addTo(mix)) sound.music_.reset();
-    const auto ended = [&](const std::unique_ptr<Stream>& one) { return !one->addTo(mix); };
-    std::erase_if(sound.longLoops_, ended);
-    std::erase_if(sound.fading_, ended);
+    const std::lock_guard lock(sound.streamGuard_);
+    for (const std::unique_ptr<Stream>& one : sound.streams_) {
+        if (!one->ended) one->ended = !one->addTo(mix);
+    }
+}
+
+void SdlSound::letGo() {
+    const std::lock_guard lock(streamGuard_);
+    std::erase_if(streams_, [](const std::unique_ptr<Stream>& one) { return one->ended; });
 }
 
 Channel SdlSound::play(const Recording& recording, std::string_view, Mode mode, float volume) {
     if (!isOpen()) return kNoChannel;
-    if (mode == Mode::Music) return playMusic(recording, volume);
-    if (mode == Mode::Loop && recording.seconds > kLongestDecodedLoop) return playLongLoop(recording, volume);
+    letGo();
+    if (mode == Mode::Music) return playStream(recording, true, volume);
+    if (mode == Mode::Loop && recording.seconds > kLongestDecodedLoop)
+        return playStream(recording, false, volume);
     return playEffect(recording, mode == Mode::Loop, volume);
 }
 
-Channel SdlSound::playMusic(const Recording& recording, float volume) {
-    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, false);
-    const std::lock_guard lock(musicGuard_);
-    fadeMusic();
+Channel SdlSound::playStream(const Recording& recording, bool music, float volume) {
+    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, !music);
     if (!stream->file) return kNoChannel;
-    stream->gain.volume = volume;
-    music_ = std::move(stream);
+    stream->gain.begin(volume);
+    const std::lock_guard lock(streamGuard_);
+    if (music) {
+        if (Stream* before = streamOf(music_)) before->gain.stop();
+        music_ = stream->channel;
+    }
+    streams_.push_back(std::move(stream));
     return ++last_;
-}
-
-Channel SdlSound::playLongLoop(const Recording& recording, float volume) {
-    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, true);
-    if (!stream->file) return kNoChannel;
-    stream->gain.volume = volume;
-    const std::lock_guard lock(musicGuard_);
-    longLoops_.push_back(std::move(stream));
-    return ++last_;
-}
-
-void SdlSound::fade(std::unique_ptr<Stream> stream) {
-    if (!stream) return;
-    stream->gain.fadeLeft = kFadeSamples;
-    fading_.push_back(std::move(stream));
-}
-
-void SdlSound::fadeMusic() {
-    fade(std::move(music_));
 }
 
 Channel SdlSound::playEffect(const Recording& recording, bool loops, float volume) {
@@ -210,8 +224,7 @@ Channel SdlSound::playEffect(const Recording& recording, bool loops, float volum
     voice.sound = decoded_->get(
         &recording, [&] { return Decoded{decltype(Decoded::chunk)(Mix_LoadWAV_RW(reader(recording), 1))}; });
     if (!voice.sound->chunk) return kNoChannel;
-    voice.gain.volume = volume;
-    voice.gain.fadeLeft = -1;
+    voice.gain.begin(volume);
     Mix_UnregisterAllEffects(number);
     Mix_RegisterEffect(number, applyGain, nullptr, &voice.gain);
     Mix_PlayChannel(number, voice.sound->chunk.get(), loops ? -1 : 0);
@@ -227,38 +240,33 @@ std::optional<int> SdlSound::voiceOf(Channel channel) const {
 
 SdlSound::Stream* SdlSound::streamOf(Channel channel) const {
     if (channel == kNoChannel) return nullptr;
-    if (music_ && music_->channel == channel) return music_.get();
-    const auto loop = seq::find(longLoops_, channel, &Stream::channel);
-    return loop == longLoops_.end() ? nullptr : loop->get();
+    const auto stream = seq::findIf(streams_, [&](const std::unique_ptr<Stream>& one) {
+        return one->channel == channel && !one->ended && !one->gain.stopped();
+    });
+    return stream == streams_.end() ? nullptr : stream->get();
 }
 
 bool SdlSound::isPlaying(Channel channel) const {
-    const std::lock_guard lock(musicGuard_);
+    const std::lock_guard lock(streamGuard_);
     return streamOf(channel) != nullptr || voiceOf(channel);
 }
 
 void SdlSound::setVolume(Channel channel, float volume) {
     {
-        const std::lock_guard lock(musicGuard_);
-        if (Stream* stream = streamOf(channel)) stream->gain.volume = volume;
+        const std::lock_guard lock(streamGuard_);
+        if (Stream* stream = streamOf(channel)) return stream->gain.set(volume);
     }
-    if (const auto number = voiceOf(channel))
-        voices_.at(static_cast<std::size_t>(*number)).gain.volume = volume;
+    if (const auto number = voiceOf(channel)) voices_.at(static_cast<std::size_t>(*number)).gain.set(volume);
 }
 
 void SdlSound::stop(Channel channel) {
     {
-        const std::lock_guard lock(musicGuard_);
-        if (music_ && music_->channel == channel) return fadeMusic();
-        if (const auto loop = seq::find(longLoops_, channel, &Stream::channel); loop != longLoops_.end()) {
-            fade(std::move(*loop));
-            longLoops_.erase(loop);
-            return;
-        }
+        const std::lock_guard lock(streamGuard_);
+        if (Stream* stream = streamOf(channel)) return stream->gain.stop();
     }
     if (const auto number = voiceOf(channel)) {
         Voice& voice = voices_.at(static_cast<std::size_t>(*number));
-        voice.gain.fadeLeft = kFadeSamples;
+        voice.gain.stop();
         voice.channel = kNoChannel;
         Mix_ExpireChannel(*number, kFadeMilliseconds + kLetGoMilliseconds);
     }
@@ -266,10 +274,8 @@ void SdlSound::stop(Channel channel) {
 
 void SdlSound::stopAll() {
     {
-        const std::lock_guard lock(musicGuard_);
-        fadeMusic();
-        for (std::unique_ptr<Stream>& loop : longLoops_) fade(std::move(loop));
-        longLoops_.clear();
+        const std::lock_guard lock(streamGuard_);
+        for (const std::unique_ptr<Stream>& stream : streams_) stream->gain.stop();
     }
     for (const Voice& voice : voices_) stop(voice.channel);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/handle.h"
@@ -17,8 +18,8 @@ namespace pinewood {
 
 /// Sound through SDL's mixer, which is opened at the first sound. Without a device nothing ever plays.
 /// Music is decoded as it plays, and there is one at a time; so are long loops, of which there may be
-/// several. Other effects are decoded whole. Whatever is stopped fades out in a few milliseconds, so that
-/// nothing clicks.
+/// several. Other effects are decoded whole. Every change of volume glides, and whatever is stopped fades
+/// out, over a few milliseconds, so that nothing clicks; so does all that sounds when the mixer closes.
 class SdlSound : public SoundOutput {
 public:
     SdlSound();
@@ -30,11 +31,28 @@ public:
     void stop(Channel channel) override;
     void stopAll() override;
 
-    /// How a playback is scaled, as the mixer's thread reads it.
-    struct Gain {
-        std::atomic<float> volume = 0;
-        /// Samples until silence, once stopped; -1 before.
-        std::atomic<int> fadeLeft = -1;
+    /// How a playback is scaled. The game asks for a volume, or for silence by stopping it; the mixer's
+    /// thread glides there from where it stands.
+    class Gain {
+    public:
+        /// Starts a playback at `volume` at once; only while the mixer's thread does not scale by it.
+        void begin(float volume);
+        void set(float volume) { wanted_ = volume; }
+        void stop() { stopped_ = true; }
+        bool stopped() const { return stopped_; }
+        /// Stopped, and faded out to silence.
+        bool silent() const { return silent_; }
+        /// On the mixer's thread.
+        void scale(std::span<float> samples);
+
+    private:
+        std::atomic<float> wanted_ = 0;
+        std::atomic<bool> stopped_ = false;
+        std::atomic<bool> silent_ = false;
+        // The mixer's thread's own.
+        float now_ = 0;
+        float target_ = 0;
+        int left_ = 0;  ///< Samples until `now_` reaches `target_`.
     };
 
     struct Stream;
@@ -55,27 +73,26 @@ private:
     };
 
     bool isOpen();
-    Channel playMusic(const Recording& recording, float volume);
-    Channel playLongLoop(const Recording& recording, float volume);
+    /// Starts a music, in place of the one before, or a long loop.
+    Channel playStream(const Recording& recording, bool music, float volume);
     Channel playEffect(const Recording& recording, bool loops, float volume);
     /// The mixer's number for a channel that is playing an effect.
     std::optional<int> voiceOf(Channel channel) const;
-    // These three are called under `musicGuard_`.
-    /// The stream that plays music or a long loop on the channel; null for none.
+    /// The stream that plays music or a long loop on the channel and has not been stopped; null for none.
+    /// Called under `streamGuard_`.
     Stream* streamOf(Channel channel) const;
-    /// Lets the stream fade out.
-    void fade(std::unique_ptr<Stream> stream);
-    void fadeMusic();
-    static void mixMusic(void* self, Uint8* stream, int bytes);
+    /// Lets go of the streams that have faded out or ended, which the mixer's thread only marks.
+    void letGo();
+    static void mixStreams(void* self, Uint8* stream, int bytes);
 
     std::optional<bool> open_;
     Channel last_ = kNoChannel;
     std::optional<RecentCache<const Recording*, Decoded>> decoded_;
     std::array<Voice, kVoices> voices_;
-    mutable std::mutex musicGuard_;  ///< Over the streams, which the mixer's thread plays.
-    std::unique_ptr<Stream> music_;
-    std::vector<std::unique_ptr<Stream>> longLoops_;
-    std::vector<std::unique_ptr<Stream>> fading_;
+    mutable std::mutex streamGuard_;  ///< Over the streams, which the mixer's thread plays.
+    Channel music_ = kNoChannel;
+    /// The music, the long loops and those that are fading out.
+    std::vector<std::unique_ptr<Stream>> streams_;
 };
 
 }  // namespace pinewood

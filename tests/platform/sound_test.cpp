@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <numeric>
 
 #include "platform/headless/simulated_sound.h"
 #include "platform/sdl/sdl_sound.h"
@@ -28,6 +29,19 @@ protected:
         // Before the mixer's first callback there is nothing yet.
         if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         return samples;
+    }
+
+    /// The loudest sample of each millisecond that the mixer played.
+    std::vector<float> peaks() const {
+        constexpr std::size_t kMillisecond = 48;
+        std::vector<float> peaks;
+        const std::vector<float> samples = played();
+        for (std::size_t at = 0; at + kMillisecond <= samples.size(); at += kMillisecond) {
+            peaks.push_back(
+                std::abs(*std::ranges::max_element(std::span(samples).subspan(at, kMillisecond), {},
+                                                   [](float sample) { return std::abs(sample); })));
+        }
+        return peaks;
     }
 
     /// The loudest sample of the recording, played once.
@@ -106,7 +120,6 @@ TEST_F(Mixer, ALongLoopComesRoundAgainAsItFirstSounded) {
 TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
     const std::vector<std::uint8_t> steady =
         bytesOf(CONTENT_DIRECTORY "/sound/recordings/Zazezuz4/River_Camping.opus");
-    constexpr std::size_t kMillisecond = 48;
     for (const auto& [mode, seconds] :
          {std::pair(Mode::Loop, 0.0), std::pair(Mode::Loop, kLongSeconds), std::pair(Mode::Music, 0.0)}) {
         {
@@ -116,14 +129,8 @@ TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
             sound.stop(channel);
             SDL_Delay(40);
         }
-        // The loudest sample of each millisecond, up to the last one that sounds.
-        std::vector<float> peaks;
-        const std::vector<float> samples = played();
-        for (std::size_t at = 0; at + kMillisecond <= samples.size(); at += kMillisecond) {
-            peaks.push_back(
-                std::abs(*std::ranges::max_element(std::span(samples).subspan(at, kMillisecond), {},
-                                                   [](float sample) { return std::abs(sample); })));
-        }
+        // Up to the last millisecond that sounds.
+        std::vector<float> peaks = this->peaks();
         while (!peaks.empty() && peaks.back() < 1e-4F) peaks.pop_back();
         ASSERT_GT(peaks.size(), 200U);
         std::vector<float> before(peaks.end() - 200, peaks.end() - 40);
@@ -138,6 +145,34 @@ TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
         };
         EXPECT_GE(quietFor(0.5F), 4) << static_cast<int>(mode) << ' ' << seconds;
         EXPECT_LE(quietFor(0.6F), 30) << static_cast<int>(mode) << ' ' << seconds;
+    }
+}
+
+TEST_F(Mixer, NeitherAChangeOfVolumeNorClosingTheMixerStepsTheSound) {
+    // A steady tone of a thousand periods a second, faded in and out, whose loudest sample in each
+    // millisecond is its level.
+    const std::vector<std::uint8_t> tone = bytesOf(FIXTURE_DIRECTORY "/tone.opus");
+    for (const auto& [mode, seconds] :
+         {std::pair(Mode::Loop, 0.0), std::pair(Mode::Loop, kLongSeconds), std::pair(Mode::Music, 0.0)}) {
+        {
+            SdlSound sound;
+            const Channel channel = sound.play(Recording{tone, seconds}, "", mode, 1);
+            for (const float volume : {0.0F, 1.0F, 0.3F, 1.5F}) {
+                SDL_Delay(30);
+                sound.setVolume(channel, volume);
+            }
+            SDL_Delay(30);
+        }
+        const std::vector<float> peaks = this->peaks();
+        ASSERT_GT(peaks.size(), 100U);
+        const float level = *std::ranges::max_element(peaks);
+        std::vector<float> steps(peaks.size());
+        std::adjacent_difference(peaks.begin(), peaks.end(), steps.begin());
+        steps.front() = peaks.front();
+        steps.push_back(peaks.back());
+        // A fade over ten milliseconds changes the level by a tenth each millisecond.
+        EXPECT_LT(*std::ranges::max_element(steps, {}, [](float step) { return std::abs(step); }), level / 10)
+            << static_cast<int>(mode) << ' ' << seconds;
     }
 }
 

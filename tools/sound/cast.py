@@ -29,7 +29,7 @@ class Voice:
 # girls are read by a woman, the boys by two men, whose words the recogniser hears best.
 VOICES = {
     "mirel": Voice(pitch=244, formants=1.0, lilt=1.5, pace=0.97, brightness=1.2),
-    "jas": Voice(pitch=250, formants=1.0, lilt=1.3, pace=1.0, brightness=1.6),
+    "jas": Voice(pitch=250, formants=1.0, lilt=1.3, pace=0.93, brightness=1.6),
     "liam": Voice(pitch=240, formants=1.04, lilt=0.8, pace=0.95, brightness=0.5, reader="rms"),
     "jack": Voice(pitch=250, formants=1.04, lilt=1.2, pace=1.05, brightness=0.8, reader="awb"),
     "teacher": Voice(pitch=184, formants=0.97, lilt=1.6, pace=0.97, brightness=1.3),

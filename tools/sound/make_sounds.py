@@ -20,7 +20,7 @@ import music
 WORKERS = 4
 SPEECH_KILOBITS = 32
 EFFECT_KILOBITS = 48
-MUSIC_KILOBITS = 56
+MUSIC_KILOBITS = 40
 
 
 @dataclass(frozen=True)
