@@ -9,6 +9,7 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { createReadStream, existsSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createServer as createListener } from 'node:net';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 
@@ -46,6 +47,16 @@ function serve() {
 const fail = (message) => { throw new Error(message); };
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const found = (command) => execFileSync('sh', ['-c', `command -v ${command}`], { encoding: 'utf8' }).trim();
+
+// A port that nothing on this machine listens on now.
+function freePort() {
+  return new Promise((resolve) => {
+    const listener = createListener().listen(0, '127.0.0.1', () => {
+      const { port } = listener.address();
+      listener.close(() => resolve(port));
+    });
+  });
+}
 
 // WebKitGTK keeps its MiniBrowser in the folder of its library, whose name has its API's version.
 function miniBrowser() {
@@ -123,10 +134,13 @@ const engines = {
     const binary = miniBrowser();
     const screen = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1024x768x24'],
       { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
-    const display = await new Promise((resolve) => screen.stdio[3].once('data', (data) => resolve(`${data}`.trim())));
-    const port = 4400 + Math.floor(Math.random() * 500);
-    const driver = spawn(found('WebKitWebDriver'), [`--port=${port}`],
-      { stdio: 'ignore', env: { ...process.env, DISPLAY: `:${display}`, XDG_DATA_HOME: profile, XDG_CACHE_HOME: profile } });
+    const display = await new Promise((resolve, reject) => {
+      screen.stdio[3].once('data', (data) => resolve(`${data}`.trim()));
+      screen.once('exit', () => reject(new Error('Xvfb did not start')));
+    });
+    const port = await freePort();
+    const env = { ...process.env, DISPLAY: `:${display}`, XDG_DATA_HOME: profile, XDG_CACHE_HOME: profile };
+    const driver = spawn(found('WebKitWebDriver'), [`--port=${port}`], { stdio: 'ignore', env });
     const stop = () => { driver.kill(); screen.kill(); };
     let session;
     try {
@@ -354,8 +368,9 @@ async function play(engine, page, server, address) {
     await until(page, 'the end of level 1\'s first task', (s) => s.acts[0] > 0);
   }
   await page.screenshot(join(site, `level-1-${engine.name}.png`));
-  console.log(`${engine.name}: level 1 played to the end of its ${engine.playsTo === 'level' ? 'last' : 'first'} ` +
-    `task in ${((Date.now() - opened) / 1000).toFixed(0)} s, ${(server.sent / 1048576).toFixed(1)} MiB fetched`);
+  const task = engine.playsTo === 'level' ? 'last' : 'first';
+  console.log(`${engine.name}: level 1 played to the end of its ${task} task in ` +
+    `${((Date.now() - opened) / 1000).toFixed(0)} s, ${(server.sent / 1048576).toFixed(1)} MiB sent by the site`);
 
   await page.reload();
   await started(page);
