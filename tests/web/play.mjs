@@ -519,7 +519,8 @@ async function asPhone(engine, page, address) {
   return later;
 }
 
-// The home screen takes the manifest's icons and screenshots at the sizes it says, and a maskable icon.
+// Chromium offers to install the page, and the home screen takes the manifest's icons and screenshots at the
+// sizes it says, with a maskable icon.
 async function installable(page) {
   const manifest = await page.evaluate(async () => {
     const text = await (await fetch('manifest.webmanifest')).json();
@@ -537,6 +538,9 @@ async function installable(page) {
   if (!manifest.icons.some((icon) => icon.sizes === '512x512' && icon.purpose === 'any')) fail('no 512 px icon');
   if (!manifest.icons.some((icon) => icon.purpose === 'maskable')) fail('no maskable icon');
   if (!manifest.screenshots.some((shot) => shot.form_factor === 'wide')) fail('no screenshot of the game');
+  const cdp = await page.context.newCDPSession(page.page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail(`Chromium would not install it: ${JSON.stringify(installabilityErrors)}`);
   console.log('the manifest is complete, and its pictures are of the sizes it says');
 }
 
