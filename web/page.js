@@ -156,7 +156,7 @@ var Module = (() => {
   let unlocked = false;
   function unlock() {
     const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
+    if (context && context.state === 'suspended' && !away) context.resume();
     if (unlocked) return;
     unlocked = true;
     if (matchMedia('(pointer: coarse)').matches && document.documentElement.requestFullscreen) {
@@ -175,13 +175,59 @@ var Module = (() => {
   canvas.addEventListener('pointerup', (event) => { point(event, 2); unlock(); });
   canvas.addEventListener('pointercancel', (event) => point(event, 2));
 
-  // The browser's back button is the device's back key; the page keeps an entry of its own to go back from.
-  history.pushState({ pinewood: true }, '');
-  addEventListener('popstate', () => {
+  // The browser's back button is the device's back key; the page keeps an entry of its own to go back from. On
+  // "Time to say goodbye?" it leaves the page, as the key closes the app there.
+  let onOwnEntry = false;
+  function keepOwnEntry() {
+    if (onOwnEntry) return;
     history.pushState({ pinewood: true }, '');
+    onOwnEntry = true;
+  }
+  keepOwnEntry();
+  addEventListener('popstate', () => {
+    onOwnEntry = false;
+    if (Module.calledRun && Module._pinewoodBackLeaves()) return leave();
+    keepOwnEntry();
     device(0);
   });
-  document.addEventListener('visibilitychange', () => device(document.hidden ? 1 : 2));
+
+  // Leaves for what was open before, or else closes the window. A page that can do neither, opened in a tab
+  // of its own, stays and takes its entry again, so that the back button goes on answering.
+  let left = false;
+  addEventListener('pagehide', () => { left = true; });
+  addEventListener('pageshow', () => { left = false; });
+  const leaveWait = 800;  // ms
+  function leave() {
+    history.go(onOwnEntry ? -2 : -1);
+    setTimeout(() => {
+      if (left) return;
+      window.close();
+      setTimeout(() => { if (!left) keepOwnEntry(); }, leaveWait / 4);
+    }, leaveWait);
+  }
+
+  // A hidden page, and a phone held upright, which shows only the picture that asks for it to be turned, are
+  // away: the game is paused as the device's deactivation pauses it, its sound stops and no frame passes. Once
+  // back, it is shown as activation shows it.
+  const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+  let away = false;
+  function awayOrBack() {
+    const nowAway = document.hidden || upright.matches;
+    if (nowAway === away || !Module.calledRun) return;
+    away = nowAway;
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (away) {
+      Module._pinewoodDevice(1);
+      Module._pinewoodAway(1);
+      if (context) context.suspend().catch(() => {});
+    } else {
+      if (context && unlocked) context.resume().catch(() => {});
+      Module._pinewoodDevice(2);
+      Module._pinewoodAway(0);
+    }
+  }
+  document.addEventListener('visibilitychange', awayOrBack);
+  upright.addEventListener('change', awayOrBack);
 
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   fetchPackage('VAVClass');
@@ -193,6 +239,8 @@ var Module = (() => {
       Module.addRunDependency('store');
       storeDecided.then(() => Module.removeRunDependency('store'));
     }],
+    // A page that opens upright or hidden starts away.
+    postRun: [awayOrBack],
     pinewood: {
       holdsStore: () => holdsStore,
       fetchPackage,
@@ -207,10 +255,7 @@ var Module = (() => {
       keepAwake() {
         if (navigator.wakeLock && !document.hidden) navigator.wakeLock.request('screen').catch(() => {});
       },
-      leave() {
-        history.go(-2);
-        window.close();
-      },
+      leave,
     },
   };
 })();

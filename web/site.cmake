@@ -2,10 +2,15 @@
 # SITE, PAGE (this folder), PROGRAM (the program's folder) and CONTENT (where the packages and the PNG icons lie).
 
 set(first_files index.html page.js manifest.webmanifest icon.svg mirel-pinewood.js mirel-pinewood.wasm VAVClass.pack.gz)
-set(later_files icon-192.png icon-512.png SelectionScreen.pack.gz Bramblet.pack.gz Zazezuz4.pack.gz)
+set(screenshots packing.png castle.png)
+set(later_files icon-192.png icon-512.png icon-maskable-512.png ${screenshots} SelectionScreen.pack.gz Bramblet.pack.gz
+                Zazezuz4.pack.gz)
 file(MAKE_DIRECTORY ${SITE})
 file(COPY ${PAGE}/index.html ${PAGE}/page.js ${PAGE}/manifest.webmanifest ${PAGE}/icon.svg DESTINATION ${SITE})
-file(COPY ${CONTENT}/icon-192.png ${CONTENT}/icon-512.png DESTINATION ${SITE})
+file(COPY ${CONTENT}/icon-192.png ${CONTENT}/icon-512.png ${CONTENT}/icon-maskable-512.png DESTINATION ${SITE})
+# The README's pictures of the game are what an install offers to show of it.
+list(TRANSFORM screenshots PREPEND ${PAGE}/../docs/pictures/ OUTPUT_VARIABLE pictures)
+file(COPY ${pictures} DESTINATION ${SITE})
 file(COPY ${PROGRAM}/mirel-pinewood.js ${PROGRAM}/mirel-pinewood.wasm DESTINATION ${SITE})
 # The packages are kept compressed, and the program unpacks each when it has come.
 foreach(package IN ITEMS VAVClass SelectionScreen Bramblet Zazezuz4)

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "activity/level_host.h"
@@ -37,9 +38,13 @@ json state(Game& game) {
     const auto* const tasks = dynamic_cast<const TaskStep*>(step);
     Stage& stage = game.stage();
     json played = json::array();
+    json acts = json::array();
     if (game.module()) {
-        for (int level = 1; level <= kLevelCount; ++level)
-            played.push_back(game.module()->host().progress.levels[level].isPlayed);
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const auto& flags = game.module()->host().progress.levels[level];
+            played.push_back(flags.isPlayed);
+            acts.push_back(flags.actsDone());
+        }
     }
     return {{"shell", game.shellState()},
             {"module", module},
@@ -53,6 +58,7 @@ json state(Game& game) {
             {"panelUp", tasks && tasks->panel.isUp()},
             {"padOpen", tasks && tasks->pad.isOpen()},
             {"played", played},
+            {"acts", acts},
             {"notice", notice(game)},
             {"frame", stage.frame()}};
 }
@@ -77,6 +83,19 @@ json target(Game& game, const std::string& name) {
     return pointOf(at);
 }
 
+/// The box on the stage of every showing clip whose name matches the pattern, whatever its case.
+json boxes(Game& game, const std::string& pattern) {
+    const std::regex names(pattern, std::regex::icase);
+    json found = json::array();
+    anyShowing(game.stage().root(), [&](Clip& clip) {
+        const Rect box = clip.bounds();
+        if (std::regex_search(clip.name, names) && !box.empty())
+            found.push_back({{"name", clip.name}, {"box", {box.x, box.y, box.w, box.h}}});
+        return false;
+    });
+    return found;
+}
+
 json answer(const std::string& request) {
     Game* const game = runningGame();
     if (!game) return {};
@@ -87,6 +106,7 @@ json answer(const std::string& request) {
     if (verb == "state") return state(*game);
     if (verb == "find") return scenePart(*game, argument);
     if (verb == "target") return target(*game, argument);
+    if (verb == "boxes") return boxes(*game, argument);
     return {};
 }
 

@@ -53,7 +53,6 @@ bool started(Session& s) {
 
 void turn(bool draws) {
     Session& s = *session;
-    if (s.web.isOver()) return emscripten_cancel_main_loop();
     if (!started(s)) return;
     const std::vector<InputEvent> input = s.web.takeInput();
     for (const InputEvent& event : input) s.game->handle(event);
@@ -81,6 +80,24 @@ extern "C" {
 /// The page has passed on something that cannot wait for the next picture, such as being hidden.
 EMSCRIPTEN_KEEPALIVE void pinewoodTurn() {
     pinewood::turn(false);
+}
+
+/// While the page is away (hidden, or on a phone held upright) no frame passes: the game, told first that it
+/// has been deactivated, stands where it stood until the page is back.
+EMSCRIPTEN_KEEPALIVE void pinewoodAway(int away) {
+    pinewood::turn(false);
+    if (away) {
+        emscripten_pause_main_loop();
+    } else {
+        emscripten_resume_main_loop();
+    }
+}
+
+/// Whether the back button now leaves the page: on "Time to say goodbye?", as the device's back key would
+/// close the app.
+EMSCRIPTEN_KEEPALIVE int pinewoodBackLeaves() {
+    const pinewood::Game* const game = pinewood::runningGame();
+    return game && !game->module() && game->shellState() == "exitScreen" ? 1 : 0;
 }
 }
 

@@ -165,8 +165,9 @@ void WebPlatform::keepAwake() {
     pageKeepAwake();
 }
 
+// A page that cannot be left, having nothing to go back to and not being allowed to close, plays on where it
+// stood, so that its buttons and the back button still answer.
 void WebPlatform::exit() {
-    over_ = true;
     pageLeave();
 }
 

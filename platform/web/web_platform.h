@@ -65,7 +65,6 @@ public:
 
     /// What the player has done since the last call.
     std::vector<InputEvent> takeInput();
-    bool isOver() const { return over_; }
 
     /// An event of a pointer, by the page's number for it.
     void point(int pointer, InputEvent event);
@@ -86,7 +85,6 @@ private:
     SdlSound sound_;
     Fingers fingers_;
     std::vector<InputEvent> input_;
-    bool over_ = false;
 };
 
 }  // namespace pinewood
