@@ -1,5 +1,7 @@
 #include "shell/sound_controller.h"
 
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace pinewood {
@@ -9,10 +11,19 @@ using Mode = SoundOutput::Mode;
 
 constexpr float kFull = 100;
 
+/// The sound in that slot. A number below 0 stands for none; one that the table lacks is the code's fault,
+/// reported, and otherwise ignored.
 template <typename Slots, typename Id>
-auto* slotOf(Slots& slots, Id id) {
-    const auto index = static_cast<std::size_t>(static_cast<int>(id));
-    return index < slots.size() && slots[index] ? &*slots[index] : nullptr;
+auto* slotOf(Stage& stage, Slots& slots, Id id) {
+    using Sound = std::remove_reference_t<decltype(*slots.front())>;
+    const int number = static_cast<int>(id);
+    const auto index = static_cast<std::size_t>(number);
+    if (number >= 0 && index < slots.size() && slots[index]) return &*slots[index];
+    if (number >= 0) {
+        constexpr bool kMusic = std::is_same_v<Id, MusicId>;
+        stage.reportMissing(std::string(kMusic ? "no music " : "no sound ") + std::to_string(number));
+    }
+    return static_cast<Sound*>(nullptr);
 }
 
 float share(int volume) {
@@ -64,11 +75,11 @@ SoundController::SoundController(Stage& stage, SoundOutput& output, std::string_
 
 void SoundController::playSound(SoundId id) {
     currentSoundIndex_ = static_cast<int>(id);
-    if (auto* sound = slotOf(sounds_, id); sound && isSoundOn_) sound->playSound(soundVolume_);
+    if (auto* sound = slotOf(stage_, sounds_, id); sound && isSoundOn_) sound->playSound(soundVolume_);
 }
 
 void SoundController::stopSound(SoundId id) {
-    if (auto* sound = slotOf(sounds_, id)) sound->stopSound();
+    if (auto* sound = slotOf(stage_, sounds_, id)) sound->stopSound();
 }
 
 void SoundController::stopCurrentSound() {
@@ -82,7 +93,7 @@ void SoundController::stopAllSoundEffects() {
 }
 
 bool SoundController::isPlaying(SoundId id) const {
-    const auto* sound = slotOf(sounds_, id);
+    const auto* sound = slotOf(stage_, sounds_, id);
     return sound && sound->isPlaying();
 }
 
@@ -95,7 +106,7 @@ void SoundController::setSoundVolume(int volume) {
 }
 
 void SoundController::setVolume(SoundId id, int volume) {
-    if (auto* sound = slotOf(sounds_, id)) sound->setVolume(share(volume));
+    if (auto* sound = slotOf(stage_, sounds_, id)) sound->setVolume(share(volume));
 }
 
 void SoundController::playMusic(MusicId id) {
@@ -105,11 +116,11 @@ void SoundController::playMusic(MusicId id) {
 }
 
 void SoundController::startCurrentMusic() {
-    if (auto* music = slotOf(musics_, currentMusicIndex_)) music->playSound(musicVolume_);
+    if (auto* music = slotOf(stage_, musics_, MusicId{currentMusicIndex_})) music->playSound(musicVolume_);
 }
 
 void SoundController::stopMusic() {
-    if (auto* music = slotOf(musics_, currentMusicIndex_)) music->stopSound();
+    if (auto* music = slotOf(stage_, musics_, MusicId{currentMusicIndex_})) music->stopSound();
     musicShare_ = 1;
 }
 
@@ -126,12 +137,12 @@ void SoundController::setMusicVolume(int volume) {
 }
 
 void SoundController::setVolume(MusicId id, int volume) {
-    if (auto* music = slotOf(musics_, id)) music->setVolume(share(volume));
+    if (auto* music = slotOf(stage_, musics_, id)) music->setVolume(share(volume));
 }
 
 void SoundController::reduseMusicVolume(int upto) {
     constexpr float kStep = 0.95F;
-    auto* music = slotOf(musics_, currentMusicIndex_);
+    auto* music = slotOf(stage_, musics_, MusicId{currentMusicIndex_});
     if (!music || musicShare_ * kStep < share(upto)) return;
     musicShare_ *= kStep;
     music->setVolume(musicVolume_ * musicShare_);
@@ -139,7 +150,7 @@ void SoundController::reduseMusicVolume(int upto) {
 
 void SoundController::setNormalMusicVolume() {
     musicShare_ = 1;
-    if (auto* music = slotOf(musics_, currentMusicIndex_)) music->setVolume(musicVolume_);
+    if (auto* music = slotOf(stage_, musics_, MusicId{currentMusicIndex_})) music->setVolume(musicVolume_);
 }
 
 void SoundController::toggleMusic() {

@@ -46,7 +46,7 @@ private:
 };
 
 /// The sound engine: one module's table of sounds. Volumes are from 0 to 100, and "off" is a volume of 0.
-/// A number without a row is ignored everywhere.
+/// A number without a row is reported as missing, and otherwise ignored.
 class SoundController {
 public:
     /// `table` must outlive the controller.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activity/play/keep_clear.h"
 #include "activity/play/level_clock.h"
 #include "platform/sequences.h"
 #include "stage/stage.h"
@@ -41,50 +42,33 @@ Rect coinsAbout(Point at, float open, bool burstDown) {
 }
 
 /// What the coins should leave in sight: faces above all, and then pictures.
-struct InSight {
-    const std::vector<Rect>& faces;
-    const std::vector<Rect>& pictures;
+constexpr float kFaceWeight = 2;
+constexpr float kPictureWeight = 1;
 
-    /// How much coins there hide: any face counts twice what any picture does.
-    int hidden(const Rect& coins) const {
-        const auto under = [&coins](const std::vector<Rect>& seen) {
-            return seq::anyOf(seen, [&](const Rect& one) { return !one.intersected(coins).empty(); });
-        };
-        return under(faces) ? 2 : under(pictures) ? 1 : 0;
-    }
-    float areaHidden(const Rect& coins) const {
-        return 2 * areaOver(coins, faces) + areaOver(coins, pictures);
-    }
-};
-
-/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples weighed as
-/// `InSight::hidden`.
-int timeHiding(Point from, Point through, Point to, const InSight& inSight, bool burstDown) {
+/// How long coins that bend so spend over what must stay in sight, or off the stage, in samples weighed by
+/// the heaviest that they hide.
+int timeHiding(Point from, Point through, Point to, const KeepClear& inSight, bool burstDown) {
     int hiding = 0;
     for (int sample = kBurstSamples; sample <= kFlightSamples; ++sample) {
         const float share = static_cast<float>(sample) / kFlightSamples;
         const Point at = onTheWay(from, through, to, eased(kCoinFlight, share));
         const float open = share < kWidestAt ? share / kWidestAt : (1 - share) / (1 - kWidestAt);
         if (!kStageRect.contains(at)) hiding += 2 * kFlightSamples;
-        hiding += inSight.hidden(coinsAbout(at, open, burstDown));
+        hiding += static_cast<int>(inSight.heaviestHidden(coinsAbout(at, open, burstDown)));
     }
     return hiding;
 }
 
 /// The coins burst upwards, unless they would hide more there of what must stay in sight, or be cut off by
 /// the edge of the stage, than below: a face just above the finger.
-bool burstsDown(Point from, const InSight& inSight) {
-    const auto lost = [&inSight](const Rect& coins) {
-        const Rect shown = coins.intersected(kStageRect);
-        return inSight.areaHidden(coins) + coins.w * coins.h - (shown.empty() ? 0 : shown.w * shown.h);
-    };
-    return lost(coinsAbout(from, 1, true)) < lost(coinsAbout(from, 1, false));
+bool burstsDown(Point from, const KeepClear& inSight) {
+    return inSight.areaHidden(coinsAbout(from, 1, true)) < inSight.areaHidden(coinsAbout(from, 1, false));
 }
 
 /// The point towards which the coins bend to spend the least time over what must stay in sight: the straight
 /// way if it is as good as any, and otherwise the mesh point that is best, and of those the nearest to the
 /// straight way.
-Point bestBend(Point from, Point to, const InSight& inSight, bool burstDown) {
+Point bestBend(Point from, Point to, const KeepClear& inSight, bool burstDown) {
     const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
     Point best = middle;
     int least = timeHiding(from, middle, to, inSight, burstDown);
@@ -166,7 +150,7 @@ void Hud::sendCoins(const std::vector<Rect>& faces, const std::vector<Rect>& pic
     const Point from = *std::exchange(coinsFrom_, std::nullopt);
     const Clip& counter = clip()["coinAdd3"];
     Clip& coins = clip()["coinAdd2"];
-    const InSight inSight{faces, pictures};
+    const KeepClear inSight{.kinds = {{faces, kFaceWeight}, {pictures, kPictureWeight}}};
     const bool down = burstsDown(from, inSight);
     if (down) coins.gotoAndPlay("down");
     clip().stage().tweens.start(coins, {.x = counter.x,

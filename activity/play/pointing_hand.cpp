@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "activity/play/keep_clear.h"
 #include "stage/reach.h"
 
 namespace pinewood {
@@ -33,32 +34,23 @@ constexpr float kOtherTargetWeight = 0.02F;
 /// hand that shrinks as it taps would lie now one way and now another on a clear stage.
 constexpr float kHidesNothing = 1;
 
-/// What the hand should leave in sight as it points at a thing in the scene.
-struct InSight {
-    std::vector<Rect> faces;
-    /// The boxes of what else a tap reaches, but for the ground, which the hand lies on wherever it lies, and
-    /// for the thing and what it is part of.
+/// What the hand should leave in sight as it points at a thing in the scene: faces, and the boxes of what
+/// else a tap reaches, but for the ground, which the hand lies on wherever it lies, and for the thing and
+/// what it is part of.
+KeepClear inSight(Clip& scene, const Clip& pointedAt) {
     std::vector<Rect> otherTargets;
-
-    InSight(Clip& scene, const Clip& pointedAt) : faces(scene.heads()) {
-        const auto related = [&pointedAt](const Clip& clip) {
-            return &clip == &pointedAt || clip.isWithin(pointedAt) || pointedAt.isWithin(clip);
-        };
-        anyShowing(scene, [&](Clip& clip) {
-            if (!isGround(clip) && !related(clip) && reachablePoint(scene.stage(), clip))
-                otherTargets.push_back(clip.bounds().intersected(kStageRect));
-            return false;
-        });
-    }
-
-    /// How much the hand's box hides of all that, and loses off the stage. Its ripple, which the stage may
-    /// cut, is the same whichever way the hand lies.
-    float hiddenBy(const Rect& hand) const {
-        const Rect onStage = hand.intersected(kStageRect);
-        return (hand.w * hand.h - std::max(onStage.w, 0.0F) * std::max(onStage.h, 0.0F)) * kOffStageWeight +
-               areaOver(hand, faces) + areaOver(hand, otherTargets) * kOtherTargetWeight;
-    }
-};
+    const auto related = [&pointedAt](const Clip& clip) {
+        return &clip == &pointedAt || clip.isWithin(pointedAt) || pointedAt.isWithin(clip);
+    };
+    anyShowing(scene, [&](Clip& clip) {
+        if (!isGround(clip) && !related(clip) && reachablePoint(scene.stage(), clip))
+            otherTargets.push_back(clip.bounds().intersected(kStageRect));
+        return false;
+    });
+    // The hand's ripple, which the stage may cut, is the same whichever way the hand lies.
+    return {.kinds = {{scene.heads(), 1}, {std::move(otherTargets), kOtherTargetWeight}},
+            .offStage = kOffStageWeight};
+}
 
 }  // namespace
 
@@ -103,7 +95,7 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     hand.moveTo(spot);
     // It keeps to the stage, and off the faces of everyone there, the one it points at among them, and then
     // off what else may be tapped.
-    const InSight inSight(step_, at);
+    const KeepClear keepClear = inSight(step_, at);
     Clip* const landing = hand.find("landing");
     const auto bear = [&hand, landing](const Bearing& bearing) {
         hand.scaleX = bearing.scaleX;
@@ -118,7 +110,7 @@ void PointingHand::point(Clip& at, std::string_view gesture) {
     float leastHidden = std::numeric_limits<float>::max();
     for (const Bearing& bearing : kBearings) {
         bear(bearing);
-        const float hidden = inSight.hiddenBy(hand.bounds());
+        const float hidden = keepClear.areaHidden(hand.bounds());
         if (hidden < leastHidden - kHidesNothing) std::tie(best, leastHidden) = std::pair{&bearing, hidden};
         if (leastHidden < kHidesNothing) break;
     }

@@ -1,6 +1,7 @@
 #include "activity/play/requests.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace pinewood {
@@ -165,6 +166,7 @@ Clip* Requests::landing(const Request& request) const {
 }
 
 void Requests::pick(std::size_t index, Clip& source) {
+    assert(index < list_.size());
     hand_.clear();
     held_ = index;
     source_ = source.handle();
@@ -216,10 +218,13 @@ void Requests::miss() {
         for (const ClipHandle& thing : together) thing->show();
         if (!list_.empty() && open_) showTheWay();
     };
+    // A picture in the hand, not the thing itself, flies back to the thing that a request took it from.
+    assert(step_.carry.targetObject() || source_);
     cast_.sendBack(landed, step_.carry.targetObject() ? std::nullopt : std::optional(spotOf(*source_)));
 }
 
 void Requests::finish(std::size_t index, Clip& where) {
+    assert(index < list_.size());
     Request request = std::move(list_[index]);
     list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
     held_.reset();

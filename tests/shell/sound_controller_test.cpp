@@ -74,13 +74,18 @@ TEST_F(SoundEngine, MutedSoundsRunOnAndComeBackAtVolumeTimesFactor) {
     EXPECT_THAT(output.volumeOf("click"), Optional(FloatEq(2)));
 }
 
-TEST_F(SoundEngine, ANumberWithoutARowIsIgnoredButAMissingRecordingIsReported) {
+TEST_F(SoundEngine, ANumberWithoutARowOrARecordingIsReportedAndPlaysNothing) {
+    // Below 0 is no sound at all, as before anything has played.
     for (const SoundId id : {SoundId{-1}, kGap, SoundId{99}, kUnrecorded}) {
         engine.playSound(id);
         engine.stopSound(id);
     }
+    engine.playMusic(MusicId{7});
+    engine.stopMusic();
     EXPECT_THAT(game.heardIds(), testing::IsEmpty());
-    EXPECT_THAT(game.stage().takeMissing(), ElementsAre(testing::HasSubstr("VAVClass/Nothing")));
+    EXPECT_THAT(
+        game.stage().takeMissing(),
+        ElementsAre("no sound 1", "no sound 99", testing::HasSubstr("VAVClass/Nothing"), "no music 7"));
 }
 
 }  // namespace
