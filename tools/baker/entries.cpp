@@ -14,6 +14,8 @@ void write(std::ostream& out, const void* bytes, std::size_t size) {
     out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 }
 
+}  // namespace
+
 void replaceFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& fill) {
     std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path draft = file.string() + "." + std::to_string(getpid());
@@ -23,8 +25,6 @@ void replaceFile(const std::filesystem::path& file, const std::function<void(std
     if (!out) throw std::runtime_error("cannot write " + file.string());
     std::filesystem::rename(draft, file);
 }
-
-}  // namespace
 
 Blob readFile(const std::filesystem::path& file) {
     Blob bytes(std::filesystem::file_size(file));

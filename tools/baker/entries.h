@@ -22,6 +22,9 @@ Blob pack(const T& value) {
 
 Blob readFile(const std::filesystem::path& file);
 
+/// Writes the file afresh in one step, as `fill` writes it.
+void replaceFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& fill);
+
 /// Replaces the file in one step: a running game may have the old one mapped.
 void writePackage(const std::filesystem::path& file, const Entries& entries);
 

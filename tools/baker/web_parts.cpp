@@ -1,0 +1,101 @@
+#include "tools/baker/web_parts.h"
+
+#include <cstring>
+#include <set>
+
+#include "tools/baker/entries.h"
+#include "tools/baker/value.h"
+
+namespace pinewood::baker {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// A recording at least this long is music or a long loop, which need not come with the lines.
+constexpr double kLongSeconds = 20;
+
+Entries readPackage(const fs::path& file) {
+    const Blob whole = readFile(file);
+    if (whole.size() < kPackageHeaderSize ||
+        std::memcmp(whole.data(), kPackageMagic.data(), kPackageMagic.size()) != 0)
+        throw std::runtime_error(file.string() + " is no package");
+    PackageIndexSize indexSize = 0;
+    std::memcpy(&indexSize, whole.data() + kPackageMagic.size(), sizeof indexSize);
+    const auto index = whole.begin() + static_cast<std::ptrdiff_t>(kPackageHeaderSize);
+    const auto data = index + indexSize;
+    Entries entries;
+    for (const auto& [key, offset, size] :
+         json::from_cbor(index, data).get<std::vector<std::tuple<std::string, std::size_t, std::size_t>>>()) {
+        if (offset + size > static_cast<std::size_t>(whole.end() - data))
+            throw std::runtime_error(file.string() + " is cut short");
+        const auto begin = data + static_cast<std::ptrdiff_t>(offset);
+        entries[key] = Blob(begin, begin + static_cast<std::ptrdiff_t>(size));
+    }
+    return entries;
+}
+
+std::string kindOf(const std::string& key) {
+    return key.substr(0, key.find(':'));
+}
+
+std::string nameOf(const std::string& key) {
+    return key.substr(key.find(':') + 1);
+}
+
+bool isLong(const Entries& entries, const std::string& name) {
+    const auto header = entries.find(entryKey("sound", name));
+    return header != entries.end() && unpack<SoundHeader>(header->second).seconds >= kLongSeconds;
+}
+
+}  // namespace
+
+std::vector<std::string> cutForWeb(const fs::path& partsFile, const fs::path& packages,
+                                   const fs::path& output) {
+    const Value modules = Value::load(partsFile, "");
+    std::map<std::string, Entries> parts;
+    json table = json::object();
+    for (const auto& [module, described] : modules.map()) {
+        const std::string& name = module;
+        const Entries entries = readPackage(packages / (name + ".pack"));
+        // Which part each top folder's entries go into.
+        std::map<std::string, std::string> partOfFolder;
+        json row = {{"first", json::array()}, {"levels", json::object()}, {"later", json::array()}};
+        for (const auto& [part, what] : described.map()) {
+            for (const Value& folder : what["folders"].list()) partOfFolder[folder.text()] = part;
+            const Value* levels = what.find("levels");
+            if (!levels) row["first"].push_back(part);
+            for (const Value& level : levels ? levels->list() : std::span<const Value>{})
+                row["levels"][std::to_string(level.integer())].push_back(part);
+        }
+        row["first"].push_back(name);
+        parts[name];
+        for (const auto& [key, blob] : entries) {
+            const std::string kind = kindOf(key);
+            const std::string entryName = nameOf(key);
+            if (kind == "half") continue;
+            const auto folder = partOfFolder.find(entryName.substr(0, entryName.find('/')));
+            std::string part = folder != partOfFolder.end() ? folder->second : name;
+            if ((kind == "sound" || kind == "opus" || kind == "loudness") && isLong(entries, entryName))
+                part = name + ".music";
+            Entries& into = parts[part];
+            const auto [kept, added] = into.emplace(key, blob);
+            if (!added && kept->second != blob)
+                throw std::runtime_error(partsFile.string() + ": the part " + part + " has two kinds of " +
+                                         key);
+        }
+        if (parts.contains(name + ".music")) row["later"].push_back(name + ".music");
+        table[name] = row;
+    }
+    fs::create_directories(output);
+    std::vector<std::string> files;
+    for (const auto& [part, entries] : parts) {
+        writePackage(output / (part + ".pack"), entries);
+        files.push_back(part + ".pack");
+    }
+    const std::string text = table.dump(1);
+    replaceFile(output / "parts.json", [&](std::ostream& out) { out << text << '\n'; });
+    return files;
+}
+
+}  // namespace pinewood::baker
