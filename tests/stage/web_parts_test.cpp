@@ -20,6 +20,12 @@ Blob bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+Blob clipOf(const std::vector<std::string>& children) {
+    ClipDescription clip;
+    for (const std::string& child : children) clip.children.push_back(Placement{.name = "", .symbol = child});
+    return pack(clip);
+}
+
 Entries sound(const std::string& name, double seconds) {
     return {{entryKey("sound", name), pack(SoundHeader{seconds, ""})}, {entryKey("opus", name), bytes(name)}};
 }
@@ -30,14 +36,13 @@ protected:
     WebParts() {
         std::string name = fs::temp_directory_path() / "pinewood-XXXXXX";
         directory = mkdtemp(name.data());
-        Entries first{{"clip:own/menu", bytes("menu")},   {"png:own/meadow", bytes("meadow")},
-                      {"half:own/meadow", bytes("half")}, {"clip:one/bag", bytes("bag")},
-                      {"clip:both/card", bytes("card")},  {"png:both/card", bytes("card picture")}};
+        Entries first{{"clip:own/menu", clipOf({})},      {"png:own/meadow", bytes("meadow")},
+                      {"half:own/meadow", bytes("half")}, {"clip:one/bag", clipOf({})},
+                      {"clip:both/card", clipOf({})},     {"png:both/card", bytes("card picture")}};
         first.merge(sound("A/Song", 40));
         first.merge(sound("A/Hello", 2));
         writePackage(directory / "A.pack", first);
-        writePackage(directory / "B.pack",
-                     {{"clip:both/card", bytes("card")}, {"clip:two/tent", bytes("tent")}});
+        writePackage(directory / "B.pack", {{"clip:both/card", clipOf({})}, {"clip:two/tent", clipOf({})}});
         parts(R"(
             A:
               both: {folders: [both]}
@@ -92,8 +97,32 @@ TEST_F(WebParts, CutsEachModuleByWhenItsContentIsFirstNeeded) {
     EXPECT_EQ(table["B"]["levels"], json::parse(R"({"2": ["two"]})"));
 }
 
+TEST_F(WebParts, MovesTheClipsThatAPartNamesWithWhatOnlyTheyAreMadeOf) {
+    // Both modules have the cards, each shown with a level's picture.
+    const Entries cards{{"clip:both/cards", clipOf({"both/day", "both/night", "both/tree"})},
+                        {"clip:both/day", clipOf({"both/sun", "both/tree"})},
+                        {"clip:both/night", clipOf({"both/moon"})},
+                        {"png:both/sun", bytes("sun")},
+                        {"png:both/moon", bytes("moon")},
+                        {"png:both/tree", bytes("tree")}};
+    writePackage(directory / "A.pack", cards);
+    writePackage(directory / "B.pack", cards);
+    parts(R"(
+        A:
+          both: {folders: [both]}
+          one: {clips: [both/day], folders: [one], levels: [1]}
+        B:
+          both: {folders: [both]}
+          two: {clips: [both/night], folders: [two], levels: [2]})");
+    cut();
+    EXPECT_THAT(keysOf("one"), UnorderedElementsAre("clip:both/day", "png:both/sun"));
+    EXPECT_THAT(keysOf("two"), UnorderedElementsAre("clip:both/night", "png:both/moon"));
+    // The tree, which the cards show too, stays with them.
+    EXPECT_THAT(keysOf("both"), UnorderedElementsAre("clip:both/cards", "png:both/tree"));
+}
+
 TEST_F(WebParts, RefusesAPartThatTwoModulesFillDifferently) {
-    writePackage(directory / "B.pack", {{"clip:both/card", bytes("another card")}});
+    writePackage(directory / "B.pack", {{"clip:both/card", clipOf({"both/other"})}});
     EXPECT_THAT([this] { cut(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("both")));
 }
 
