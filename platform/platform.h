@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/screen.h"
 #include "platform/sound_output.h"
@@ -34,9 +35,13 @@ class ModuleFiles {
 public:
     virtual ~ModuleFiles() = default;
 
-    /// Whether the module's files can be read now. Where they come from afar, the first call sends for them,
-    /// and it is false until they have come or failed to come.
-    virtual bool isAtHand(std::string_view /*module*/) { return true; }
+    /// Whether the module's files can be read now, with all that it shows of `level` (0 for none). Where they
+    /// come from afar, the first call sends for them, and it is false until they have come. Throws
+    /// std::system_error if they failed to come; the next call sends for them again.
+    virtual bool isAtHand(std::string_view /*module*/, int /*level*/) { return true; }
+    /// Content that has come since the last call, beyond what `package` gives: each a package for the
+    /// library, valid as long as this object. Where a module's content comes in parts, its later parts.
+    virtual std::vector<Bytes> takeLater() { return {}; }
     virtual Bytes package(std::string_view module) = 0;
     virtual void* function(std::string_view module, const char* name) = 0;
 };

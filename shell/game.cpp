@@ -23,6 +23,12 @@ Game::~Game() {
 }
 
 void Game::tick() {
+    // Content that comes while the game runs is only more of what the modules can show.
+    try {
+        loader_.addLater();
+    } catch (const std::runtime_error& error) {
+        platform_.device.report(std::string("Part of the content is damaged: ") + error.what());
+    }
     shell_->completeHandler();
     stage_.tick();
     shell_->saveIfDue();

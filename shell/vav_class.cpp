@@ -79,10 +79,11 @@ void VAVClass::switchTo(const std::string& name, const std::string& state) {
 }
 
 void VAVClass::completeHandler() {
-    if (classname.empty() || !loader_.isAtHand(classname)) return;
-    const std::string name = std::exchange(classname, {});
+    if (classname.empty()) return;
     // Whatever goes wrong with a module's files, the child is back in the menu.
     try {
+        if (!loader_.isAtHand(classname, progress.currentLevel)) return;
+        const std::string name = std::exchange(classname, {});
         loadedObject = loader_.load(name).instantiate(*this);
         GameState = classState_;
         addChild(loadedObject);
@@ -90,6 +91,7 @@ void VAVClass::completeHandler() {
         loadedObject->setPortal(kPortal);
         loadedObject->Main();
     } catch (const std::exception& error) {
+        classname.clear();
         if (loadedObject) loadedObject->removeFromParent();
         loadedObject = nullptr;
         reportFailedLoad(error);

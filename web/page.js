@@ -1,68 +1,12 @@
-// What the page does for the game: it fetches the packages, keeps the progress in the browser's storage, and
-// passes on the player's pointers, the back button and the page being hidden or shown.
+// What the page does for the game: it hands on what the loader fetches, keeps the progress in the browser's
+// storage, and passes on the player's pointers, the back button and the page being hidden or shown.
 'use strict';
 
 var Module = (() => {
   const canvas = document.getElementById('canvas');
-  const bar = document.getElementById('loading');
   const stageWidth = 800;
   const stageHeight = 480;
   const storePrefix = 'mirel-pinewood/';
-  const packages = new Map();  // name: 'fetching', or the bytes until the game asks for them
-
-  function handOver(name, bytes) {
-    const nameOnHeap = allocateUTF8(name);
-    let at = 0;
-    if (bytes) {
-      at = Module._malloc(bytes.length);
-      Module.HEAPU8.set(bytes, at);
-    }
-    Module._pinewoodPackage(nameOnHeap, at, bytes ? bytes.length : 0);
-    Module._free(nameOnHeap);
-    packages.delete(name);
-  }
-
-  function showProgress(share) {
-    bar.style.display = share === null ? 'none' : 'block';
-    bar.firstElementChild.style.width = `${Math.round((share || 0) * 100)}%`;
-  }
-
-  // A server may unpack the file on the way, and then more bytes come than it said.
-  async function download(name) {
-    const response = await fetch(`${name}.pack.gz`);
-    if (!response.ok) throw new Error(`${name}.pack.gz: ${response.status}`);
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
-    let bytes = new Uint8Array(total);
-    const reader = response.body.getReader();
-    let got = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      if (got + value.length > bytes.length) {
-        const larger = new Uint8Array(Math.max(2 * bytes.length, got + value.length));
-        larger.set(bytes.subarray(0, got));
-        bytes = larger;
-      }
-      bytes.set(value, got);
-      got += value.length;
-      if (name !== 'VAVClass') showProgress(Math.min(got / total, 1));
-    }
-    return bytes.subarray(0, got);
-  }
-
-  // The game asks again and again until it has the package; the first package is sent for before it runs.
-  function fetchPackage(name) {
-    const kept = packages.get(name);
-    if (kept === 'fetching') return;
-    if (kept !== undefined) return handOver(name, kept);
-    packages.set(name, 'fetching');
-    download(name).then((bytes) => bytes, (error) => { console.error(error); return null; }).then((bytes) => {
-      showProgress(null);
-      if (Module.calledRun) return handOver(name, bytes);
-      packages.set(name, bytes);
-    });
-  }
 
   // The page that opens first keeps the progress for as long as it is open. One opened beside it plays from
   // the record and saves nothing, as a second copy of the game on the desktop does. A page that has just been
@@ -229,11 +173,9 @@ var Module = (() => {
   document.addEventListener('visibilitychange', awayOrBack);
   upright.addEventListener('change', awayOrBack);
 
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-  fetchPackage('VAVClass');
-
   return {
     canvas,
+    instantiateWasm: pinewoodLoader.instantiateWasm,
     // The game starts once the page knows whether it keeps the progress.
     preRun: [() => {
       Module.addRunDependency('store');
@@ -243,7 +185,9 @@ var Module = (() => {
     postRun: [awayOrBack],
     pinewood: {
       holdsStore: () => holdsStore,
-      fetchPackage,
+      hasParts: pinewoodLoader.hasParts,
+      playing: pinewoodLoader.playing,
+      pictured: pinewoodLoader.pictured,
       readText,
       writeText,
       setAside,

@@ -5,12 +5,22 @@
 
 #include <random>
 
+#include "activity/level_host.h"
+#include "activity/play/play_step.h"
 #include "app/frame_clock.h"
 #include "app/web/session.h"
 #include "platform/web/web_platform.h"
 
-// For whoever measures how soon the page shows something.
-EM_JS(void, markFirstPicture, (), { performance.mark('first-picture'); });
+// For whoever measures how soon the program shows something; the page's own picture then gives way.
+EM_JS(void, markFirstPicture, (), {
+    performance.mark('first-picture');
+    Module.pinewood.pictured();
+});
+// The page fetches in the background once the child plays.
+EM_JS(void, pagePlaying, (int level), {
+    performance.mark('playing-' + level);
+    Module.pinewood.playing(level);
+});
 
 extern "C" {
 void pinewoodRuntime();
@@ -32,6 +42,7 @@ struct Session {
     /// The last picture showed nothing new: the next frame or the player's touch is soon enough to look
     /// again.
     bool resting = false;
+    int playing = 0;  ///< The level that last took taps.
 };
 
 Session* session = nullptr;
@@ -39,8 +50,8 @@ Session* session = nullptr;
 /// The shell's content comes first; then the game starts. If it cannot, the page says why and stops.
 bool started(Session& s) {
     if (s.game) return true;
-    if (!s.web.modules().isAtHand("VAVClass")) return false;
     try {
+        if (!s.web.modules().isAtHand("VAVClass", 0)) return false;
         s.game = std::make_unique<Game>(s.web.platform(), std::random_device{}());
     } catch (const std::exception& error) {
         emscripten_log(EM_LOG_ERROR, "mirel-pinewood: %s", error.what());
@@ -49,6 +60,13 @@ bool started(Session& s) {
     }
     s.clock = FrameClock(kFramesPerSecond, steadySeconds());
     return true;
+}
+
+/// The level whose step takes taps, or 0.
+int levelInPlay(Game& game) {
+    auto* const activity = dynamic_cast<LevelHost*>(game.module());
+    const auto* const step = activity ? dynamic_cast<const PlayStep*>(activity->step()) : nullptr;
+    return step && step->takesTaps() ? activity->state().currentLevel : 0;
 }
 
 void turn(bool draws) {
@@ -60,6 +78,8 @@ void turn(bool draws) {
     const int frames = s.clock.takeFrames(time);
     for (int frame = 0; frame < frames; ++frame) s.game->tick();
     if (frames > 0 || !input.empty() || s.web.screen().isStale()) s.resting = false;
+    if (const int level = levelInPlay(*s.game); level != 0 && level != s.playing)
+        pagePlaying(s.playing = level);
     // Until something changes, the rest of a still frame would only repeat its picture.
     if (!draws || s.resting || (s.game->stage().isStillUntilNextFrame() && !s.web.screen().isStale())) return;
     s.game->draw(s.clock.fraction(time));

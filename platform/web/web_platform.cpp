@@ -1,7 +1,6 @@
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -23,7 +22,8 @@ EM_JS(char*, pageSetAside, (const char* name), {
     return moved == null ? 0 : allocateUTF8(moved);
 });
 EM_JS(bool, pageHoldsStore, (), { return Module.pinewood.holdsStore(); });
-EM_JS(void, pageFetch, (const char* module), { Module.pinewood.fetchPackage(UTF8ToString(module)); });
+EM_JS(int, pageHasParts, (const char* module, int level),
+      { return Module.pinewood.hasParts(UTF8ToString(module), level); });
 EM_JS(bool, pageOpen, (const char* address), { return Module.pinewood.open(UTF8ToString(address)); });
 EM_JS(bool, pageAsk, (const char* text), { return Module.pinewood.ask(UTF8ToString(text)); });
 EM_JS(void, pageKeepAwake, (), { Module.pinewood.keepAwake(); });
@@ -43,31 +43,6 @@ std::optional<std::string> taken(char* text) {
     std::string copy(text);
     std::free(text);  // NOLINT: the page allocated it with malloc
     return copy;
-}
-
-/// A package as the site keeps it, compressed with gzip, made whole again in `into`. One that a server has
-/// already unpacked on the way is taken as it is. False if it does not unpack whole.
-bool unpack(WebModules::Package& into) {
-    constexpr std::size_t kSmallest = 18;  // the gzip header and trailer
-    const std::uint8_t* const packed = into.bytes.get();
-    if (into.size < kSmallest || packed[0] != 0x1f || packed[1] != 0x8b) return true;
-    // The trailer's last four bytes give the size unpacked, least significant first.
-    std::uint32_t size = 0;
-    for (std::size_t at = into.size; at > into.size - 4; --at) size = (size << 8) | packed[at - 1];
-    // Kept in memory from malloc, as what the page hands over is.
-    auto* const room = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));  // NOLINT
-    WebModules::Package whole{{room, std::free}, size};
-    z_stream stream{};
-    constexpr int kGzip = 16 + MAX_WBITS;
-    if (!whole.bytes || inflateInit2(&stream, kGzip) != Z_OK) return false;
-    stream.next_in = into.bytes.get();
-    stream.avail_in = static_cast<uInt>(into.size);
-    stream.next_out = whole.bytes.get();
-    stream.avail_out = size;
-    const bool done = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.total_out == size;
-    inflateEnd(&stream);
-    if (done) into = std::move(whole);
-    return done;
 }
 
 [[noreturn]] void refused(std::string_view what, std::string_view name) {
@@ -96,25 +71,38 @@ bool WebStore::hold() {
     return pageHoldsStore();
 }
 
-bool WebModules::isAtHand(std::string_view module) {
-    if (packages_.contains(module) || failed_.contains(module)) return true;
-    pageFetch(std::string(module).c_str());
-    return false;
+bool WebModules::isAtHand(std::string_view module, int level) {
+    constexpr int kCome = 1;
+    constexpr int kFailed = 2;
+    const int parts = pageHasParts(std::string(module).c_str(), level);
+    if (parts == kFailed)
+        throw std::system_error(std::make_error_code(std::errc::network_unreachable),
+                                "part of " + std::string(module));
+    return parts == kCome;
 }
 
-void WebModules::arrived(const std::string& module, std::uint8_t* bytes, std::size_t size) {
+void WebModules::arrived(const std::string& part, std::uint8_t* bytes, std::size_t size) {
     Package package{{bytes, std::free}, size};
-    if (!unpack(package)) return failed(module);
-    packages_.insert_or_assign(module, std::move(package));
+    // The library may read the first copy already.
+    if (packages_.contains(part)) return;
+    if (part != "VAVClass" && !entries_.contains(part)) later_.push_back(part);
+    packages_.emplace(part, std::move(package));
 }
 
 Bytes WebModules::package(std::string_view module) {
     const auto found = packages_.find(module);
     if (found != packages_.end()) return {found->second.bytes.get(), found->second.size};
-    // A later visit sends for it again.
-    if (const auto failure = failed_.find(module); failure != failed_.end()) failed_.erase(failure);
     throw std::system_error(std::make_error_code(std::errc::network_unreachable),
                             std::string(module) + ".pack");
+}
+
+std::vector<Bytes> WebModules::takeLater() {
+    std::vector<Bytes> come;
+    for (const std::string& part : std::exchange(later_, {})) {
+        const Package& package = packages_.at(part);
+        come.emplace_back(package.bytes.get(), package.size);
+    }
+    return come;
 }
 
 void* WebModules::function(std::string_view module, const char* /*name*/) {
@@ -197,14 +185,10 @@ EMSCRIPTEN_KEEPALIVE void pinewoodDevice(int what) {
         web->receive(kKinds.at(static_cast<std::size_t>(what)));
 }
 
-/// The page hands over a package that it has fetched, in memory from malloc, or null if it could not.
-EMSCRIPTEN_KEEPALIVE void pinewoodPackage(const char* module, std::uint8_t* bytes, int size) {
+/// The page hands over a part that has come, in memory from malloc.
+EMSCRIPTEN_KEEPALIVE void pinewoodPackage(const char* part, std::uint8_t* bytes, int size) {
     auto* web = pinewood::WebPlatform::current();
     if (!web) return std::free(bytes);  // NOLINT: the page allocated it with malloc
-    if (bytes) {
-        web->modules().arrived(module, bytes, static_cast<std::size_t>(size));
-    } else {
-        web->modules().failed(module);
-    }
+    web->modules().arrived(part, bytes, static_cast<std::size_t>(size));
 }
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,9 @@ public:
     std::string setAside(std::string_view name) override;
 };
 
-/// The modules' packages, fetched from beside the page when first asked for. Their code is in the program.
+/// The modules' content, fetched from beside the page in parts, each when it is first needed: a module's own
+/// part, which `package` gives, with the parts that it shows first, then those of a level when that level is
+/// chosen, and the rest in the background. The page knows which part is which. Their code is in the program.
 class WebModules : public ModuleFiles {
 public:
     using Entries = std::map<std::string, void*, std::less<>>;
@@ -36,20 +37,18 @@ public:
     /// `entries` gives each module's entry function.
     explicit WebModules(Entries entries) : entries_(std::move(entries)) {}
 
-    bool isAtHand(std::string_view module) override;
+    bool isAtHand(std::string_view module, int level) override;
     Bytes package(std::string_view module) override;
+    std::vector<Bytes> takeLater() override;
     void* function(std::string_view module, const char* name) override;
 
-    /// The page hands over a package that has come, in memory from malloc, which this now owns. It may be
-    /// compressed with gzip.
-    void arrived(const std::string& module, std::uint8_t* bytes, std::size_t size);
-    /// The page could not fetch it.
-    void failed(const std::string& module) { failed_.insert(module); }
+    /// The page hands over a part that has come, unpacked, in memory from malloc, which this now owns.
+    void arrived(const std::string& part, std::uint8_t* bytes, std::size_t size);
 
 private:
     Entries entries_;
     std::map<std::string, Package, std::less<>> packages_;
-    std::set<std::string, std::less<>> failed_;
+    std::vector<std::string> later_;  ///< Parts come and not yet taken, other than the modules' own.
 };
 
 /// The browser: the page's canvas and sound, its storage, and its history, visibility and pointers, which the
