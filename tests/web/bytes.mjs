@@ -1,0 +1,194 @@
+// Measures what a phone's first visit costs: the bytes that our own plain static server has sent before each
+// moment (the page's own picture, the menu's Play, level 1 taking its first tap from an empty store, through
+// the present and the map), and the whole folder. The server sends at 10 Mbit/s, one line shared by all that
+// is fetched, so that what the page asks for early and what it asks for later keep their order. Fails above
+// the figures that a first visit is allowed, and if a second visit fetches anything again.
+// usage: node bytes.mjs SITE
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const site = process.argv[2];
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
+const bitsPerSecond = 10e6;
+const chunk = 16384;
+const megabyte = 1e6;
+const limits = { firstPicture: 0.5, playTappable: 2.5, levelOneTaps: 6, wholeFolder: 24 };
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The line: each chunk waits for its turn, and the times at which the bytes so far had been sent are kept.
+let lineFreeAt = 0;
+let sentInAll = 0;
+const sent = [[0, 0]];
+const asked = [];
+async function send(response, bytes) {
+  for (let at = 0; at < bytes.length; at += chunk) {
+    const piece = bytes.subarray(at, at + chunk);
+    const now = Date.now();
+    lineFreeAt = Math.max(now, lineFreeAt) + piece.length * 8 / bitsPerSecond * 1000;
+    await pause(lineFreeAt - now);
+    if (response.destroyed) return;
+    response.write(piece);
+    sentInAll += piece.length;
+    sent.push([Date.now(), sentInAll]);
+  }
+  response.end();
+}
+
+function sentBefore(time) {
+  let bytes = 0;
+  for (const [when, total] of sent) if (when <= time) bytes = total;
+  return bytes;
+}
+
+function serve() {
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const path = normalize(join(site, name));
+    const file = path.endsWith('/') ? join(path, 'index.html') : path;
+    asked.push(name);
+    try {
+      const bytes = readFileSync(file);
+      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+        'Content-Length': bytes.length, 'Last-Modified': statSync(file).mtime.toUTCString() });
+      send(response, bytes);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// What the folder holds for a visitor: not the pictures that the browser tests leave in it.
+function wholeFolder() {
+  return readdirSync(site).filter((name) => !name.endsWith('.png') || name.startsWith('icon-'))
+    .reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
+}
+
+const ask = (page, request) => page.evaluate(
+  (r) => JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], [r])), request);
+const ready = (page) => page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true);
+
+async function swipeRight(page) {
+  const touch = await page.context().newCDPSession(page);
+  const box = await page.evaluate(() => [innerWidth, innerHeight]);
+  const point = (x) => ({ x: x * box[0] / 800, y: 0.9 * box[1] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(300)] });
+  for (let x = 320; x <= 540; x += 20)
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(x)] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await pause(800);
+}
+
+// Taps what a child taps on the way from the preloader to level 1's first tap, as the hook shows it.
+async function walkToLevelOne(page, moments) {
+  const end = Date.now() + 5 * 60000;
+  while (Date.now() < end) {
+    if (!(await ready(page))) {
+      await pause(100);
+      continue;
+    }
+    const state = await ask(page, 'state');
+    if (state.level === 1 && state.takesTaps) return;
+    if (state.level && state.level !== 1) {
+      // A tap while the map still slid opened another level: the browser's back leaves it.
+      await page.evaluate(() => history.back());
+      await pause(800);
+      continue;
+    }
+    const names = state.module ? ['BtnCollect', 'btnExploreOK', 'step1Icon', 'btnStart'] : ['start2', 'BtnPlay'];
+    for (const name of names) {
+      let at = await ask(page, `target ${name}`);
+      if (!at) continue;
+      // The map slides after a tap: only a button that has stopped where it is.
+      await pause(300);
+      const still = await ask(page, `target ${name}`);
+      if (!still || still[0] !== at[0] || still[1] !== at[1]) break;
+      at = still;
+      if (name === 'BtnPlay' && !moments.playTappable) moments.playTappable = Date.now();
+      const box = await page.evaluate(() => [innerWidth, innerHeight]);
+      await page.touchscreen.tap((at[0] + 0.5) * box[0] / 800, (at[1] + 0.5) * box[1] / 480);
+      break;
+    }
+    // The map has slid away from level 1: back to its start.
+    if (state.module === 'levelSelection' && !(await ask(page, 'target step1Icon'))) await swipeRight(page);
+    await pause(250);
+  }
+  throw new Error(`level 1 did not come: ${JSON.stringify(await ask(page, 'state'))}`);
+}
+
+const server = await serve();
+const address = `http://127.0.0.1:${server.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), 'pinewood-bytes-'));
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
+  headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+});
+let failed = false;
+try {
+  const page = context.pages()[0] || await context.newPage();
+  page.on('pageerror', (error) => console.error(`page: ${error}`));
+  const moments = {};
+  await page.goto(address);
+  // The page's own picture is its first paint, and it comes before the program draws.
+  const painted = () => {
+    const [first] = performance.getEntriesByName('first-contentful-paint');
+    const [program] = performance.getEntriesByName('first-picture');
+    return first && program && [first.startTime, program.startTime, performance.timeOrigin];
+  };
+  const [paint, program, origin] = await (await page.waitForFunction(painted, null, { timeout: 60000 })).jsonValue();
+  if (paint >= program) {
+    console.error('the page showed nothing before the program drew');
+    failed = true;
+  }
+  moments.firstPicture = origin + paint;
+  await walkToLevelOne(page, moments);
+  moments.levelOneTaps = await page.evaluate(() => performance.timeOrigin +
+    performance.getEntriesByName('playing-1')[0].startTime);
+
+  const twice = asked.filter((name, at) => asked.indexOf(name) !== at);
+  if (twice.length) {
+    console.error(`fetched twice on the first visit: ${twice.join(' ')}`);
+    failed = true;
+  }
+  const rows = [['the first picture', sentBefore(moments.firstPicture), limits.firstPicture],
+    ["the menu's Play can be tapped", sentBefore(moments.playTappable), limits.playTappable],
+    ['level 1 takes its first tap', sentBefore(moments.levelOneTaps), limits.levelOneTaps],
+    ['the whole folder', wholeFolder(), limits.wholeFolder]];
+  console.log('bytes on the wire before       MB   at 10 Mbit/s   at 1.6 Mbit/s   at most');
+  for (const [moment, bytes, most] of rows) {
+    const seconds = (rate) => `${(bytes * 8 / rate).toFixed(1)} s`.padStart(8);
+    console.log(`${moment.padEnd(30)} ${(bytes / megabyte).toFixed(2).padStart(5)}  ${seconds(10e6)}       ` +
+      `${seconds(1.6e6)}       ${most} MB`);
+    if (bytes > most * megabyte) {
+      console.error(`${moment}: ${(bytes / megabyte).toFixed(2)} MB, more than ${most} MB`);
+      failed = true;
+    }
+  }
+
+  // A second visit takes it all from what the first kept: the service worker answers, not the server.
+  await pause(2000);
+  asked.length = 0;
+  await page.reload();
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
+  await pause(3000);
+  const again = asked.filter((name) => name !== '/sw.js');
+  if (again.length) {
+    console.error(`a second visit fetched again: ${again.join(' ')}`);
+    failed = true;
+  }
+} finally {
+  await context.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+process.exitCode = failed ? 1 : 0;
