@@ -1,5 +1,6 @@
 #include "shell/sound_controller.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -42,19 +43,33 @@ void CustomSound::playSound(float volume) {
     if (row_->mode != Mode::Once && isPlaying()) return;
     stopSound();
     const Recording* recording = stage_->library.recording(recordingName_);
-    if (!recording) return stage_->reportMissing("no recording " + recordingName_);
-    channel_ = output_->play(*recording, row_->id, row_->mode, volume * row_->factor);
-    stage_->speech.begin(row_, *recording, row_->mode != Mode::Once, stage_->seconds());
+    if (recording) return start(*recording, volume);
+    // Music and long loops may come after the lines; an effect would be too late by then.
+    if (row_->mode != Mode::Once) awaited_ = volume;
+    stage_->reportMissing("no recording " + recordingName_);
+}
+
+void CustomSound::start(const Recording& recording, float volume) {
+    channel_ = output_->play(recording, row_->id, row_->mode, volume * row_->factor);
+    stage_->speech.begin(row_, recording, row_->mode != Mode::Once, stage_->seconds());
     asked_ = true;
 }
 
+void CustomSound::startIfCome() {
+    if (!awaited_) return;
+    if (const Recording* recording = stage_->library.recording(recordingName_))
+        start(*recording, *std::exchange(awaited_, std::nullopt));
+}
+
 void CustomSound::stopSound() {
+    forgetAwaited();
     if (!std::exchange(asked_, false)) return;
     output_->stop(std::exchange(channel_, kNoChannel));
     stage_->speech.end(row_);
 }
 
 void CustomSound::setVolume(float volume) {
+    if (awaited_) awaited_ = volume;
     if (channel_ != kNoChannel) output_->setVolume(channel_, volume * row_->factor);
 }
 
@@ -70,6 +85,16 @@ SoundController::SoundController(Stage& stage, SoundOutput& output, std::string_
         const auto index = static_cast<std::size_t>(row.number);
         slots.resize(std::max(slots.size(), index + 1));
         slots[index].emplace(stage, output, row, module);
+    }
+    contentCome_ = stage.library.watch([this] { eachSound(&CustomSound::startIfCome); });
+}
+
+template <typename Act>
+void SoundController::eachSound(Act act) {
+    for (Slots* slots : {&musics_, &sounds_}) {
+        for (auto& sound : *slots) {
+            if (sound) std::invoke(act, *sound);
+        }
     }
 }
 
@@ -124,6 +149,11 @@ void SoundController::stopMusic() {
     musicShare_ = 1;
 }
 
+bool SoundController::isMusicPlaying() const {
+    const auto* music = slotOf(stage_, musics_, MusicId{currentMusicIndex_});
+    return music && music->isPlaying();
+}
+
 void SoundController::stopAllMusics() {
     for (auto& music : musics_) {
         if (music) music->stopSound();
@@ -159,6 +189,7 @@ void SoundController::toggleMusic() {
 }
 
 void SoundController::stopEverything() {
+    eachSound(&CustomSound::forgetAwaited);
     output_.stopAll();
     stage_.speech.endAll();
 }

@@ -28,14 +28,21 @@ class CustomSound {
 public:
     CustomSound(Stage& stage, SoundOutput& output, const SoundRow& row, std::string_view module);
 
-    /// Starts from the beginning; a loop that is running goes on as it is.
+    /// Starts from the beginning; a loop that is running goes on as it is. A music or loop whose recording
+    /// has not come yet starts when it comes, unless it is stopped first.
     void playSound(float volume);
     void stopSound();
-    /// Changes a running playback.
+    /// Changes a running playback, or one that waits for its recording.
     void setVolume(float volume);
     bool isPlaying() const;
+    /// Starts the playback that waits for its recording, if it has come now.
+    void startIfCome();
+    /// It will not start when its recording comes.
+    void forgetAwaited() { awaited_.reset(); }
 
 private:
+    void start(const Recording& recording, float volume);
+
     Stage* stage_;
     SoundOutput* output_;
     const SoundRow* row_;
@@ -43,6 +50,7 @@ private:
     Channel channel_ = kNoChannel;
     bool asked_ =
         false;  ///< Started and not stopped since, with or without a channel: mouths move either way.
+    std::optional<float> awaited_;  ///< The volume of a start that waits for its recording.
 };
 
 /// The sound engine: one module's table of sounds. Volumes are from 0 to 100, and "off" is a volume of 0.
@@ -53,6 +61,8 @@ public:
     SoundController(Stage& stage, SoundOutput& output, std::string_view module,
                     std::span<const SoundRow> table);
 
+    SoundController(const SoundController&) = delete;
+    SoundController& operator=(const SoundController&) = delete;
     virtual ~SoundController() = default;
 
     void playSound(SoundId id);
@@ -70,6 +80,8 @@ public:
     void startCurrentMusic();
     void stopMusic();
     void stopAllMusics();
+    /// Whether the current music sounds now, whatever its volume.
+    bool isMusicPlaying() const;
     void setMusicVolume(int volume);
     void setVolume(MusicId id, int volume);
     /// Lowers the current music by a twentieth, but not below `upto` percent of its usual volume.
@@ -80,11 +92,14 @@ public:
     void toggleMusic();
     void toggleSound() { isSoundOn_ = !isSoundOn_; }
 
-    /// Stops every sound of the application, whoever started it.
+    /// Stops every sound of the application, whoever started it, and this controller's that wait.
     void stopEverything();
 
 private:
     using Slots = std::vector<std::optional<CustomSound>>;
+
+    template <typename Act>
+    void eachSound(Act act);
 
     Stage& stage_;
     SoundOutput& output_;
@@ -97,6 +112,7 @@ private:
     bool isMusicOn_ = true;
     int currentSoundIndex_ = -1;
     int currentMusicIndex_ = -1;
+    Library::Watch contentCome_;  ///< Content comes while the game runs, where it comes from afar.
 };
 
 }  // namespace pinewood

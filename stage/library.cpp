@@ -60,6 +60,17 @@ void Library::addPackage(Bytes package) {
         throw std::runtime_error(kDamaged);
     }
     entries_.merge(added);
+    // A watcher may drop its own watch or another's while it is called.
+    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
+    for (const auto& watcher : std::vector(watchers_)) {
+        if (const Watch live = watcher.lock()) (*live)();
+    }
+}
+
+Library::Watch Library::watch(std::function<void()> added) {
+    auto kept = std::make_shared<const std::function<void()>>(std::move(added));
+    watchers_.push_back(kept);
+    return kept;
 }
 
 const Symbol* Library::symbol(std::string_view name) {

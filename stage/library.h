@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sound_output.h"
 #include "stage/description.h"
@@ -44,6 +46,10 @@ public:
     /// Grows with every package read, after which a name that had no entry may have one.
     int packagesRead() const { return packagesRead_; }
 
+    /// Keeps `added` called after every package read, for as long as the watch that it gives is kept.
+    using Watch = std::shared_ptr<const std::function<void()>>;
+    [[nodiscard]] Watch watch(std::function<void()> added);
+
 private:
     template <typename T>
     using Table = std::map<std::string, T, std::less<>>;
@@ -53,6 +59,7 @@ private:
     Table<Drawing> drawings_;
     Table<Recording> recordings_;
     int packagesRead_ = 0;
+    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
 };
 
 }  // namespace pinewood

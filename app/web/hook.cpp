@@ -54,6 +54,7 @@ json state(Game& game) {
             {"step", step != nullptr},
             {"takesTaps", step && step->takesTaps()},
             {"speaking", stage.speech.anyLineSounds(stage.seconds())},
+            {"music", activity && activity->soundController().isMusicPlaying()},
             {"holding", step && step->carry.holding()},
             {"panelUp", tasks && tasks->panel.isUp()},
             {"padOpen", tasks && tasks->pad.isOpen()},

@@ -155,6 +155,14 @@ try {
   moments.levelOneTaps = await page.evaluate(() => performance.timeOrigin +
     performance.getEntriesByName('playing-1')[0].startTime);
 
+  // The level's music is asked for before its part has come; it starts once that part comes.
+  const musicBy = Date.now() + 60000;
+  while (!(await ask(page, 'state')).music && Date.now() < musicBy) await pause(250);
+  if (!(await ask(page, 'state')).music) {
+    console.error("level 1's music did not start once its part had come");
+    failed = true;
+  }
+
   const twice = asked.filter((name, at) => asked.indexOf(name) !== at);
   if (twice.length) {
     console.error(`fetched twice on the first visit: ${twice.join(' ')}`);
