@@ -27,8 +27,10 @@ public:
     struct FirstRun {};
 
     explicit TestGame(FirstRun, std::uint32_t seed = 1) : Player(directory, seed) {}
-    explicit TestGame(std::uint32_t seed = 1, const nlohmann::json& changes = nlohmann::json::object())
-        : TestStore(changes), Player(directory, seed) {}
+    /// The modules are read from `modules`.
+    explicit TestGame(std::uint32_t seed = 1, const nlohmann::json& changes = nlohmann::json::object(),
+                      const std::filesystem::path& modules = executableDirectory())
+        : TestStore(changes), Player(directory, seed, modules) {}
     ~TestGame();
 
     /// Goes to the level and starts it; no frame of it has run yet.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace pinewood::baker {
@@ -70,6 +71,27 @@ Entries bakeOnce(const std::filesystem::path& cacheFile, const Blob& source,
     for (const auto& [key, blob] : entries) kept["entries"][key] = nlohmann::json::binary(blob);
     const Blob bytes = pack(kept);
     replaceFile(cacheFile, [&](std::ostream& out) { write(out, bytes.data(), bytes.size()); });
+    return entries;
+}
+
+Entries readPackage(const std::filesystem::path& file) {
+    const Blob whole = readFile(file);
+    if (whole.size() < kPackageHeaderSize ||
+        std::memcmp(whole.data(), kPackageMagic.data(), kPackageMagic.size()) != 0)
+        throw std::runtime_error(file.string() + " is no package");
+    PackageIndexSize indexSize = 0;
+    std::memcpy(&indexSize, whole.data() + kPackageMagic.size(), sizeof indexSize);
+    const auto index = whole.begin() + static_cast<std::ptrdiff_t>(kPackageHeaderSize);
+    const auto data = index + indexSize;
+    Entries entries;
+    for (const auto& [key, offset, size] :
+         nlohmann::json::from_cbor(index, data)
+             .get<std::vector<std::tuple<std::string, std::size_t, std::size_t>>>()) {
+        if (offset + size > static_cast<std::size_t>(whole.end() - data))
+            throw std::runtime_error(file.string() + " is cut short");
+        const auto begin = data + static_cast<std::ptrdiff_t>(offset);
+        entries[key] = Blob(begin, begin + static_cast<std::ptrdiff_t>(size));
+    }
     return entries;
 }
 

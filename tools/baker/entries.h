@@ -25,6 +25,9 @@ Blob readFile(const std::filesystem::path& file);
 /// Writes the file afresh in one step, as `fill` writes it.
 void replaceFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& fill);
 
+/// The entries of a package that `writePackage` wrote. Throws std::runtime_error if it is none or cut short.
+Entries readPackage(const std::filesystem::path& file);
+
 /// Replaces the file in one step: a running game may have the old one mapped.
 void writePackage(const std::filesystem::path& file, const Entries& entries);
 

@@ -15,26 +15,6 @@ using nlohmann::json;
 /// A recording at least this long is music or a long loop, which need not come with the lines.
 constexpr double kLongSeconds = 20;
 
-Entries readPackage(const fs::path& file) {
-    const Blob whole = readFile(file);
-    if (whole.size() < kPackageHeaderSize ||
-        std::memcmp(whole.data(), kPackageMagic.data(), kPackageMagic.size()) != 0)
-        throw std::runtime_error(file.string() + " is no package");
-    PackageIndexSize indexSize = 0;
-    std::memcpy(&indexSize, whole.data() + kPackageMagic.size(), sizeof indexSize);
-    const auto index = whole.begin() + static_cast<std::ptrdiff_t>(kPackageHeaderSize);
-    const auto data = index + indexSize;
-    Entries entries;
-    for (const auto& [key, offset, size] :
-         json::from_cbor(index, data).get<std::vector<std::tuple<std::string, std::size_t, std::size_t>>>()) {
-        if (offset + size > static_cast<std::size_t>(whole.end() - data))
-            throw std::runtime_error(file.string() + " is cut short");
-        const auto begin = data + static_cast<std::ptrdiff_t>(offset);
-        entries[key] = Blob(begin, begin + static_cast<std::ptrdiff_t>(size));
-    }
-    return entries;
-}
-
 std::string kindOf(const std::string& key) {
     return key.substr(0, key.find(':'));
 }
