@@ -37,6 +37,8 @@ struct DrawContext {
     Colour tint{};
     Colour halo{};       ///< If not transparent, only halos are drawn, in this colour.
     float fraction = 0;  ///< How much of the current frame has passed.
+    /// A clip within that hides the whole stage: nothing drawn before it is drawn.
+    const Clip* cover = nullptr;
 };
 
 /// The one kind of thing in the display tree: a drawing, a text, or a timeline with children.
@@ -155,6 +157,10 @@ public:
     /// A still picture of the clip as it now stands on the stage, which takes taps anywhere for its parent;
     /// without the picture `leftOut`, if given, wherever it lies.
     ClipHandle snapshot(const Picture* leftOut = nullptr) const;
+    /// Whether the clip's picture, a snapshot, hides the whole stage at `fraction` of the current frame.
+    bool hidesStage(float fraction) const;
+    /// Whether the clip is drawn over `other`.
+    bool isDrawnOver(const Clip& other) const;
 
 protected:
     /// A clip that has not yet entered its first frame.

@@ -1,5 +1,7 @@
 // How a clip looks between two frames.
 
+#include "platform/drawing/changes.h"
+#include "platform/sequences.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -124,8 +126,21 @@ void Clip::draw(DrawList& list, const DrawContext& given) const {
 }
 
 void Clip::drawInside(DrawList& list, const DrawContext& context) const {
-    drawContent(list, context);
-    for (const ClipHandle& child : children_) child->draw(list, context);
+    if (!context.cover || context.cover == this) {
+        DrawContext inner = context;
+        inner.cover = nullptr;
+        drawContent(list, inner);
+        for (const ClipHandle& child : children_) child->draw(list, inner);
+        return;
+    }
+    // Of a clip that holds the cover, only the branch that leads to it and what lies over it are seen.
+    const Clip* branch = context.cover;
+    while (branch->parent_ != this) branch = branch->parent_;
+    auto child = seq::find(children_, branch, &ClipHandle::get);
+    (*child)->draw(list, context);
+    DrawContext over = context;
+    over.cover = nullptr;
+    while (++child != children_.end()) (*child)->draw(list, over);
 }
 
 void Clip::drawContent(DrawList& list, const DrawContext& context) const {
@@ -163,7 +178,41 @@ ClipHandle Clip::snapshot(const Picture* leftOut) const {
     draw(commands, {.transform = parent_ ? parent_->toStage() : Transform{}});
     if (leftOut)
         std::erase_if(commands, [&](const DrawCommand& command) { return command.picture == leftOut; });
-    return std::make_shared<Snapshot>(stage_, std::move(commands));
+    auto picture = std::make_shared<Snapshot>(stage_, std::move(commands));
+    stage_.covers_.push_back(picture);
+    return picture;
+}
+
+bool Clip::hidesStage(float fraction) const {
+    if (!onStage()) return false;
+    float alpha = 1;
+    for (const Clip* clip = this; clip; clip = clip->parent_) {
+        if (!clip->visible || clip->isMask_ || clip->mask_.lock()) return false;
+        alpha *= clip->drawnPose(fraction).alpha;
+    }
+    // A snapshot begins with white over the whole stage.
+    const DrawCommand white{.kind = DrawCommand::Kind::Fill,
+                            .transform = drawnTransform(fraction),
+                            .alpha = alpha,
+                            .colour = kWhite,
+                            .box = kStageRect};
+    return hidesAll(white, kStageRect);
+}
+
+bool Clip::isDrawnOver(const Clip& other) const {
+    const auto lineage = [](const Clip& clip) {
+        std::vector<const Clip*> line;
+        for (const Clip* above = &clip; above; above = above->parent_) line.insert(line.begin(), above);
+        return line;
+    };
+    const std::vector<const Clip*> mine = lineage(*this);
+    const std::vector<const Clip*> theirs = lineage(other);
+    const auto [at, atTheirs] = std::mismatch(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    // Within a clip its children are drawn after it, in order.
+    if (at == mine.end() || atTheirs == theirs.end()) return atTheirs == theirs.end() && at != mine.end();
+    const std::vector<ClipHandle>& siblings = (*(at - 1))->children_;
+    const auto place = [&](const Clip* clip) { return seq::find(siblings, clip, &ClipHandle::get); };
+    return place(*at) > place(*atTheirs);
 }
 
 }  // namespace pinewood

@@ -43,8 +43,21 @@ DrawList Stage::draw(float fraction) {
 
 DrawList Stage::drawAt(float fraction) {
     DrawList list;
-    tweens.preview(fraction / framesPerSecond_, [&] { root_->draw(list, {.fraction = fraction}); });
+    tweens.preview(fraction / framesPerSecond_, [&] {
+        // What a still picture hides, such as the level under a pause, may move on unseen and is not walked.
+        root_->draw(list, {.fraction = fraction, .cover = coverAt(fraction)});
+    });
     return list;
+}
+
+const Clip* Stage::coverAt(float fraction) {
+    std::erase_if(covers_, [](const std::weak_ptr<const Clip>& cover) { return cover.expired(); });
+    const Clip* top = nullptr;
+    for (const std::weak_ptr<const Clip>& weak : covers_) {
+        const std::shared_ptr<const Clip> cover = weak.lock();
+        if (cover->hidesStage(fraction) && (!top || cover->isDrawnOver(*top))) top = cover.get();
+    }
+    return top;
 }
 
 Clip* Stage::targetAt(Point at) {

@@ -79,6 +79,8 @@ private:
     friend class Clip;
 
     DrawList drawAt(float fraction);
+    /// The topmost still picture that hides the whole stage at `fraction`, if any.
+    const Clip* coverAt(float fraction);
     void placePointer(Point at);
     void follow(Clip& clip) const;
     void send(Pointer kind, Clip* target);
@@ -96,6 +98,8 @@ private:
     std::vector<std::weak_ptr<Clip>> dragged_;
 
     std::vector<ClipHandle> removed_;
+    /// The still pictures that hide the whole stage where they show, such as a pause's picture of the level.
+    std::vector<std::weak_ptr<const Clip>> covers_;
     ClipHandle root_;
     /// The pictures at the start of this frame and of the next, while nothing else has changed.
     struct FrameEnds {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/stage/small_content.h"
 
 namespace pinewood {
@@ -59,12 +61,48 @@ TEST_F(Pointing, ADraggedClipFollowsAtOnceAndASnapshotDoesNot) {
     Clip& scene = show("scene: {children: [{at: [100, 0], scale: 2, children: [{name: a, use: square}]}]}");
     stage.pointerMove({200, 200});
     stage.startDrag(scene["a"]);
-    stage.root().addChild(scene.snapshot());
+    const ClipHandle still = scene.snapshot();
+    still->alpha = 0.5F;  // The scene shows through.
+    stage.root().addChild(still);
     stage.pointerMove({300, 300});
     const DrawList list = stage.draw(0);
     EXPECT_EQ(list.front().transform(Point{}), (Point{300, 300}));
     EXPECT_EQ(list.back().transform(Point{}), (Point{200, 200}));
     EXPECT_EQ(targetAt({300, 300}), "") << "the snapshot lets a tap through";
+}
+
+using Covering = SmallContent;
+
+TEST_F(Covering, WhatAStillPictureOfTheWholeStageHidesIsNotListed) {
+    Clip& scene = show("scene: {children: [{name: a, use: square, at: [100, 100]}]}");
+    const ClipHandle older = scene.snapshot();
+    const ClipHandle screen = std::make_shared<Clip>(stage);
+    const ClipHandle still = scene.snapshot();
+    screen->addChild(still);
+    screen->addChild(stage.make("t/square"));
+    stage.root().addChild(older);
+    stage.root().addChild(screen);
+    // How many commands each list holds, of the square under everything, the white and square of each still
+    // picture, and the square over them; and whether the square under them is seen.
+    const auto fade = [&] { screen->alpha = 0.5F; };
+    const std::tuple<std::function<void()>, std::size_t, bool> cases[]{
+        {[] {}, 3, false},
+        {fade, 5, false},
+        {[&] { screen->scaleX = 0.5F; }, 5, false},
+        {[&] { still->hide(); }, 3, false},
+        {[&] { older->removeFromParent(); }, 3, false},
+        {fade, 4, true},
+        {[&] { still->removeFromParent(); }, 2, true},
+    };
+    for (const auto& [change, listed, seen] : cases) {
+        change();
+        const DrawList list = stage.draw(0);
+        EXPECT_EQ(list.size(), listed);
+        scene["a"].x += 50;
+        EXPECT_EQ(stage.draw(0) != list, seen) << listed;
+        screen->alpha = screen->scaleX = 1;
+        still->visible = true;
+    }
 }
 
 TEST_F(Pointing, AClipRemovedInsideAPointerHandlerNeverCallsBack) {
