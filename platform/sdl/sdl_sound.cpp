@@ -77,6 +77,13 @@ struct SdlSound::Stream {
         const ogg_int64_t length = file ? op_pcm_total(file.get(), -1) : -1;
         // Untouched, what is reserved costs nothing.
         if (keeps && length > 0) kept.reserve(round = static_cast<std::size_t>(length));
+        // The decoder takes its buffers at its first read and grows them as it seeks: a read, a seek to the
+        // end and one back here leave it with all it needs, so that it takes no more on the mixer's thread.
+        std::array<float, 2 * kBufferSamples> pair{};
+        if (file && (op_read_float_stereo(file.get(), pair.data(), static_cast<int>(pair.size())) < 0 ||
+                     op_pcm_seek(file.get(), std::max<ogg_int64_t>(length - 1, 0)) != 0 ||
+                     op_pcm_seek(file.get(), 0) != 0))
+            file.reset();
     }
 
     /// Adds its next samples to the mix; false once it has faded out or has nothing more to give.

@@ -1,0 +1,127 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+#include "platform/sdl/sdl_sound.h"
+#include "tests/platform/scratch.h"
+
+namespace {
+
+/// The thread of the tests; memory taken on any other, which in these tests is the mixer's, is counted.
+const std::thread::id kTestThread = std::this_thread::get_id();
+std::atomic<bool> counting = false;
+std::atomic<int> takenElsewhere = 0;
+
+bool elsewhere() {
+    return counting && std::this_thread::get_id() != kTestThread;
+}
+
+void* take(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+    if (elsewhere()) ++takenElsewhere;
+    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
+    if (void* memory = std::aligned_alloc(alignment, rounded)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form of new and delete is replaced, so that none of them pairs the sanitizer's with these.
+void* operator new(std::size_t size) {
+    return take(size);
+}
+void* operator new[](std::size_t size) {
+    return take(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return take(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return take(size, static_cast<std::size_t>(alignment));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return take(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+    return operator new(size, nothrow);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+namespace pinewood {
+namespace {
+
+using Mode = SoundOutput::Mode;
+
+class MixerThread : public Scratch {
+protected:
+    MixerThread() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (directory / "sound").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    ~MixerThread() override { SDL_Quit(); }
+
+    const std::vector<std::uint8_t> opus =
+        bytesOf(CONTENT_DIRECTORY "/sound/recordings/Bramblet/AllClap_Bramblet.opus");
+    const Recording clap{opus};
+    /// Told to be long, so that it is decoded as it plays.
+    const Recording longClap{opus, 60};
+};
+
+TEST_F(MixerThread, TakesNoMemoryWhileItMixesStreamsAndEffects) {
+    SdlSound sound;
+    sound.play(clap, "", Mode::Music, 1);
+    SDL_Delay(20);
+    counting = true;
+    const Channel loop = sound.play(longClap, "", Mode::Loop, 1);
+    const Channel effect = sound.play(clap, "", Mode::Loop, 1);
+    SDL_Delay(20);
+    sound.setVolume(loop, 0.5F);
+    sound.stop(effect);
+    sound.play(clap, "", Mode::Music, 1);
+    // Long enough for the loop to come round.
+    SDL_Delay(200);
+    sound.stopAll();
+    SDL_Delay(20);
+    counting = false;
+    EXPECT_EQ(takenElsewhere, 0);
+}
+
+}  // namespace
+}  // namespace pinewood
