@@ -9,12 +9,20 @@
 #include "platform/sdl/sdl_sound.h"
 #include "tests/platform/scratch.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers' runtime has it, though their headers here do not declare it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
+
 namespace {
 
 /// The thread of the tests; memory taken on any other, which in these tests is the mixer's, is counted.
 const std::thread::id kTestThread = std::this_thread::get_id();
 std::atomic<bool> counting = false;
 std::atomic<int> takenElsewhere = 0;
+/// Under the sanitizers, the bytes that the C libraries and we take on the tests' thread.
+std::atomic<std::size_t> bytesHere = 0;
 
 bool elsewhere() {
     return counting && std::this_thread::get_id() != kTestThread;
@@ -26,6 +34,16 @@ void* take(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) 
     if (void* memory = std::aligned_alloc(alignment, rounded)) return memory;
     throw std::bad_alloc();
 }
+
+#ifdef __SANITIZE_ADDRESS__
+void onMalloc(const volatile void*, std::size_t size) {
+    if (counting && std::this_thread::get_id() == kTestThread) bytesHere += size;
+}
+void onFree(const volatile void*) {}
+const bool hooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+#else
+const bool hooked = false;
+#endif
 
 }  // namespace
 
@@ -121,6 +139,22 @@ TEST_F(MixerThread, TakesNoMemoryWhileItMixesStreamsAndEffects) {
     SDL_Delay(20);
     counting = false;
     EXPECT_EQ(takenElsewhere, 0);
+}
+
+TEST_F(MixerThread, IsWhereSoundsAreDecoded) {
+    if (!hooked) GTEST_SKIP() << "only the sanitizers see the C libraries' memory";
+    SdlSound sound;
+    sound.play(clap, "", Mode::Once, 1);
+    // Decoded on the game's thread, the clap would take four bytes for each of its samples there. (A loop
+    // takes room for its first round there too, to keep it in.)
+    const std::size_t decoded = 4 * static_cast<std::size_t>(48000 * 2.4);
+    for (const Mode mode : {Mode::Once, Mode::Music}) {
+        bytesHere = 0;
+        counting = true;
+        sound.play(Recording{opus}, "", mode, 1);
+        counting = false;
+        EXPECT_LT(bytesHere, decoded / 2) << static_cast<int>(mode);
+    }
 }
 
 }  // namespace
