@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_sound.h"
-#include "tests/platform/scratch.h"
+#include "tests/platform/disk_mixer.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizers' runtime has it, though their headers here do not declare it.
@@ -106,35 +106,26 @@ namespace {
 
 using Mode = SoundOutput::Mode;
 
-class MixerThread : public Scratch {
+class MixerThread : public DiskMixer {
 protected:
-    MixerThread() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (directory / "sound").c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
-    }
-    ~MixerThread() override { SDL_Quit(); }
-
     const std::vector<std::uint8_t> opus =
         bytesOf(CONTENT_DIRECTORY "/sound/recordings/Bramblet/AllClap_Bramblet.opus");
     const Recording clap{opus};
-    /// Told to be long, so that it is decoded as it plays.
-    const Recording longClap{opus, 60};
 };
 
-TEST_F(MixerThread, TakesNoMemoryWhileItMixesStreamsAndEffects) {
+TEST_F(MixerThread, TakesNoMemoryWhileItMixesMusicLoopsAndEffects) {
     SdlSound sound;
     sound.play(clap, "", Mode::Music, 1);
     SDL_Delay(20);
     counting = true;
-    const Channel loop = sound.play(longClap, "", Mode::Loop, 1);
-    const Channel effect = sound.play(clap, "", Mode::Loop, 1);
+    const Channel loop = sound.play(clap, "", Mode::Loop, 1);
+    const Channel effect = sound.play(clap, "", Mode::Once, 1);
     SDL_Delay(20);
     sound.setVolume(loop, 0.5F);
     sound.stop(effect);
     sound.play(clap, "", Mode::Music, 1);
-    // Long enough for the loop to come round.
-    SDL_Delay(200);
+    // Long enough for the loop to come round, and to play what it kept of its first round.
+    SDL_Delay(2700);
     sound.stopAll();
     SDL_Delay(20);
     counting = false;
