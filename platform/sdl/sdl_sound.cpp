@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kSampleRate = 48000;
 constexpr int kBufferSamples = 1024;
-constexpr std::size_t kDecodedBytes = std::size_t{6} << 20U;
+/// The most sounds that play at once.
+constexpr std::size_t kVoices = 32;
 /// The mixer cannot amplify, so all is mixed this much too soft and raised afterwards.
 constexpr float kHeadroom = 2;
 /// Above this level the mix is bent, so that it never clips.
@@ -20,16 +21,8 @@ constexpr float kKnee = 0.8F;
 constexpr int kFadeMilliseconds = 20;
 constexpr int kFadeSamples = kSampleRate * kFadeMilliseconds / 1000;
 constexpr int kLetGoMilliseconds = 50;
-/// A loop longer than this is decoded as it plays: decoded whole, it would hold up the game for a tenth of a
-/// second or more as it starts.
-constexpr double kLongestDecodedLoop = 8;
-
 std::span<float> samples(void* stream, int bytes) {
     return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
-}
-
-void applyGain(int, void* stream, int bytes, void* gain) {
-    static_cast<SdlSound::Gain*>(gain)->scale(samples(stream, bytes));
 }
 
 void restoreLevel(void*, Uint8* stream, int bytes) {
@@ -38,10 +31,6 @@ void restoreLevel(void*, Uint8* stream, int bytes) {
         const float excess = std::abs(sample) - kKnee;
         if (excess > 0) sample = std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
     }
-}
-
-SDL_RWops* reader(const Recording& recording) {
-    return SDL_RWFromConstMem(recording.opus.data(), static_cast<int>(recording.opus.size()));
 }
 
 }  // namespace
@@ -67,16 +56,24 @@ void SdlSound::Gain::scale(std::span<float> samples) {
     if (stopped && left_ == 0) silent_ = true;
 }
 
-/// A music or a long loop, decoded as it plays, round and round. It keeps its own copy of the recording, so
-/// that it may fade out after the recording is gone. A loop keeps what it decodes in its first round and
-/// plays that again from then on, so that it costs no more than decoding it whole, without the wait. All
-/// the memory it plays with is taken beforehand, as the mixer's thread must not wait for memory.
+/// A playback, decoded on the mixer's thread as it plays, once or round and round. It keeps its own copy of
+/// the recording, so that it may fade out after the recording is gone. A loop keeps what it decodes in its
+/// first round and plays that again from then on, so that it costs no more than decoding it whole, without
+/// the wait. All the memory it plays with is taken beforehand, as the mixer's thread must not wait for
+/// memory.
 struct SdlSound::Stream {
-    Stream(Bytes opus, Channel channel, bool keeps) : bytes(opus.begin(), opus.end()), channel(channel) {
+    Stream(Bytes opus, Channel channel, bool loops, bool keeps)
+        : bytes(opus.begin(), opus.end()), channel(channel), loops(loops) {
         file.reset(op_open_memory(bytes.data(), bytes.size(), nullptr));
         const ogg_int64_t length = file ? op_pcm_total(file.get(), -1) : -1;
         // Untouched, what is reserved costs nothing.
         if (keeps && length > 0) kept.reserve(round = static_cast<std::size_t>(length));
+        // The decoder takes its buffers at its first read: a read and a seek back here give it them, so
+        // that it does not take them on the mixer's thread.
+        std::array<float, 2 * kBufferSamples> pair{};
+        if (file && (op_read_float_stereo(file.get(), pair.data(), static_cast<int>(pair.size())) < 0 ||
+                     op_pcm_seek(file.get(), 0) != 0))
+            file.reset();
     }
 
     /// Adds its next samples to the mix; false once it has faded out or has nothing more to give.
@@ -84,12 +81,15 @@ struct SdlSound::Stream {
         for (std::size_t at = 0; at < mix.size(); at += own.size()) {
             const std::span<float> part = mix.subspan(at, std::min(own.size(), mix.size() - at));
             filled = 0;
-            while (filled < part.size()) {
-                if (!(replaying ? replay(part.size()) : decode(part.size()))) return false;
-            }
+            bool over = false;
+            while (!over && filled < part.size())
+                over = !(replaying ? replay(part.size()) : decode(part.size()));
+            // What is left of a sound that ends, or of one that cannot be read on, is silence.
+            std::fill(own.begin() + static_cast<std::ptrdiff_t>(filled), own.end(), 0.0F);
             const std::span<float> mine = std::span(own).first(part.size());
             gain.scale(mine);
             for (std::size_t i = 0; i < part.size(); ++i) part[i] += mine[i];
+            if (over) return false;
         }
         return !gain.silent();
     }
@@ -98,6 +98,7 @@ struct SdlSound::Stream {
     Handle<OggOpusFile, op_free> file;
     Gain gain;
     Channel channel;
+    bool loops;
     /// Faded out or ended: the mixer's thread leaves it for the game's to let go.
     bool ended = false;
 
@@ -107,7 +108,7 @@ private:
         std::array<float, 2 * kBufferSamples> pair{};
         const std::size_t wanted = size - filled;
         const int got = op_read_float_stereo(file.get(), pair.data(), static_cast<int>(2 * wanted));
-        if (got < 0 || (got == 0 && rewound)) return false;
+        if (got < 0 || (got == 0 && (rewound || !loops))) return false;
         rewound = got == 0;
         if (rewound && round > 0 && kept.size() == round) {
             replaying = true;
@@ -145,22 +146,19 @@ private:
     std::size_t next = 0;
 };
 
-SdlSound::SdlSound() : decoded_(kDecodedBytes) {}
+SdlSound::SdlSound() = default;
 
 SdlSound::~SdlSound() {
     if (!open_.value_or(false)) return;
-    bool sounding = Mix_Playing(-1) > 0;
+    bool sounding = false;
     {
         const std::lock_guard lock(streamGuard_);
-        sounding = sounding || !streams_.empty();
+        sounding = !streams_.empty();
     }
     // What sounds fades out before the device closes.
     stopAll();
     if (sounding) SDL_Delay(kFadeMilliseconds + kLetGoMilliseconds);
     Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (Voice& voice : voices_) voice.sound.reset();
-    decoded_.reset();
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -170,7 +168,8 @@ bool SdlSound::isOpen() {
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
     if (!*open_) return false;
-    Mix_AllocateChannels(kVoices);
+    // All that sounds is mixed here, none of it in the mixer's own channels.
+    Mix_AllocateChannels(0);
     Mix_SetPostMix(restoreLevel, nullptr);
     Mix_HookMusic(mixStreams, this);
     return true;
@@ -194,48 +193,18 @@ void SdlSound::letGo() {
 Channel SdlSound::play(const Recording& recording, std::string_view, Mode mode, float volume) {
     if (!isOpen()) return kNoChannel;
     letGo();
-    if (mode == Mode::Music) return playStream(recording, true, volume);
-    if (mode == Mode::Loop && recording.seconds > kLongestDecodedLoop)
-        return playStream(recording, false, volume);
-    return playEffect(recording, mode == Mode::Loop, volume);
-}
-
-Channel SdlSound::playStream(const Recording& recording, bool music, float volume) {
-    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, !music);
+    const bool music = mode == Mode::Music;
+    auto stream = std::make_unique<Stream>(recording.opus, last_ + 1, mode != Mode::Once, mode == Mode::Loop);
     if (!stream->file) return kNoChannel;
     stream->gain.begin(volume);
     const std::lock_guard lock(streamGuard_);
+    if (streams_.size() >= kVoices) return kNoChannel;
     if (music) {
         if (Stream* before = streamOf(music_)) before->gain.stop();
         music_ = stream->channel;
     }
     streams_.push_back(std::move(stream));
     return ++last_;
-}
-
-Channel SdlSound::playEffect(const Recording& recording, bool loops, float volume) {
-    const int number = Mix_GroupAvailable(-1);
-    if (number < 0) return kNoChannel;
-    // A voice that is fading out still plays, and so keeps its recording.
-    for (std::size_t ended = 0; ended < voices_.size(); ++ended) {
-        if (Mix_Playing(static_cast<int>(ended)) == 0) voices_.at(ended).sound.reset();
-    }
-    Voice& voice = voices_.at(static_cast<std::size_t>(number));
-    voice.sound = decoded_->get(
-        &recording, [&] { return Decoded{decltype(Decoded::chunk)(Mix_LoadWAV_RW(reader(recording), 1))}; });
-    if (!voice.sound->chunk) return kNoChannel;
-    voice.gain.begin(volume);
-    Mix_UnregisterAllEffects(number);
-    Mix_RegisterEffect(number, applyGain, nullptr, &voice.gain);
-    Mix_PlayChannel(number, voice.sound->chunk.get(), loops ? -1 : 0);
-    return voice.channel = ++last_;
-}
-
-std::optional<int> SdlSound::voiceOf(Channel channel) const {
-    const auto* voice = seq::find(voices_, channel, &Voice::channel);
-    if (channel == kNoChannel || voice == voices_.end()) return std::nullopt;
-    const auto number = static_cast<int>(voice - voices_.begin());
-    return Mix_Playing(number) != 0 ? std::optional(number) : std::nullopt;
 }
 
 SdlSound::Stream* SdlSound::streamOf(Channel channel) const {
@@ -248,36 +217,22 @@ SdlSound::Stream* SdlSound::streamOf(Channel channel) const {
 
 bool SdlSound::isPlaying(Channel channel) const {
     const std::lock_guard lock(streamGuard_);
-    return streamOf(channel) != nullptr || voiceOf(channel);
+    return streamOf(channel) != nullptr;
 }
 
 void SdlSound::setVolume(Channel channel, float volume) {
-    {
-        const std::lock_guard lock(streamGuard_);
-        if (Stream* stream = streamOf(channel)) return stream->gain.set(volume);
-    }
-    if (const auto number = voiceOf(channel)) voices_.at(static_cast<std::size_t>(*number)).gain.set(volume);
+    const std::lock_guard lock(streamGuard_);
+    if (Stream* stream = streamOf(channel)) stream->gain.set(volume);
 }
 
 void SdlSound::stop(Channel channel) {
-    {
-        const std::lock_guard lock(streamGuard_);
-        if (Stream* stream = streamOf(channel)) return stream->gain.stop();
-    }
-    if (const auto number = voiceOf(channel)) {
-        Voice& voice = voices_.at(static_cast<std::size_t>(*number));
-        voice.gain.stop();
-        voice.channel = kNoChannel;
-        Mix_ExpireChannel(*number, kFadeMilliseconds + kLetGoMilliseconds);
-    }
+    const std::lock_guard lock(streamGuard_);
+    if (Stream* stream = streamOf(channel)) stream->gain.stop();
 }
 
 void SdlSound::stopAll() {
-    {
-        const std::lock_guard lock(streamGuard_);
-        for (const std::unique_ptr<Stream>& stream : streams_) stream->gain.stop();
-    }
-    for (const Voice& voice : voices_) stop(voice.channel);
+    const std::lock_guard lock(streamGuard_);
+    for (const std::unique_ptr<Stream>& stream : streams_) stream->gain.stop();
 }
 
 }  // namespace pinewood

@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "platform/handle.h"
-#include "platform/recent_cache.h"
 #include "platform/sound_output.h"
 
 namespace pinewood {
 
 /// Sound through SDL's mixer, which is opened at the first sound. Without a device nothing ever plays.
-/// Music is decoded as it plays, and there is one at a time; so are long loops, of which there may be
-/// several. Other effects are decoded whole. Every change of volume glides, and whatever is stopped fades
-/// out, over a few milliseconds, so that nothing clicks; so does all that sounds when the mixer closes.
+/// Every sound is decoded on the mixer's thread as it plays, so that the game's thread decodes none; there
+/// is one music at a time. Every change of volume glides, and whatever is stopped fades out, over a few
+/// milliseconds, so that nothing clicks; so does all that sounds when the mixer closes.
 class SdlSound : public SoundOutput {
 public:
     SdlSound();
@@ -58,27 +57,8 @@ public:
     struct Stream;
 
 private:
-    static constexpr int kVoices = 32;
-
-    struct Decoded {
-        Handle<Mix_Chunk, Mix_FreeChunk> chunk;
-
-        std::size_t bytes() const { return chunk ? chunk->alen : 0; }
-    };
-
-    struct Voice {
-        Channel channel = kNoChannel;
-        std::shared_ptr<Decoded> sound;
-        Gain gain;
-    };
-
     bool isOpen();
-    /// Starts a music, in place of the one before, or a long loop.
-    Channel playStream(const Recording& recording, bool music, float volume);
-    Channel playEffect(const Recording& recording, bool loops, float volume);
-    /// The mixer's number for a channel that is playing an effect.
-    std::optional<int> voiceOf(Channel channel) const;
-    /// The stream that plays music or a long loop on the channel and has not been stopped; null for none.
+    /// The stream that plays on the channel and has not been stopped; null for none.
     /// Called under `streamGuard_`.
     Stream* streamOf(Channel channel) const;
     /// Lets go of the streams that have faded out or ended, which the mixer's thread only marks.
@@ -87,11 +67,9 @@ private:
 
     std::optional<bool> open_;
     Channel last_ = kNoChannel;
-    std::optional<RecentCache<const Recording*, Decoded>> decoded_;
-    std::array<Voice, kVoices> voices_;
     mutable std::mutex streamGuard_;  ///< Over the streams, which the mixer's thread plays.
     Channel music_ = kNoChannel;
-    /// The music, the long loops and those that are fading out.
+    /// All that plays, and what is fading out.
     std::vector<std::unique_ptr<Stream>> streams_;
 };
 

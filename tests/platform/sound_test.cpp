@@ -5,23 +5,15 @@
 
 #include "platform/headless/simulated_sound.h"
 #include "platform/sdl/sdl_sound.h"
-#include "tests/platform/scratch.h"
+#include "tests/platform/disk_mixer.h"
 
 namespace pinewood {
 namespace {
 
 using Mode = SoundOutput::Mode;
 
-/// The real mixer, playing into a file.
-class Mixer : public Scratch {
+class Mixer : public DiskMixer {
 protected:
-    Mixer() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (directory / "sound").c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
-    }
-    ~Mixer() override { SDL_Quit(); }
-
     /// What the mixer played.
     std::vector<float> played() const {
         const auto bytes = bytesOf(directory / "sound");
@@ -56,14 +48,15 @@ protected:
                                           [](float a, float b) { return std::abs(a) < std::abs(b); }));
     }
 
-    /// The length of the clap, and more than a loop may be to be decoded whole.
+    /// The length of the clap, and a length that a loop may be said to have, which must not change how it
+    /// plays.
     static constexpr double kClapSeconds = 2.4785;
     static constexpr double kLongSeconds = 60;
 
     const std::vector<std::uint8_t> opus =
         bytesOf(CONTENT_DIRECTORY "/sound/recordings/Bramblet/AllClap_Bramblet.opus");
     const Recording clap{opus};
-    /// Told to be long, so that it is decoded as it plays.
+    /// Said to be long.
     const Recording longClap{opus, kLongSeconds};
 };
 
