@@ -5,65 +5,14 @@
 // the figures that a first visit is allowed, and if a second visit fetches anything again.
 // usage: node bytes.mjs SITE
 
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
-import { chromium } from 'playwright-core';
+import { join } from 'node:path';
+import { ask, launch, pause, serve, softwareGL, swipe, tapStage } from './browser.mjs';
 
 const site = process.argv[2];
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
-const bitsPerSecond = 10e6;
-const chunk = 16384;
 const megabyte = 1e6;
 const limits = { firstPicture: 0.5, playTappable: 2.5, levelOneTaps: 6, wholeFolder: 24 };
-
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// The line: each chunk waits for its turn, and the times at which the bytes so far had been sent are kept.
-let lineFreeAt = 0;
-let sentInAll = 0;
-const sent = [[0, 0]];
-const asked = [];
-async function send(response, bytes) {
-  for (let at = 0; at < bytes.length; at += chunk) {
-    const piece = bytes.subarray(at, at + chunk);
-    const now = Date.now();
-    lineFreeAt = Math.max(now, lineFreeAt) + piece.length * 8 / bitsPerSecond * 1000;
-    await pause(lineFreeAt - now);
-    if (response.destroyed) return;
-    response.write(piece);
-    sentInAll += piece.length;
-    sent.push([Date.now(), sentInAll]);
-  }
-  response.end();
-}
-
-function sentBefore(time) {
-  let bytes = 0;
-  for (const [when, total] of sent) if (when <= time) bytes = total;
-  return bytes;
-}
-
-function serve() {
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const path = normalize(join(site, name));
-    const file = path.endsWith('/') ? join(path, 'index.html') : path;
-    asked.push(name);
-    try {
-      const bytes = readFileSync(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Content-Length': bytes.length, 'Last-Modified': statSync(file).mtime.toUTCString() });
-      send(response, bytes);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // What the folder holds for a visitor: not the pictures that the browser tests leave in it.
 function wholeFolder() {
@@ -71,20 +20,7 @@ function wholeFolder() {
     .reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
 }
 
-const ask = (page, request) => page.evaluate(
-  (r) => JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], [r])), request);
 const ready = (page) => page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true);
-
-async function swipeRight(page) {
-  const touch = await page.context().newCDPSession(page);
-  const box = await page.evaluate(() => [innerWidth, innerHeight]);
-  const point = (x) => ({ x: x * box[0] / 800, y: 0.9 * box[1] });
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(300)] });
-  for (let x = 320; x <= 540; x += 20)
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(x)] });
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await pause(800);
-}
 
 // Taps what a child taps on the way from the preloader to level 1's first tap, as the hook shows it.
 async function walkToLevelOne(page, moments) {
@@ -112,27 +48,22 @@ async function walkToLevelOne(page, moments) {
       if (!still || still[0] !== at[0] || still[1] !== at[1]) break;
       at = still;
       if (name === 'BtnPlay' && !moments.playTappable) moments.playTappable = Date.now();
-      const box = await page.evaluate(() => [innerWidth, innerHeight]);
-      await page.touchscreen.tap((at[0] + 0.5) * box[0] / 800, (at[1] + 0.5) * box[1] / 480);
+      await tapStage(page, at);
       break;
     }
     // The map has slid away from level 1: back to its start.
-    if (state.module === 'levelSelection' && !(await ask(page, 'target step1Icon'))) await swipeRight(page);
+    if (state.module === 'levelSelection' && !(await ask(page, 'target step1Icon'))) await swipe(page, [300, 432], [540, 432]);
     await pause(250);
   }
   throw new Error(`level 1 did not come: ${JSON.stringify(await ask(page, 'state'))}`);
 }
 
-const server = await serve();
-const address = `http://127.0.0.1:${server.address().port}/`;
+// The line: 10 Mbit/s, shared by all that is fetched, with the times at which the bytes so far had been sent.
+const server = await serve(site, { bitsPerSecond: 10e6, lastModified: true });
+const { asked, sentBefore } = server;
+const address = server.url;
 const profile = mkdtempSync(join(tmpdir(), 'pinewood-bytes-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
-  headless: true,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-});
+const context = await launch(profile, softwareGL, 3);
 let failed = false;
 try {
   const page = context.pages()[0] || await context.newPage();

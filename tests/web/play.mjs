@@ -6,47 +6,15 @@
 // by the back button from "Time to say goodbye?", and a second page beside the first saves nothing.
 // usage: node play.mjs SITE [ENGINE...]
 
-import { execFileSync, spawn } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer as createListener } from 'node:net';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
+import { ask, begun, drag, fail, found, launch, pause, serve, softwareGL, stage } from './browser.mjs';
 
 const site = process.argv[2];
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
-const stage = { width: 800, height: 480 };
 const minutes = 12;
-
-// A plain static server. Some servers send a compressed file as compressed on the way, so that the browser
-// unpacks it; this one does so with the map's package. While `reachable` is false it answers nothing, as a site
-// does to a phone without a network.
-const unpackedOnTheWay = 'SelectionScreen.pack.gz';
-
-function serve() {
-  const server = createServer((request, response) => {
-    if (!server.reachable) return request.socket.destroy();
-    const path = normalize(join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
-    const file = path.endsWith('/') ? join(path, 'index.html') : path;
-    try {
-      const size = statSync(file).size;
-      server.sent += size;
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Content-Length': size, ...(file.endsWith(unpackedOnTheWay) && { 'Content-Encoding': 'gzip' }) });
-      createReadStream(file).pipe(response);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  server.reachable = true;
-  server.sent = 0;  // bytes
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-const fail = (message) => { throw new Error(message); };
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const found = (command) => execFileSync('sh', ['-c', `command -v ${command}`], { encoding: 'utf8' }).trim();
 
 // A port that nothing on this machine listens on now.
 function freePort() {
@@ -74,28 +42,13 @@ function miniBrowser() {
 // self-contained function in it, `tap` and `drag` at points of the page, `reload`, `screenshot`, `close`.
 const engines = {
   async chromium(profile) {
-    const { chromium } = await import('playwright-core');
-    const context = await chromium.launchPersistentContext(profile, {
-      executablePath: found('chromium'),
-      headless: true,
-      args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-      viewport: { width: 780, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    });
+    const context = await launch(profile, softwareGL, 2);
     const wrap = (page) => ({
       page,
       context,
       evaluate: (fn, arg) => page.evaluate(fn, arg),
       tap: (x, y) => page.touchscreen.tap(x, y),
-      async drag(from, to, steps) {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
-        for (let step = 1; step <= steps; ++step) {
-          const at = { x: from.x + (to.x - from.x) * step / steps, y: from.y + (to.y - from.y) * step / steps };
-          await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at] });
-        }
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-      },
+      drag: (from, to, steps) => drag(page, from, to, steps),
       goto: (address) => page.goto(address),
       reload: () => page.reload(),
       screenshot: (path) => page.screenshot({ path }),
@@ -188,9 +141,7 @@ const engines = {
 class Child {
   constructor(page) { this.page = page; }
 
-  ask(request) {
-    return this.page.evaluate((r) => JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], [r])), request);
-  }
+  ask(request) { return ask(this.page, request); }
 
   // Where a point of the stage lies on the page, wherever the page has put the stage.
   async onPage([x, y]) {
@@ -315,10 +266,10 @@ async function until(page, what, test, ms = minutes * 60000) {
   fail(`stuck on the way to ${what}: ${JSON.stringify(await child.ask('state'))}`);
 }
 
-async function waitFor(page, what, test, ms = 60000, arg = null) {
+async function waitFor(page, what, test, ms = 60000) {
   const end = Date.now() + ms;
   for (;;) {
-    if (await page.evaluate(test, arg).catch(() => false)) return;
+    if (await page.evaluate(test, null).catch(() => false)) return;
     if (Date.now() > end) fail(`${what} did not come within ${ms / 1000} s`);
     await pause(200);
   }
@@ -336,8 +287,7 @@ async function comes(page, what, test, ms = 10000) {
   }
 }
 
-const started = (page) => waitFor(page, 'the game', () => typeof Module !== 'undefined' && Module.calledRun &&
-  JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], ['state'])) !== null);
+const started = (page) => waitFor(page, 'the game', begun);
 const progressKept = (s) => s.module === 'levelSelection' && (s.played[0] || s.acts[0] > 0);
 
 // What every engine plays: level 1 to the end of its first task or of the level, then a reload, and a reload
@@ -432,17 +382,16 @@ async function asPhone(engine, page, address) {
   const sideways = await page.evaluate(() => [innerWidth, innerHeight]);
   await page.page.setViewportSize({ width: sideways[1], height: sideways[0] });
   await pause(300);
-  const [frame, heard] = await page.evaluate(() => [
-    JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], ['state'])).frame,
-    Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none']);
+  const { frame } = await child.ask('state');
+  const heard = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ?
+    Module.SDL2.audioContext.state : 'none'));
   await pause(1000);
   const upright = await child.ask('state');
   if (upright.frame !== frame) fail(`upright, the game went on from frame ${frame} to ${upright.frame}`);
   if (heard === 'running') fail('upright, the sound plays on');
   await page.screenshot(join(site, 'upright.png'));
   await page.page.setViewportSize({ width: sideways[0], height: sideways[1] });
-  await waitFor(page, 'frames after turning back', (at) =>
-    JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], ['state'])).frame > at, 5000, frame);
+  await comes(page, 'frames after turning back', (s) => s.frame > frame, 5000);
   if ((await child.ask('state')).module !== 'pause') fail('turned back, the level shows no pause');
   console.log('Chromium: upright, no frame passes and nothing sounds; turned back, the level is paused');
 
@@ -545,8 +494,10 @@ async function installable(page) {
 }
 
 const chosen = process.argv.length > 3 ? process.argv.slice(3) : Object.keys(engines);
-const server = await serve();
-const address = `http://127.0.0.1:${server.address().port}/`;
+// Some servers send a compressed file as compressed on the way, so that the browser unpacks it; this one does so
+// with the map's package.
+const server = await serve(site, { encodedOnTheWay: 'SelectionScreen.pack.gz' });
+const address = server.url;
 try {
   for (const name of chosen) {
     const begun = Date.now();

@@ -4,54 +4,23 @@
 // reload or the menu has told the parent before the first save was lost.
 // usage: node store.mjs SITE
 
-import { execFileSync } from 'node:child_process';
-import { createReadStream, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
-import { chromium } from 'playwright-core';
+import { join } from 'node:path';
+import { ask, begun, fail, launch, pause, serve, softwareGL, tapStage } from './browser.mjs';
 
 const site = process.argv[2];
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
-const stage = { width: 800, height: 480 };
 const record = 'mirel-pinewood/20176';
 const cannotSave = 'Progress cannot be saved here';
 
-function serve() {
-  const server = createServer((request, response) => {
-    const path = normalize(join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
-    const file = path.endsWith('/') ? join(path, 'index.html') : path;
-    try {
-      const size = statSync(file).size;
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Content-Length': size });
-      createReadStream(file).pipe(response);
-    } catch {
-      response.writeHead(404, { 'Content-Type': 'text/html' }).end('<!doctype html>');
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-const fail = (message) => { throw new Error(message); };
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-const server = await serve();
-const address = `http://127.0.0.1:${server.address().port}/`;
-const browserPath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const server = await serve(site, { notFound: '<!doctype html>' });
+const address = server.url;
 
 // A phone that has never opened the game, on a profile of its own; `before` runs in a page of the site's
 // origin before the game's page is first opened.
 async function firstVisit(name, before, test) {
   const profile = mkdtempSync(join(tmpdir(), 'pinewood-store-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserPath,
-    headless: true,
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    viewport: { width: 780, height: 360 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
-  });
+  const context = await launch(profile, softwareGL, 1);
   const errors = [];
   try {
     const page = context.pages()[0] || await context.newPage();
@@ -79,13 +48,10 @@ async function firstVisit(name, before, test) {
 class Child {
   constructor(page) { this.page = page; }
 
-  ask(request) {
-    return this.page.evaluate((r) => JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], [r])), request);
-  }
+  ask(request) { return ask(this.page, request); }
 
   async started() {
-    await this.page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
-      JSON.parse(Module.ccall('pinewoodHook', 'string', ['string'], ['state'])) !== null, null, { timeout: 60000 });
+    await this.page.waitForFunction(begun, null, { timeout: 60000 });
   }
 
   // Taps the button once a tap reaches it.
@@ -94,10 +60,7 @@ class Child {
     for (let at = null; !at; await pause(200)) {
       if (Date.now() > end) fail(`${name} never showed: ${JSON.stringify(await this.ask('state'))}`);
       at = await this.ask(`target ${name}`);
-      if (at) {
-        const box = await this.page.evaluate(() => [innerWidth, innerHeight]);
-        await this.page.touchscreen.tap((at[0] + 0.5) * box[0] / stage.width, (at[1] + 0.5) * box[1] / stage.height);
-      }
+      if (at) await tapStage(this.page, at);
     }
     await pause(400);
   }
