@@ -75,14 +75,16 @@ void TaskStep::markAct(int act) {
 
 void TaskStep::recordAct(int act, int stars) {
     recordStars(level, act, stars);
-    // A level left before its end starts afresh, so its score must be kept now.
-    if (allActsDone()) scoreLevel();
-    saveProgress();
+    keepProgress();
     recordedBeforePanel_ = true;
 }
 
 void TaskStep::afterReward() {
-    if (!recordedBeforePanel_) return;
+    if (recordedBeforePanel_) keepProgress();
+}
+
+void TaskStep::keepProgress() {
+    // A level left before its end starts afresh, so its score must be kept as soon as its last act is done.
     if (allActsDone()) scoreLevel();
     saveProgress();
 }
@@ -100,8 +102,7 @@ void TaskStep::markPlayed() {
 
 void TaskStep::updateData() {
     // The clock stops here for good after the last act, so this is the score that the level ends with.
-    if (allActsDone()) scoreLevel();
-    saveProgress();
+    keepProgress();
     recordedBeforePanel_ = false;
     clock.canTimeRun = false;
     pad.shutAtOnce();

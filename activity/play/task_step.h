@@ -71,6 +71,8 @@ protected:
 private:
     /// The level's score as it would be if it ended now: the coins and the time bonus.
     void scoreLevel();
+    /// Saves the record, with the level's score as it stands once every act is done.
+    void keepProgress();
     void checkCompletion();
     void finishLevel();
 
