@@ -16,11 +16,18 @@ Requests::Requests(PlayStep& step, Cast& cast, PointingHand& hand) : step_(step)
     }
 }
 
+const Request* rowNamed(std::span<const Request> rows, std::string_view action) {
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const Request& at) { return at.action == action; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
 void Requests::opened() {
     if (offeredAll_) return;
-    if (named_ && (list_.empty() || current()->action != step_.nextAction)) {
-        std::optional<Request> named = named_(step_.nextAction);
-        put(named ? std::vector{std::move(*named)} : std::vector<Request>{});
+    if (!named_.empty() && (list_.empty() || current()->action != step_.nextAction)) {
+        const Request* named = rowNamed(named_, step_.nextAction);
+        if (named) cast_.gaze(bystanders_, named->action);
+        put(named ? std::vector{*named} : std::vector<Request>{});
         open_ = false;
     }
     if (list_.empty()) {
@@ -38,10 +45,15 @@ void Requests::put(std::vector<Request> list) {
     list_ = std::move(list);
     held_.reset();
     offeredAll_ = false;
-    // Every row's things and places are checked as it comes, whether or not the child takes it.
-    for (const Request& request : list_) {
-        for (const std::string& path : request.take) step_.expectChild(path);
-        for (const std::string& path : request.to) step_.expectChild(path);
+    // People are found in the clips that play them now. Every row's things and places are checked as it
+    // comes, whether or not the child takes it.
+    for (Request& request : list_) {
+        for (std::vector<Thing>* things : {&request.take, &request.to}) {
+            for (Thing& thing : *things) {
+                if (thing.who) thing.path = cast_.copyOf(*std::exchange(thing.who, std::nullopt));
+                step_.expectChild(thing.path);
+            }
+        }
     }
 }
 
@@ -52,6 +64,7 @@ void Requests::ask(Request request) {
     put({std::move(request)});
     open_ = beforeBubble;
     if (asker) cast_.bubble(*asker).request();
+    cast_.gaze(bystanders_, step_.nextAction);
 }
 
 void Requests::offer(Request request) {
@@ -152,7 +165,7 @@ std::pair<std::size_t, Clip*> Requests::tapped() const {
 bool Requests::holdingLoose() const {
     const Clip* held = step_.carry.targetObject();
     return held && std::any_of(loose_.begin(), loose_.end(),
-                               [&](const std::string& path) { return step_.find(path) == held; });
+                               [&](const Thing& thing) { return step_.find(thing.path) == held; });
 }
 
 /// Where the thing in the hand lands for that request.
@@ -173,7 +186,7 @@ void Requests::pick(std::size_t index, Clip& source) {
     Request& request = list_[index];
     if (request.taking == Taking::People) {
         holdPeople(request.carried, request.carrier,
-                   request.take.empty() ? nullptr : step_.find(request.take.front()), source);
+                   request.take.empty() ? nullptr : step_.find(request.take.front().path), source);
     } else {
         hold(request.carried, request.taking == Taking::One ? &source : nullptr, request.carrier);
     }
@@ -181,9 +194,10 @@ void Requests::pick(std::size_t index, Clip& source) {
     const bool together = request.taking == Taking::All || request.taking == Taking::People;
     if (request.taking == Taking::People) {
         // One who is carried stops asking; one who asks for others to be carried waits until they arrive.
-        const std::vector<std::string>& people = request.take;
-        if (request.asker &&
-            std::find(people.begin(), people.end(), cast_.copyOf(*request.asker)) != people.end())
+        const std::vector<Thing>& people = request.take;
+        if (request.asker && std::any_of(people.begin(), people.end(), [&](const Thing& person) {
+                return person.path == cast_.copyOf(*request.asker);
+            }))
             cast_.settle(*request.asker);
     } else if (request.clicks) {
         step_.playEffects("click");
@@ -208,7 +222,7 @@ void Requests::miss() {
     ClipHandle pile = request && request->taking == Taking::FromPile ? source_ : nullptr;
     std::vector<ClipHandle> together;
     if (request && request->taking == Taking::All) {
-        for (const std::string& path : request->take) together.push_back(step_[path].handle());
+        for (const Thing& thing : request->take) together.push_back(step_[thing.path].handle());
     }
     held_.reset();
     // It may take the request back, so it is called from a copy.
@@ -262,17 +276,17 @@ bool Requests::takesTaps(const Clip& clip) {
     return true;
 }
 
-std::vector<Clip*> Requests::showing(const std::vector<std::string>& paths) const {
+std::vector<Clip*> Requests::showing(const std::vector<Thing>& things) const {
     std::vector<Clip*> clips;
-    for (const std::string& path : paths) {
+    for (const Thing& thing : things) {
         // A thing inside another may be missing from some of its frames.
-        if (Clip* clip = step_.find(path); clip && clip->isShowing()) clips.push_back(clip);
+        if (Clip* clip = step_.find(thing.path); clip && clip->isShowing()) clips.push_back(clip);
     }
     return clips;
 }
 
-Clip* Requests::under(const std::vector<std::string>& paths, bool takingTaps) const {
-    const std::vector<Clip*> clips = showing(paths);
+Clip* Requests::under(const std::vector<Thing>& things, bool takingTaps) const {
+    const std::vector<Clip*> clips = showing(things);
     const auto found = std::find_if(clips.begin(), clips.end(), [&](const Clip* clip) {
         return step_.pointerOn(*clip) && (!takingTaps || takesTaps(*clip));
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,17 +24,29 @@ enum class Taking {
 /// under the finger.
 inline constexpr std::string_view kByPartner = "_partner";
 
+/// A clip that a request takes or brings something to: by its path, or a person, as the clip that plays them
+/// when the request is made.
+struct Thing {
+    Thing(const char* path) : path(path) {}
+    Thing(std::string_view path) : path(path) {}
+    Thing(std::string path) : path(std::move(path)) {}
+    Thing(Who who) : who(who) {}
+
+    std::string path;
+    std::optional<Who> who{};
+};
+
 /// One thing that somebody asks of the player: tap something and, unless that is all, bring it somewhere.
-/// A level writes its requests as rows of these. Clips are given by their paths, and count only while they
-/// show.
+/// Every level writes its requests as rows of these, a table of them where they are known beforehand. Clips
+/// count only while they show.
 struct Request {
     std::string action;  ///< The request, and its picture in the bubble.
     std::optional<Who> asker =
         Who::Mirel;                   ///< Whose bubble asks, and who waits. None: a thing simply to be done.
-    std::vector<std::string> take{};  ///< None: what is carried is put into the hand.
+    std::vector<Thing> take{};        ///< None: what is carried is put into the hand.
     std::string carried{};            ///< The carrier's label. None: the tap is all.
     std::string carrier = "dragObj";  ///< The clip that shows what is carried.
-    std::vector<std::string> to{};    ///< None: the request ends, unrewarded, with the thing in the hand.
+    std::vector<Thing> to{};          ///< None: the request ends, unrewarded, with the thing in the hand.
     Taking taking = Taking::One;
     bool fliesBack = false;     ///< From a wrong place; otherwise it stays in the hand.
     bool touching = false;      ///< It lands where the carried thing touches the place, not the pointer.
@@ -48,6 +61,9 @@ struct Request {
     std::function<void()> missed{};  ///< What a wrong drop does besides the flight back.
     std::function<void(Clip& where)> done{};
 };
+
+/// The row of that action in the table, if any.
+const Request* rowNamed(std::span<const Request> rows, std::string_view action);
 
 /// Plays a scene's requests: the bubble, the pointing hand, the pick, the drop, a wrong drop and the reward.
 /// The scene has the carriers and the pointing hand `hand`. Usually one request is open at a time; a list of
@@ -74,17 +90,19 @@ public:
     }
     /// For a scene that asks by setting `nextAction` and opening a bubble: when a bubble opens, the request
     /// is the row of that name, and one without a row is left to `otherwise`.
-    void byName(std::function<std::optional<Request>(std::string_view)> rows,
-                std::function<void()> otherwise = {}) {
+    void byName(std::vector<Request> rows, std::function<void()> otherwise = {}) {
         named_ = std::move(rows);
         otherwise_ = std::move(otherwise);
     }
+    /// Who looks where while a request of the table stands, besides its asker: set as it is asked, or as its
+    /// bubble opens.
+    void watchedBy(std::span<const Gaze> bystanders) { bystanders_ = bystanders; }
     /// Answers a tap: a loose thing is picked up or put down, or an open request answered. False if the tap
     /// did nothing here.
     bool onTap();
     /// The clips, by path, that lie about as loose things. They are carried as the label of their name, and
     /// are found under the pointer only while they take taps.
-    void setLoose(std::vector<std::string> paths) { loose_ = std::move(paths); }
+    void setLoose(const std::vector<std::string>& paths) { loose_.assign(paths.begin(), paths.end()); }
     /// The request is taken back, as when its asker turns away; it may be offered again.
     void withdraw() {
         put({});
@@ -114,17 +132,18 @@ private:
     void pick(std::size_t index, Clip& source);
     void miss();
     void finish(std::size_t index, Clip& where);
-    std::vector<Clip*> showing(const std::vector<std::string>& paths) const;
+    std::vector<Clip*> showing(const std::vector<Thing>& things) const;
     /// The first of the clips whose box holds the pointer; with `takingTaps`, only one that takes taps.
-    Clip* under(const std::vector<std::string>& paths, bool takingTaps = false) const;
+    Clip* under(const std::vector<Thing>& things, bool takingTaps = false) const;
     static bool takesTaps(const Clip& clip);
 
     PlayStep& step_;
     Cast& cast_;
     PointingHand& hand_;
-    std::function<std::optional<Request>(std::string_view)> named_;
+    std::vector<Request> named_;
     std::function<void()> otherwise_;
-    std::vector<std::string> loose_;
+    std::span<const Gaze> bystanders_;
+    std::vector<Thing> loose_;
     std::vector<Request> list_;
     std::optional<std::size_t> held_;  ///< The request whose thing was picked up.
     bool open_ = false;

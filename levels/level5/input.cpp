@@ -21,92 +21,122 @@ constexpr WoodPair kPairs[]{{Who::Mirel, Who::Jas, "Dbaby"}, {Who::Liam, Who::Ja
 
 }  // namespace
 
-/// A request to carry a child, or two, somewhere. Who is carried stays in the hand until put down there.
-struct Step7_Camping::Move {
-    std::string_view request;
-    Who asker;
-    Who who;
-    Who partner;  ///< The same as `who` for a child who goes alone.
-    std::string_view carrier;
-    std::string_view carrierLabel;
-    std::string_view place;
-    void (*arrive)(Step7_Camping&);
-    std::string_view gaze{};  ///< The asker's pose while it waits. None: as they are.
-};
-
-/// A request to tap a thing or a child, or to bring a thing to somebody.
-struct Step7_Camping::Handing {
-    std::string_view request;
-    Who asker;
-    std::string_view tapped;
-    void (*then)(Step7_Camping&);
-    std::string_view carried{};  ///< None: the tap is all.
-    Who to = Who::Mirel;
-    bool fliesBack = true;                     ///< Otherwise it stays in the hand.
-    void (*picked)(Step7_Camping&) = nullptr;  ///< Once it is held.
-    std::string_view gaze{};                   ///< The asker's pose while it waits. None: as they are.
-};
-
-std::optional<Request> Step7_Camping::requestOf(std::string_view action) {
-    using enum Who;
-    using S = Step7_Camping;
-    constexpr auto kMirelAtPile = [](S& step) { step.closeUp_.mirelAtPile(); };
-    constexpr auto kJasAtPile = [](S& step) { step.closeUp_.jasAtPile(); };
-    constexpr auto kJasJoins = [](S& step) { step.closeUp_.jasBesideMirel(); };
-    constexpr auto kGirlsBack = [](S& step) { step.girlsBackAtCamp(); };
-    constexpr auto kBoysBack = [](S& step) { step.boysBackAtCamp(); };
-    static constexpr Move kMoves[]{
-        {"h_baby1", Mirel, Mirel, Mirel, "Dbaby", "alone", "stick_zoom.s1.hitBaby", kMirelAtPile, "ask_pile"},
-        {"j_jas1", Jas, Jas, Jas, "Djas", "alone", "stick_zoom.s1.hitJas", kJasAtPile, "ask_pile"},
-        {"j_jas2", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_left_sticks"},
-        {"j_jas21", Jas, Jas, Jas, "Djas", "sticks", "stick_zoom.s1.hitJas1", kJasJoins, "ask_right_sticks"},
-        {"h_baby3", Mirel, Mirel, Jas, "Dbaby", "sticks", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
-        {"h_baby31", Mirel, Mirel, Jas, "Dbaby", "sticks_right", "hitBaby1", kGirlsBack, "ask_camp_sticks"},
-        {"t_liam2", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
-        {"t_liam3", Teacher, Liam, Jack, "Dliam", "sticks", "hitLiam1", kBoysBack, "ask_boys"},
+/// The requests of the level that are rows. A child, or two, carried somewhere stays in the hand until put
+/// down there, and everybody is quiet once they arrive; a thing brought to somebody flies back from anywhere
+/// else.
+std::vector<Request> Step7_Camping::rows() {
+    const auto arrives = [this](std::function<void()> then) {
+        return [this, then = std::move(then)](Clip&) {
+            quieten();
+            then();
+        };
     };
-    static constexpr Handing kHandings[]{
-        {"t_DfirstAid", Teacher, "firstAid", [](S& step) { step.kitGivenToTeacher(); }, "firstAid", Teacher},
+    return {
+        {.action = "h_baby1",
+         .take = {Who::Mirel},
+         .carried = "alone",
+         .carrier = "Dbaby",
+         .to = {"stick_zoom.s1.hitBaby"},
+         .taking = Taking::People,
+         .gaze = "ask_pile",
+         .done = arrives([this] { closeUp_.mirelAtPile(); })},
+        {.action = "j_jas1",
+         .asker = Who::Jas,
+         .take = {Who::Jas},
+         .carried = "alone",
+         .carrier = "Djas",
+         .to = {"stick_zoom.s1.hitJas"},
+         .taking = Taking::People,
+         .gaze = "ask_pile",
+         .done = arrives([this] { closeUp_.jasAtPile(); })},
+        {.action = "j_jas2",
+         .asker = Who::Jas,
+         .take = {Who::Jas},
+         .carried = "sticks",
+         .carrier = "Djas",
+         .to = {"stick_zoom.s1.hitJas1"},
+         .taking = Taking::People,
+         .gaze = "ask_left_sticks",
+         .done = arrives([this] { closeUp_.jasBesideMirel(); })},
+        {.action = "j_jas21",
+         .asker = Who::Jas,
+         .take = {Who::Jas},
+         .carried = "sticks",
+         .carrier = "Djas",
+         .to = {"stick_zoom.s1.hitJas1"},
+         .taking = Taking::People,
+         .gaze = "ask_right_sticks",
+         .done = arrives([this] { closeUp_.jasBesideMirel(); })},
+        {.action = "h_baby3",
+         .take = {Who::Mirel, Who::Jas},
+         .carried = "sticks",
+         .carrier = "Dbaby",
+         .to = {"hitBaby1"},
+         .taking = Taking::People,
+         .gaze = "ask_camp_sticks",
+         .done = arrives([this] { girlsBackAtCamp(); })},
+        {.action = "h_baby31",
+         .take = {Who::Mirel, Who::Jas},
+         .carried = "sticks_right",
+         .carrier = "Dbaby",
+         .to = {"hitBaby1"},
+         .taking = Taking::People,
+         .gaze = "ask_camp_sticks",
+         .done = arrives([this] { girlsBackAtCamp(); })},
+        {.action = "t_liam2",
+         .asker = Who::Teacher,
+         .take = {Who::Liam, Who::Jack},
+         .carried = "sticks",
+         .carrier = "Dliam",
+         .to = {"hitLiam1"},
+         .taking = Taking::People,
+         .gaze = "ask_boys",
+         .done = arrives([this] { boysBackAtCamp(); })},
+        {.action = "t_liam3",
+         .asker = Who::Teacher,
+         .take = {Who::Liam, Who::Jack},
+         .carried = "sticks",
+         .carrier = "Dliam",
+         .to = {"hitLiam1"},
+         .taking = Taking::People,
+         .gaze = "ask_boys",
+         .done = arrives([this] { boysBackAtCamp(); })},
+        {.action = "t_DfirstAid",
+         .asker = Who::Teacher,
+         .take = {"firstAid"},
+         .carried = "firstAid",
+         .to = {Who::Teacher},
+         .fliesBack = true,
+         .done = [this](Clip&) { kitGivenToTeacher(); }},
         // The teacher lets go of her kit, so it has no home to fly to; she waits until Mirel has it.
-        {"t_DfirstAid1", Teacher, "hitFirstAid1", [](S& step) { step.kitGivenToMirel(); }, "hitFirstAid1",
-         Mirel, false,
-         [](S& step) {
-             step.cast.pose(Teacher, "normal");
-             step.cast.beginWaiting(Teacher);
-         }},
-        {"h_firstAid", Mirel, "hitFirstAid", [](S& step) { step.openFirstAid(); }},
-        {"t_jas", Teacher, "jas0", [](S& step) { step.changePlaces(); }},
-        {"h_Dsticks", Mirel, "stick_zoom.s1.sticks", [](S& step) { step.closeUp_.takeBundle(); }, "sticks",
-         Mirel, true, nullptr, "ask_bundle"},
+        {.action = "t_DfirstAid1",
+         .asker = Who::Teacher,
+         .take = {"hitFirstAid1"},
+         .carried = "hitFirstAid1",
+         .to = {Who::Mirel},
+         .picked =
+             [this] {
+                 cast.pose(Who::Teacher, "normal");
+                 cast.beginWaiting(Who::Teacher);
+             },
+         .done = [this](Clip&) { kitGivenToMirel(); }},
+        {.action = "h_firstAid",
+         .take = {"hitFirstAid"},
+         .fliesBack = true,
+         .done = [this](Clip&) { openFirstAid(); }},
+        {.action = "t_jas",
+         .asker = Who::Teacher,
+         .take = {"jas0"},
+         .fliesBack = true,
+         .done = [this](Clip&) { changePlaces(); }},
+        {.action = "h_Dsticks",
+         .take = {"stick_zoom.s1.sticks"},
+         .carried = "sticks",
+         .to = {Who::Mirel},
+         .fliesBack = true,
+         .gaze = "ask_bundle",
+         .done = [this](Clip&) { closeUp_.takeBundle(); }},
     };
-    if (const Move* move = seq::find(kMoves, action, &Move::request); move != std::end(kMoves)) {
-        Request request{.action = std::string(action),
-                        .asker = move->asker,
-                        .take = {cast.copyOf(move->who)},
-                        .carried = std::string(move->carrierLabel),
-                        .carrier = std::string(move->carrier),
-                        .to = {std::string(move->place)},
-                        .taking = Taking::People,
-                        .gaze = std::string(move->gaze),
-                        .done = [this, move](Clip&) {
-                            quieten();
-                            move->arrive(*this);
-                        }};
-        if (move->partner != move->who) request.take.push_back(cast.copyOf(move->partner));
-        return request;
-    }
-    const Handing* handing = seq::find(kHandings, action, &Handing::request);
-    if (handing == std::end(kHandings)) return std::nullopt;
-    Request request{.action = std::string(action),
-                    .asker = handing->asker,
-                    .take = {std::string(handing->tapped)},
-                    .carried = std::string(handing->carried),
-                    .fliesBack = handing->fliesBack,
-                    .gaze = std::string(handing->gaze),
-                    .done = [this, handing](Clip&) { handing->then(*this); }};
-    if (!handing->carried.empty()) request.to = {cast.copyOf(handing->to)};
-    if (handing->picked) request.picked = [this, handing] { handing->picked(*this); };
-    return request;
 }
 
 void Step7_Camping::onTap(const PointerEvent& event) {

@@ -30,8 +30,7 @@ void Step7_Camping::init() {
     closeUp_.offerCallbacks();
     // The two requests that are not rows: the teacher's choice of wood areas, and Mirel's sticks.
     requests_.byName(
-        [this](std::string_view action) { return requestOf(action); },
-        [this] { cast.beginWaiting(nextAction == "select_stick_area" ? Who::Teacher : Who::Mirel); });
+        rows(), [this] { cast.beginWaiting(nextAction == "select_stick_area" ? Who::Teacher : Who::Mirel); });
     setScreen();
     playEffects("jungle");
     delays.after(kOpeningFrames, "firstAction", [this] { decideFirstAction(); });

@@ -68,9 +68,7 @@ private:
     void weAreBest();
 
     // input.cpp: the requests as rows, the taps, and the hand of the games that are not rows.
-    struct Move;
-    struct Handing;
-    std::optional<Request> requestOf(std::string_view action);
+    std::vector<Request> rows();
     void onTap(const PointerEvent& event) override;
     bool choosesArea(Who who);
     int offeredArea() const;

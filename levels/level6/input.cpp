@@ -1,7 +1,6 @@
 // Level 6's taps: one picks a child or thing up, the next puts it down.
 
 #include "levels/level6/step2_bramblet_zoom.h"
-#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -15,51 +14,86 @@ constexpr Gaze kBystanders[]{
 
 }  // namespace
 
-/// A request to carry somebody somewhere. Who is carried stays in the hand until put down there.
-struct Step2_Bramblet_Zoom::Move {
-    std::string_view request;  ///< Also the label of the carrier, and of the gesture that shows the move.
-    Who who;
-    std::string_view carrier;
-    std::string_view gesture;  ///< While carried.
-    std::string_view dropArea;
-    std::string_view arrivesAs;
-    void (Step2_Bramblet_Zoom::*then)();
-    std::string_view gaze{};  ///< While the request waits, the one carried looks at where they are to go.
-    bool withJas = false;
-};
+void Step2_Bramblet_Zoom::offerRows() {
+    requests_.byName(rows(), [this] { actHint(); });
+    requests_.watchedBy(kBystanders);
+}
 
-std::optional<Request> Step2_Bramblet_Zoom::requestOf(std::string_view action) {
+/// The requests to carry somebody somewhere, which are named as the carrier's picture and the hand's drawing
+/// of them. Who is carried stays in the hand until put down there, and looks at where they are to go while
+/// the request waits.
+std::vector<Request> Step2_Bramblet_Zoom::rows() {
     using Self = Step2_Bramblet_Zoom;
-    static constexpr Move kMoves[]{
-        {"h_baby5", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::girlsAtGate, "ask_gate",
-         true},
-        {"j_jas2", Who::Jas, "Djas", "drop_jas1", "hitJas1", "jas1", &Self::jasWithGroup, "ask_group"},
-        {"l_liam1", Who::Liam, "Dliam", "drop_liam2", "hitJas1", "liam1", &Self::liamWithGroup, "ask_group"},
-        {"h_baby2", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::mirelAtSearchSpot,
-         "ask_search"},
-        {"h_baby3", Who::Mirel, "Dbaby", "drop_baby2", "hitBaby2", "baby2", &Self::mirelAtGateWithKey,
-         "ask_gate_key"},
-        {"h_baby4", Who::Mirel, "Dbaby", "drop_baby3", "hitBaby3", "baby3", &Self::endLastAct, "ask_search"},
+    const auto arrives = [this](Who who, std::string_view as, void (Self::*then)()) {
+        return [this, who, as, then](Clip&) {
+            cast.enter(who, as);
+            (this->*then)();
+        };
     };
-    const Move* move = seq::find(kMoves, action, &Move::request);
-    if (move == std::end(kMoves)) return std::nullopt;
-    cast.gaze(kBystanders, action);
-    Request request{.action = std::string(action),
-                    .asker = move->who,
-                    .take = {cast.copyOf(move->who)},
-                    .carried = std::string(action),
-                    .carrier = std::string(move->carrier),
-                    .to = {std::string(move->dropArea)},
-                    .taking = Taking::People,
-                    .gesture = std::string(action),
-                    .dropGesture = std::string(move->gesture),
-                    .gaze = std::string(move->gaze),
-                    .done = [this, move](Clip&) {
-                        cast.enter(move->who, move->arrivesAs);
-                        (this->*move->then)();
-                    }};
-    if (move->withJas) request.take.push_back(cast.copyOf(Who::Jas));
-    return request;
+    return {
+        {.action = "h_baby5",
+         .take = {Who::Mirel, Who::Jas},
+         .carried = "h_baby5",
+         .carrier = "Dbaby",
+         .to = {"hitBaby2"},
+         .taking = Taking::People,
+         .gesture = "h_baby5",
+         .dropGesture = "drop_baby2",
+         .gaze = "ask_gate",
+         .done = arrives(Who::Mirel, "baby2", &Self::girlsAtGate)},
+        {.action = "j_jas2",
+         .asker = Who::Jas,
+         .take = {Who::Jas},
+         .carried = "j_jas2",
+         .carrier = "Djas",
+         .to = {"hitJas1"},
+         .taking = Taking::People,
+         .gesture = "j_jas2",
+         .dropGesture = "drop_jas1",
+         .gaze = "ask_group",
+         .done = arrives(Who::Jas, "jas1", &Self::jasWithGroup)},
+        {.action = "l_liam1",
+         .asker = Who::Liam,
+         .take = {Who::Liam},
+         .carried = "l_liam1",
+         .carrier = "Dliam",
+         .to = {"hitJas1"},
+         .taking = Taking::People,
+         .gesture = "l_liam1",
+         .dropGesture = "drop_liam2",
+         .gaze = "ask_group",
+         .done = arrives(Who::Liam, "liam1", &Self::liamWithGroup)},
+        {.action = "h_baby2",
+         .take = {Who::Mirel},
+         .carried = "h_baby2",
+         .carrier = "Dbaby",
+         .to = {"hitBaby3"},
+         .taking = Taking::People,
+         .gesture = "h_baby2",
+         .dropGesture = "drop_baby3",
+         .gaze = "ask_search",
+         .done = arrives(Who::Mirel, "baby3", &Self::mirelAtSearchSpot)},
+        {.action = "h_baby3",
+         .take = {Who::Mirel},
+         .carried = "h_baby3",
+         .carrier = "Dbaby",
+         .to = {"hitBaby2"},
+         .taking = Taking::People,
+         .gesture = "h_baby3",
+         .dropGesture = "drop_baby2",
+         .gaze = "ask_gate_key",
+         .done = arrives(Who::Mirel, "baby2", &Self::mirelAtGateWithKey)},
+        {.action = "h_baby4",
+         .take = {Who::Mirel},
+         .carried = "h_baby4",
+         .carrier = "Dbaby",
+         .to = {"hitBaby3"},
+         .taking = Taking::People,
+         .gesture = "h_baby4",
+         .dropGesture = "drop_baby3",
+         .gaze = "ask_search",
+         .done = arrives(Who::Mirel, "baby3", &Self::endLastAct)},
+    };
 }
 
 /// A bubble has opened with a request that is not a move.

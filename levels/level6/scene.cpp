@@ -18,7 +18,7 @@ Step2_Bramblet_Zoom::Step2_Bramblet_Zoom(LevelHost& module)
 
 void Step2_Bramblet_Zoom::init() {
     offerStoryCallbacks();
-    requests_.byName([this](std::string_view action) { return requestOf(action); }, [this] { actHint(); });
+    offerRows();
     setScreen();
     delays.after(kOpeningFrames, "firstAction", [this] { decideFirstAction(); });
     playEffects("jungle");

@@ -71,8 +71,8 @@ private:
     void endLastAct();
 
     // input.cpp: taps, and carrying the children about.
-    struct Move;
-    std::optional<Request> requestOf(std::string_view action);
+    void offerRows();
+    std::vector<Request> rows();
     void onTap(const PointerEvent& event) override;
     void drop();
     void actHint();

@@ -1,7 +1,8 @@
 // Level 8's requests, as rows: one tap picks a child or thing up, and the next puts it down.
 
+#include <cassert>
+
 #include "levels/level8/step11_camping.h"
-#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -38,97 +39,188 @@ Who askerOf(std::string_view request) {
     return Who::Mirel;
 }
 
-/// A request of the level. The hand shows each in a drawing of its own, named after it.
-struct Step11_Camping::Row {
-    std::string_view request;
-    std::vector<Who> carried{};      ///< Children, who go together and stay in the hand until put down.
-    std::string_view carrier{};      ///< Also the thing that is brought: it lies about, and flies back.
-    std::string_view dropGesture{};  ///< While carried.
-    std::string_view place{};        ///< None: a tap on `tapped` is all.
-    std::optional<Spot> to{};        ///< Where carried children then stand.
-    bool touchIsEnough = false;      ///< The thing need only touch the place; otherwise the pointer must.
-    std::string_view tapped{};       ///< For a request that is a tap.
-    std::optional<Who> tappedWho{};  ///< For a request that is a tap on somebody.
-    void (Step11_Camping::*then)() = nullptr;
-    std::string_view gaze{};  ///< The asker's pose while it waits, looking at what it asks for.
-};
-
-const Step11_Camping::Row* Step11_Camping::rowOf(std::string_view request) {
+/// The requests of the level. The hand shows each in a drawing of its own, named after it. Children carried
+/// somewhere go together and stay in the hand until put down, and then stand there; a thing brought lies
+/// about, and flies back from anywhere else.
+std::vector<Request> Step11_Camping::rows() {
     using enum Who;
     using enum Spot;
     using Self = Step11_Camping;
-    // Short names, so that every row fits on a line.
-    constexpr std::string_view toScope = "drop_telescope";
-    constexpr std::string_view scope = "hitTelescope";
-    constexpr auto atScope = &Self::childAtTelescope;
-    constexpr auto look = &Self::lookInTelescope;
-    constexpr auto hint = &Self::randomHint;
-    constexpr auto toLiam = &Self::liamHasGuitar;
-    constexpr auto setUp = &Self::telescopeSetUp;
-    constexpr std::string_view askChair = "ask_chair";
-    constexpr std::string_view eyeOnScope = "look_telescope";
-    static const Row kRows[]{
-        {"h_baby3", kChildren, "Dbaby", "drop_kids", "hitKids", Fire, false, {}, {}, &Self::groupAtFire},
-        {"h_baby4", kChildren, "Dbaby", "drop_kids1", "hitKids1", Chair, false, {}, {}, &Self::groupOnChairs},
-        {"h_baby1", {Mirel}, "Dbaby", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
-        {"j_jas1", {Jas}, "Djas", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
-        {"l_liam1", {Liam}, "Dliam", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
-        {"jc_jack1", {Jack}, "Djack", toScope, scope, Telescope, false, {}, {}, atScope, eyeOnScope},
-        {"h_baby2", {Mirel, Liam}, "Dbaby", "drop_baby2", "hitBaby2", Chair, false, {}, {}, hint, askChair},
-        {"j_jas2", {Jas}, "Djas", "drop_jas2", "hitJas2", Chair, false, {}, {}, hint, askChair},
-        {"jc_jack2", {Jack}, "Djack", "drop_jack2", "hitJack2", Chair, false, {}, {}, hint, askChair},
-        {"l_Dguitar", {}, "guitar", "drop_guitar", "liam5", {}, true, {}, {}, toLiam, "ask_guitar"},
-        {"jc_Ddrum", {}, "drum", "drop_drum", "jack4", {}, false, {}, {}, &Self::jackHasDrum, "ask_drum"},
-        {"t_Dtelescope1", {}, "telescope1", "drop_telescope1", "hitTelescope1", {}, false, {}, {}, setUp},
-        {"h_liam1", {}, {}, {}, {}, {}, false, {}, Liam, &Self::startMusic},
-        {"h_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
-        {"j_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
-        {"l_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
-        {"jc_Dtelescope", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
-        {"l_Dtelescope1", {}, {}, {}, {}, {}, false, "telescope", {}, look, "ask_telescope"},
+    // Those carried stand at that spot, and at rest unless they are at the telescope.
+    const auto arrive = [this](std::vector<Who> people, Spot spot, void (Self::*then)()) {
+        return [this, people = std::move(people), spot, then](Clip&) {
+            for (const Who who : people) place(who, spot);
+            if (spot != Telescope) cast_.poseAll("normal");
+            (this->*then)();
+        };
     };
-    const auto row = seq::find(kRows, request, &Row::request);
-    return row == std::end(kRows) ? nullptr : &*row;
+    // After a tap the story goes on by itself.
+    const auto tapped = [this](void (Self::*then)()) {
+        return [this, then](Clip&) {
+            busy = true;
+            (this->*then)();
+        };
+    };
+    return {
+        {.action = "h_baby3",
+         .take = {Mirel, Jas, Liam, Jack},
+         .carried = "h_baby3",
+         .carrier = "Dbaby",
+         .to = {"hitKids"},
+         .taking = Taking::People,
+         .gesture = "h_baby3",
+         .dropGesture = "drop_kids",
+         .done = arrive({Mirel, Jas, Liam, Jack}, Fire, &Self::groupAtFire)},
+        {.action = "h_baby4",
+         .take = {Mirel, Jas, Liam, Jack},
+         .carried = "h_baby4",
+         .carrier = "Dbaby",
+         .to = {"hitKids1"},
+         .taking = Taking::People,
+         .gesture = "h_baby4",
+         .dropGesture = "drop_kids1",
+         .done = arrive({Mirel, Jas, Liam, Jack}, Chair, &Self::groupOnChairs)},
+        {.action = "h_baby1",
+         .take = {Mirel},
+         .carried = "h_baby1",
+         .carrier = "Dbaby",
+         .to = {"hitTelescope"},
+         .taking = Taking::People,
+         .gesture = "h_baby1",
+         .dropGesture = "drop_telescope",
+         .gaze = "look_telescope",
+         .done = arrive({Mirel}, Telescope, &Self::childAtTelescope)},
+        {.action = "j_jas1",
+         .asker = Jas,
+         .take = {Jas},
+         .carried = "j_jas1",
+         .carrier = "Djas",
+         .to = {"hitTelescope"},
+         .taking = Taking::People,
+         .gesture = "j_jas1",
+         .dropGesture = "drop_telescope",
+         .gaze = "look_telescope",
+         .done = arrive({Jas}, Telescope, &Self::childAtTelescope)},
+        {.action = "l_liam1",
+         .asker = Liam,
+         .take = {Liam},
+         .carried = "l_liam1",
+         .carrier = "Dliam",
+         .to = {"hitTelescope"},
+         .taking = Taking::People,
+         .gesture = "l_liam1",
+         .dropGesture = "drop_telescope",
+         .gaze = "look_telescope",
+         .done = arrive({Liam}, Telescope, &Self::childAtTelescope)},
+        {.action = "jc_jack1",
+         .asker = Jack,
+         .take = {Jack},
+         .carried = "jc_jack1",
+         .carrier = "Djack",
+         .to = {"hitTelescope"},
+         .taking = Taking::People,
+         .gesture = "jc_jack1",
+         .dropGesture = "drop_telescope",
+         .gaze = "look_telescope",
+         .done = arrive({Jack}, Telescope, &Self::childAtTelescope)},
+        {.action = "h_baby2",
+         .take = {Mirel, Liam},
+         .carried = "h_baby2",
+         .carrier = "Dbaby",
+         .to = {"hitBaby2"},
+         .taking = Taking::People,
+         .gesture = "h_baby2",
+         .dropGesture = "drop_baby2",
+         .gaze = "ask_chair",
+         .done = arrive({Mirel, Liam}, Chair, &Self::randomHint)},
+        {.action = "j_jas2",
+         .asker = Jas,
+         .take = {Jas},
+         .carried = "j_jas2",
+         .carrier = "Djas",
+         .to = {"hitJas2"},
+         .taking = Taking::People,
+         .gesture = "j_jas2",
+         .dropGesture = "drop_jas2",
+         .gaze = "ask_chair",
+         .done = arrive({Jas}, Chair, &Self::randomHint)},
+        {.action = "jc_jack2",
+         .asker = Jack,
+         .take = {Jack},
+         .carried = "jc_jack2",
+         .carrier = "Djack",
+         .to = {"hitJack2"},
+         .taking = Taking::People,
+         .gesture = "jc_jack2",
+         .dropGesture = "drop_jack2",
+         .gaze = "ask_chair",
+         .done = arrive({Jack}, Chair, &Self::randomHint)},
+        {.action = "l_Dguitar",
+         .asker = Liam,
+         .carried = "guitar",
+         .to = {"liam5"},
+         .touching = true,
+         .gesture = "l_Dguitar",
+         .dropGesture = "drop_guitar",
+         .gaze = "ask_guitar",
+         .done = [this](Clip&) { liamHasGuitar(); }},
+        {.action = "jc_Ddrum",
+         .asker = Jack,
+         .carried = "drum",
+         .to = {"jack4"},
+         .gesture = "jc_Ddrum",
+         .dropGesture = "drop_drum",
+         .gaze = "ask_drum",
+         .done = [this](Clip&) { jackHasDrum(); }},
+        {.action = "t_Dtelescope1",
+         .asker = Teacher,
+         .carried = "telescope1",
+         .to = {"hitTelescope1"},
+         .gesture = "t_Dtelescope1",
+         .dropGesture = "drop_telescope1",
+         .done = [this](Clip&) { telescopeSetUp(); }},
+        {.action = "h_liam1", .take = {Liam}, .gesture = "h_liam1", .done = tapped(&Self::startMusic)},
+        {.action = "h_Dtelescope",
+         .take = {"telescope"},
+         .gesture = "h_Dtelescope",
+         .gaze = "ask_telescope",
+         .done = tapped(&Self::lookInTelescope)},
+        {.action = "j_Dtelescope",
+         .asker = Jas,
+         .take = {"telescope"},
+         .gesture = "j_Dtelescope",
+         .gaze = "ask_telescope",
+         .done = tapped(&Self::lookInTelescope)},
+        {.action = "l_Dtelescope",
+         .asker = Liam,
+         .take = {"telescope"},
+         .gesture = "l_Dtelescope",
+         .gaze = "ask_telescope",
+         .done = tapped(&Self::lookInTelescope)},
+        {.action = "jc_Dtelescope",
+         .asker = Jack,
+         .take = {"telescope"},
+         .gesture = "jc_Dtelescope",
+         .gaze = "ask_telescope",
+         .done = tapped(&Self::lookInTelescope)},
+        {.action = "l_Dtelescope1",
+         .asker = Liam,
+         .take = {"telescope"},
+         .gesture = "l_Dtelescope1",
+         .gaze = "ask_telescope",
+         .done = tapped(&Self::lookInTelescope)},
+    };
 }
 
 void Step11_Camping::offerRequests() {
     requests_.setLoose({"guitar", "drum", "telescope1"});
-}
-
-/// The row of the request, as the one engine plays it.
-Request Step11_Camping::requestOf(std::string_view action) {
-    Request request{.action = std::string(action), .asker = askerOf(action), .gesture = std::string(action)};
-    const Row* row = rowOf(action);
-    if (!row) return request;
-    request.dropGesture = row->dropGesture;
-    request.gaze = row->gaze;
-    if (!row->place.empty()) request.to = {std::string(row->place)};
-    request.touching = row->touchIsEnough;
-    if (!row->tapped.empty()) request.take = {std::string(row->tapped)};
-    if (row->tappedWho) request.take = {cast_.copyOf(*row->tappedWho)};
-    if (!row->carried.empty()) {
-        request.carrier = row->carrier;
-        request.carried = action;
-        request.taking = Taking::People;
-        for (const Who who : row->carried) request.take.push_back(cast_.copyOf(who));
-    } else if (!row->carrier.empty()) {
-        request.carried = row->carrier;
-    }
-    request.done = [this, row](Clip&) {
-        if (row->to) {
-            for (const Who who : row->carried) place(who, *row->to);
-            if (row->to != Spot::Telescope) cast_.poseAll("normal");
-        }
-        if (row->tapped.empty() && !row->tappedWho) return (this->*row->then)();
-        busy = true;
-        (this->*row->then)();
-    };
-    return request;
+    requests_.watchedBy(kBystanders);
 }
 
 void Step11_Camping::ask(std::string_view request) {
-    requests_.ask(requestOf(request));
-    cast_.gaze(kBystanders, request);
+    const Request* row = rowNamed(rows_, request);
+    assert(row);
+    if (row) requests_.ask(*row);
 }
 
 }  // namespace pinewood

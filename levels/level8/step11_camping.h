@@ -38,10 +38,9 @@ private:
     void laugh(std::initializer_list<std::string_view> voices, Action then);
 
     // requests.cpp: what is asked of the player, and the taps that answer it.
-    struct Row;
-    static const Row* rowOf(std::string_view request);
     void offerRequests();
-    Request requestOf(std::string_view action);
+    std::vector<Request> rows();
+    /// Asks for the request of that row.
     void ask(std::string_view request);
     void onTap(const PointerEvent&) override { requests_.onTap(); }
 
@@ -79,6 +78,7 @@ private:
                 camper(Who::Teacher, "hintT", "actHintT")}};
     PointingHand hand_{*this};
     Requests requests_{*this, cast_, hand_};
+    const std::vector<Request> rows_ = rows();
     SkyView sky_{*this};
     std::vector<std::string> randomArray{"j_jas1", "l_liam1", "jc_jack1"};  ///< The turns still to be dealt.
     bool transTime = false;  ///< The level is closing, and can no longer be paused.

@@ -106,7 +106,7 @@ void CleanUp::offerLitter() {
     const int act = currentAct();
     const Chore& chore = Chore::of(act);
     if (!chore.dropArea) return;
-    std::vector<std::string> things;
+    std::vector<Thing> things;
     for (const Clip* thing : act == kLeaves ? sweeping_.heaps() : left(act))
         things.push_back(act == kLeaves ? thing->name : "litter." + thing->name);
     step_.requests.offerAll({{.asker = std::nullopt,

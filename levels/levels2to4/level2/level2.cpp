@@ -2,7 +2,6 @@
 
 #include "levels/levels2to4/level2/bus_arrival.h"
 #include "levels/levels2to4/level2/clean_up.h"
-#include "platform/sequences.h"
 
 namespace pinewood {
 namespace {
@@ -53,43 +52,8 @@ private:
         step_.ask(Who::Teacher, "t_bagT");
     }
 
-    // The welcome, as rows: the teacher is greeted, her bag opened and its bins handed round, and Liam
-    // given the broom.
-
-    struct Welcome {
-        std::string_view action;
-        Who asker;
-        std::string_view tapped;
-        void (Level2::*done)();
-        std::string_view carried{};  ///< None: the tap is all.
-        Who to = Who::Mirel;         ///< Who takes what is carried.
-        Taking taking = Taking::One;
-        std::string_view dropGesture{};
-    };
-
     void onArmed() override {
-        static constexpr Welcome kWelcome[]{
-            {"t_teacher6", Who::Teacher, "teacher1", &Level2::greeted},
-            {"t_bagT", Who::Teacher, "bagT", &Level2::bagOpened},
-            // The bins come out of the bag, which stays open and empty.
-            {"t_Ddustbin", Who::Teacher, "bagT", &Level2::handOutBins, "bagT", Who::Mirel, Taking::FromPile,
-             "drop_dustbin"},
-            {"l_Dbroom", Who::Liam, "broom", &Level2::broomGiven, "broom", Who::Liam},
-        };
-        const Welcome* row = seq::find(kWelcome, step_.nextAction, &Welcome::action);
-        if (row == std::end(kWelcome)) return;
-        Request request{.action = std::string(row->action),
-                        .asker = row->asker,
-                        .take = {std::string(row->tapped)},
-                        .carried = std::string(row->carried),
-                        .taking = row->taking,
-                        .dropGesture = std::string(row->dropGesture),
-                        .done = [this, row](Clip&) { (this->*row->done)(); }};
-        if (!row->carried.empty()) {
-            request.to = {step_.cast.copyOf(row->to)};
-            request.fliesBack = true;
-        }
-        step_.requests.offer(std::move(request));
+        if (const Request* row = rowNamed(welcome_, step_.nextAction)) step_.requests.offer(*row);
     }
 
     void greeted() {
@@ -134,6 +98,32 @@ private:
     void onPadClosed() override { cleanUp_.onPadClosed(); }
 
     Step3_Bramblet& step_;
+    // The welcome: the teacher is greeted, her bag opened and its bins handed round, and Liam given the
+    // broom.
+    const std::vector<Request> welcome_{
+        {.action = "t_teacher6",
+         .asker = Who::Teacher,
+         .take = {"teacher1"},
+         .done = [this](Clip&) { greeted(); }},
+        {.action = "t_bagT", .asker = Who::Teacher, .take = {"bagT"}, .done = [this](Clip&) { bagOpened(); }},
+        // The bins come out of the bag, which stays open and empty.
+        {.action = "t_Ddustbin",
+         .asker = Who::Teacher,
+         .take = {"bagT"},
+         .carried = "bagT",
+         .to = {Who::Mirel},
+         .taking = Taking::FromPile,
+         .fliesBack = true,
+         .dropGesture = "drop_dustbin",
+         .done = [this](Clip&) { handOutBins(); }},
+        {.action = "l_Dbroom",
+         .asker = Who::Liam,
+         .take = {"broom"},
+         .carried = "broom",
+         .to = {Who::Liam},
+         .fliesBack = true,
+         .done = [this](Clip&) { broomGiven(); }},
+    };
     BusArrival bus_{step_, [this] { showProperScreen(); }};
     CleanUp cleanUp_{step_};
 };

@@ -43,7 +43,7 @@ void FoodLayout::offerLoads() {
     std::vector<Request> rows;
     for (const Load& load : loads()) {
         left_.push_back(&load);
-        std::vector<std::string> onTrolley;
+        std::vector<Thing> onTrolley;
         for (const std::string& name : load.onTrolley) onTrolley.push_back("trolly." + name);
         rows.push_back({.asker = std::nullopt,
                         .take = std::move(onTrolley),

@@ -1,7 +1,5 @@
 #include "levels/levels2to4/level4/bedtime.h"
 
-#include "platform/sequences.h"
-
 namespace pinewood {
 namespace {
 
@@ -17,21 +15,7 @@ constexpr Who kBoys[]{Who::Liam, Who::Jack};
 
 }  // namespace
 
-/// A request of the night. With a carrier, `tapped` is to be carried to `place`; otherwise only tapped.
-struct Bedtime::Errand {
-    std::string_view request;
-    Who asker;
-    std::string_view tapped;
-    void (Bedtime::*done)();
-    std::string_view carrier{};
-    std::string_view carried{};
-    std::string_view place{};
-    std::span<const Who> together{};  ///< Who go with the one carried, out of sight.
-    /// Who may be tapped instead, for the same. The carrier then shows its child "other" in place of "first".
-    std::string_view orTapped{};
-};
-
-Bedtime::Bedtime(Step3_Bramblet& step) : step_(step) {
+Bedtime::Bedtime(Step3_Bramblet& step) : step_(step), rows_(rows()) {
     // The tent in Mirel's bubble wears the design of the one pitched in level 3.
     step.cast.bubble(Who::Mirel).dressPicture([this](Clip& picture, std::string_view request) {
         if (request == "h_baby4") picture["tent0"].gotoAndStop(step_.state().tentPattern);
@@ -89,53 +73,102 @@ void Bedtime::setNightSound(int volume) {
 
 // Requests.
 
-std::optional<Request> Bedtime::requestOf(std::string_view action) {
-    static constexpr Errand kErrands[]{
-        {"h_baby4", Who::Mirel, "baby6", &Bedtime::walkIntoTent, "Dbaby", "everyone", "hitTent", kEveryone},
-        {"t_Dmusic", Who::Teacher, "musicSystem", &Bedtime::startMusic},
-        {"t_DLiam", Who::Teacher, "liam7", &Bedtime::bedBoys, "Dliam", "boys", "hitBoys", kBoys, "jack7"},
-        {"t_DpuzzleH", Who::Teacher, "puzzle", &Bedtime::placeCard, "dragObj", "puzzle", "hitpuzzleH"},
-        {"t_DpuzzleJ", Who::Teacher, "puzzle", &Bedtime::placeCard, "dragObj", "puzzle", "hitpuzzleJ"},
-        {"h_baby", Who::Mirel, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitsBag"},
-        {"h_baby5", Who::Mirel, "baby7", &Bedtime::bedGirl, "Dbaby", "mirel", "hitBag1"},
-        {"j_jas", Who::Jas, "jas7", &Bedtime::bedGirl, "Djas", "jas", "hitsBag"},
-        {"j_jas1", Who::Jas, "jas7", &Bedtime::bedGirl, "Djas", "jas", "hitBag1"},
-        {"t_Dlamp", Who::Teacher, "lamp.lamp1", &Bedtime::lampOff},
+/// The requests of the night. Only the cards click as they are taken from the puzzle box, and they alone fly
+/// back.
+std::vector<Request> Bedtime::rows() {
+    return {
+        {.action = "h_baby4",
+         .take = {"baby6"},
+         .carried = "everyone",
+         .carrier = "Dbaby",
+         .to = {"hitTent"},
+         .clicks = false,
+         .picked = [this] { hide(kEveryone); },
+         .done = [this](Clip&) { walkIntoTent(); }},
+        {.action = "t_Dmusic",
+         .asker = Who::Teacher,
+         .take = {"musicSystem"},
+         .clicks = false,
+         .done = [this](Clip&) { startMusic(); }},
+        // Either boy may be taken up, and the carrier shows the one taken under the finger.
+        {.action = "t_DLiam",
+         .asker = Who::Teacher,
+         .take = {"liam7", "jack7"},
+         .carried = "boys",
+         .carrier = "Dliam",
+         .to = {"hitBoys"},
+         .clicks = false,
+         .picked =
+             [this] {
+                 // The one taken up is the one now hidden.
+                 const bool other = !step_["jack7"].visible;
+                 step_["Dliam.first"].visible = !other;
+                 step_["Dliam.other"].visible = other;
+                 hide(kBoys);
+             },
+         .done = [this](Clip&) { bedBoys(); }},
+        {.action = "t_DpuzzleH",
+         .asker = Who::Teacher,
+         .take = {"puzzle"},
+         .carried = "puzzle",
+         .to = {"hitpuzzleH"},
+         .taking = Taking::FromPile,
+         .fliesBack = true,
+         .touching = true,
+         .done = [this](Clip&) { placeCard(); }},
+        {.action = "t_DpuzzleJ",
+         .asker = Who::Teacher,
+         .take = {"puzzle"},
+         .carried = "puzzle",
+         .to = {"hitpuzzleJ"},
+         .taking = Taking::FromPile,
+         .fliesBack = true,
+         .touching = true,
+         .done = [this](Clip&) { placeCard(); }},
+        {.action = "h_baby",
+         .take = {"baby7"},
+         .carried = "mirel",
+         .carrier = "Dbaby",
+         .to = {"hitsBag"},
+         .clicks = false,
+         .done = [this](Clip&) { bedGirl(); }},
+        {.action = "h_baby5",
+         .take = {"baby7"},
+         .carried = "mirel",
+         .carrier = "Dbaby",
+         .to = {"hitBag1"},
+         .clicks = false,
+         .done = [this](Clip&) { bedGirl(); }},
+        {.action = "j_jas",
+         .asker = Who::Jas,
+         .take = {"jas7"},
+         .carried = "jas",
+         .carrier = "Djas",
+         .to = {"hitsBag"},
+         .clicks = false,
+         .done = [this](Clip&) { bedGirl(); }},
+        {.action = "j_jas1",
+         .asker = Who::Jas,
+         .take = {"jas7"},
+         .carried = "jas",
+         .carrier = "Djas",
+         .to = {"hitBag1"},
+         .clicks = false,
+         .done = [this](Clip&) { bedGirl(); }},
+        {.action = "t_Dlamp",
+         .asker = Who::Teacher,
+         .take = {"lamp.lamp1"},
+         .clicks = false,
+         .done = [this](Clip&) { lampOff(); }},
     };
-    const Errand* errand = seq::find(kErrands, action, &Errand::request);
-    if (errand == std::end(kErrands)) return std::nullopt;
-    const bool isCard = errand->carried == "puzzle";
-    Request request{.action = std::string(action),
-                    .asker = errand->asker,
-                    .take = {std::string(errand->tapped)},
-                    .carried = std::string(errand->carried),
-                    .carrier = errand->carrier.empty() ? "dragObj" : std::string(errand->carrier),
-                    .to = {},
-                    .taking = isCard ? Taking::FromPile : Taking::One,
-                    .fliesBack = isCard,
-                    .touching = isCard,
-                    .clicks = isCard,
-                    .done = [this, errand](Clip&) { (this->*errand->done)(); }};
-    if (!errand->place.empty()) request.to.emplace_back(errand->place);
-    if (!errand->orTapped.empty()) request.take.emplace_back(errand->orTapped);
-    if (!errand->together.empty() || !errand->orTapped.empty()) {
-        request.picked = [this, errand] {
-            if (!errand->orTapped.empty()) {
-                // The one taken up is the one now hidden.
-                const bool other = !step_[std::string(errand->orTapped)].visible;
-                const std::string carrier(errand->carrier);
-                step_[carrier + ".first"].visible = !other;
-                step_[carrier + ".other"].visible = other;
-            }
-            for (const Who who : errand->together) step_.cast[who].hide();
-        };
-    }
-    return request;
+}
+
+void Bedtime::hide(std::span<const Who> people) {
+    for (const Who who : people) step_.cast[who].hide();
 }
 
 void Bedtime::onArmed() {
-    if (std::optional<Request> request = requestOf(step_.nextAction))
-        step_.requests.offer(std::move(*request));
+    if (const Request* row = rowNamed(rows_, step_.nextAction)) step_.requests.offer(*row);
 }
 
 void Bedtime::tap(Clip& tapped) {

@@ -19,9 +19,9 @@ public:
     void onArmed();
 
 private:
-    struct Errand;
-    /// The request of that name, if it is one of the night's.
-    std::optional<Request> requestOf(std::string_view action);
+    std::vector<Request> rows();
+    /// Those who go along with the one carried, out of sight.
+    void hide(std::span<const Who> people);
 
     void walkIntoTent();
     void showInTent();
@@ -40,6 +40,7 @@ private:
     void setNightSound(int volume);
 
     Step3_Bramblet& step_;
+    const std::vector<Request> rows_;
     Duel duel_{step_, [this](Who winner) { afterDuel(winner); }};
     bool canGotoBed = false;
     Who toBed_ = Who::Mirel;  ///< The girl whose turn it is to lie down.
