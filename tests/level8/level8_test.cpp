@@ -59,6 +59,31 @@ TEST(Level8, AThingOutOfTurnFliesBackAndUpsetsWhoeverWaits) {
     EXPECT_EQ(game.coinsShown(), coins);
 }
 
+TEST(Level8, TheGuitarIsTakenOnceItTouchesLiamWhereverTheFingerIs) {
+    TestGame game;
+    walkTo(game, "hand", "l_Dguitar");
+    const int actions = game.actions();
+    game.tapOn("guitar");
+    PlayStep& scene = game.scene();
+    ASSERT_TRUE(scene.carry.holding());
+    // A finger just beside Liam's box, with the guitar that hangs from it lying over him.
+    const Clip& liam = scene["liam5"];
+    const Rect box = liam.bounds();
+    std::optional<Point> beside;
+    for (const Point at : {Point{box.x - 4, box.centre().y}, Point{box.right() + 4, box.centre().y},
+                           Point{box.centre().x, box.y - 4}, Point{box.centre().x, box.bottom() + 4}}) {
+        game.send(Kind::Move, at);
+        if (!scene.pointerOn(liam) && scene.carry.dragObject()->overlaps(liam)) {
+            beside = at;
+            break;
+        }
+    }
+    ASSERT_TRUE(beside);
+    game.tap(*beside);
+    EXPECT_EQ(game.actions(), actions + 1);
+    EXPECT_TRUE(scene["liam5"].isAt("normal_guitar"));
+}
+
 TEST(Level8, AnInstrumentDoesNotRestartTheMusicInActTwo) {
     for (const auto& [turn, thing, child] :
          {std::tuple{"l_liam1", "guitar", "chair1.liam2"}, {"jc_jack1", "drum", "chair4.jack2"}}) {
