@@ -17,7 +17,7 @@ constexpr Colour kGlow{255, 232, 60, 255};
 void Step1_Bramblet::beginAct(Checklist& list) {
     delays.cancel("offer");
     // Nothing is asked for while the list comes in.
-    requests_.withdraw();
+    requests.withdraw();
     showWaiting = false;
     wrongCnt = idleFrames_ = 0;
     stopSounds();
@@ -33,7 +33,7 @@ void Step1_Bramblet::startPacking() {
 void Step1_Bramblet::offerList(const Checklist& list) {
     std::vector<Request> rows;
     for (const std::string& item : list.left()) rows.push_back(wanted(item));
-    requests_.offerAll(std::move(rows));
+    requests.offerAll(std::move(rows));
 }
 
 /// A thing on the open act's list: packed into its place in the bag, or put on Mirel.
@@ -72,7 +72,7 @@ void Step1_Bramblet::pack(const std::string& item) {
 
 void Step1_Bramblet::tapCupboard() {
     if (dressing_.left().empty() && !canCollectStuff) return;
-    if (!hand_.shows("startAct1")) hand_.clear();
+    if (!hand.shows("startAct1")) hand.clear();
     if (cupboard().isAt("open")) return shutCupboard();
 
     cupboard().gotoAndStop("open");
@@ -92,7 +92,7 @@ void Step1_Bramblet::shutCupboard() {
 /// Until the first thing is packed, the open wardrobe comes with a suggestion.
 void Step1_Bramblet::pointAtSleepingBag() {
     if (canCollectStuff && packing_.left().size() == kThingsToPack && cupboard().isAt("open"))
-        hand_.show("pick_sBag0");
+        hand.show("pick_sBag0");
 }
 
 void Step1_Bramblet::startDressing() {

@@ -15,7 +15,7 @@ constexpr std::array kLooseThings{"torch", "compass", "bottle", "tiffin", "shoe"
 void Step1_Bramblet::onTap(const PointerEvent& event) {
     // What the open act wants, and the bag that Mirel asks for at last, are requests of the scene's;
     // everything else lies about the room, and flies back from wherever it is put.
-    if (requests_.open() != nullptr && requests_.onTap()) return;
+    if (requests.open() != nullptr && requests.onTap()) return;
     if (carry.holding()) {
         setTweenValue();
     } else if (canPick && event.target.name == "cupboard") {
@@ -37,7 +37,7 @@ void Step1_Bramblet::attachDragObject(Clip& item) {
 }
 
 void Step1_Bramblet::setTweenValue() {
-    cast_.sendBack();
+    cast.sendBack();
 }
 
 }  // namespace pinewood

@@ -44,7 +44,7 @@ void Step1_Bramblet::onFrame() {
     if (actIsOpen() || (showWaiting && atRest)) ++idleFrames_;
     if (idleFrames_ >= kFramesBeforeWaitingLine && atRest) waitingExp();
 
-    cast_.tick();
+    cast.tick();
     stopUnfittingSounds(mirel(), kMoodSounds, sounds());
     glowWhatIsWanted();
 }

@@ -18,6 +18,11 @@ public:
 
     void init() override;
 
+    // The scene's parts.
+    Cast cast{*this, roles()};
+    PointingHand hand{*this};
+    Requests requests{*this, cast, hand};
+
 private:
     static constexpr int kPacking = 1;
     static constexpr int kDressing = 2;
@@ -72,7 +77,6 @@ private:
     static Roles roles();
 
     Clip& mirel() { return (*this)["baby1"]; }
-    PointingHand hand_{*this};
     Clip& cupboard() { return (*this)["cupboard"]; }
     bool actIsOpen() const { return canCollectStuff || canCollectStuff1; }
     /// Mirel's pose at rest: she looks at the wardrobe while she is dressed, and at her bag otherwise.
@@ -82,8 +86,6 @@ private:
     Checklist dressing_{*this, "list2", "l2", {"icard", "cap", "shoe", "camping"}};
     CampingBag bag_{*this, packing_};
     Outfit outfit_;
-    Cast cast_{*this, roles()};
-    Requests requests_{*this, cast_, hand_};
 
     bool canCollectStuff = false;   ///< Packing is open.
     bool canCollectStuff1 = false;  ///< Dressing is open.

@@ -40,7 +40,7 @@ void Step1_Bramblet::offerCallbacks() {
 }
 
 void Step1_Bramblet::setScreen() {
-    cast_.setLive(Who::Mirel, "baby1");
+    cast.setLive(Who::Mirel, "baby1");
     if (flags().act[kPacking]) {
         packing_.skip();
         for (const char* packed : {"bag1", "torch", "compass", "bottle", "tiffin"}) (*this)[packed].hide();
@@ -77,19 +77,19 @@ void Step1_Bramblet::offerActs() {
     canPick = showWaiting = true;
     if (carry.item() == "bag1") return;
     const std::string either = choiceGesture();
-    if (flags().act[kPacking]) return hand_.show(either);
-    requests_.offerAll({{.asker = std::nullopt,
-                         .take = {"bag1"},
-                         .carried = "bag1",
-                         .to = {"hitBag2"},
-                         .fliesBack = true,
-                         .gesture = either,
-                         .dropGesture = "drop_bag2",
-                         .done = [this](Clip&) {
-                             idleFrames_ = 0;
-                             startPacking();
-                         }}});
-    requests_.remind();
+    if (flags().act[kPacking]) return hand.show(either);
+    requests.offerAll({{.asker = std::nullopt,
+                        .take = {"bag1"},
+                        .carried = "bag1",
+                        .to = {"hitBag2"},
+                        .fliesBack = true,
+                        .gesture = either,
+                        .dropGesture = "drop_bag2",
+                        .done = [this](Clip&) {
+                            idleFrames_ = 0;
+                            startPacking();
+                        }}});
+    requests.remind();
 }
 
 /// The act that ends first has its star at once; the other has it when Mirel gets her bag.
@@ -113,7 +113,7 @@ void Step1_Bramblet::coinsStarsDone() {
     mirel().gotoAndStop("normal");
     if (flags().act[currentTick]) return updateData();
     nextAction = "h_Dbag2";
-    cast_.bubble(Who::Mirel).request();
+    cast.bubble(Who::Mirel).request();
 }
 
 void Step1_Bramblet::beforeNextTaskCard() {
@@ -124,16 +124,16 @@ void Step1_Bramblet::beforeNextTaskCard() {
 /// Mirel asks for her bag, which is shut and full by now.
 void Step1_Bramblet::actHintH() {
     busy = false;
-    cast_.beginWaiting(Who::Mirel);
-    requests_.offer({.action = "h_Dbag2",
-                     .take = {"bag2"},
-                     .carried = "bag2",
-                     .to = {"baby1"},
-                     .fliesBack = true,
-                     .gesture = "give_bag2",
-                     .dropGesture = "drop_baby",
-                     .picked = [this] { (*this)["sBag1"].hide(); },
-                     .done = [this](Clip&) { handOverBag(); }});
+    cast.beginWaiting(Who::Mirel);
+    requests.offer({.action = "h_Dbag2",
+                    .take = {"bag2"},
+                    .carried = "bag2",
+                    .to = {"baby1"},
+                    .fliesBack = true,
+                    .gesture = "give_bag2",
+                    .dropGesture = "drop_baby",
+                    .picked = [this] { (*this)["sBag1"].hide(); },
+                    .done = [this](Clip&) { handOverBag(); }});
 }
 
 void Step1_Bramblet::handOverBag() {

@@ -64,7 +64,7 @@ void Step7_Camping::listenToTeacher(std::string_view line) {
 
 void Step7_Camping::kitGivenToTeacher() {
     quieten();
-    requests_.setLoose({});
+    requests.setLoose({});
     nextAction = "t_DfirstAid1";
     cast.pose(Who::Teacher, "look_baby0_firstAid");
     cast.pose({Who::Jas, Who::Liam}, "look_baby0");

@@ -25,124 +25,63 @@ constexpr WoodPair kPairs[]{{Who::Mirel, Who::Jas, "Dbaby"}, {Who::Liam, Who::Ja
 /// down there, and everybody is quiet once they arrive; a thing brought to somebody flies back from anywhere
 /// else.
 std::vector<Request> Step7_Camping::rows() {
+    using enum Who;
+    using enum Taking;
     const auto arrives = [this](std::function<void()> then) {
         return [this, then = std::move(then)](Clip&) {
             quieten();
             then();
         };
     };
-    return {
-        {.action = "h_baby1",
-         .take = {Who::Mirel},
-         .carried = "alone",
-         .carrier = "Dbaby",
-         .to = {"stick_zoom.s1.hitBaby"},
-         .taking = Taking::People,
-         .gaze = "ask_pile",
-         .done = arrives([this] { closeUp_.mirelAtPile(); })},
-        {.action = "j_jas1",
-         .asker = Who::Jas,
-         .take = {Who::Jas},
-         .carried = "alone",
-         .carrier = "Djas",
-         .to = {"stick_zoom.s1.hitJas"},
-         .taking = Taking::People,
-         .gaze = "ask_pile",
-         .done = arrives([this] { closeUp_.jasAtPile(); })},
-        {.action = "j_jas2",
-         .asker = Who::Jas,
-         .take = {Who::Jas},
-         .carried = "sticks",
-         .carrier = "Djas",
-         .to = {"stick_zoom.s1.hitJas1"},
-         .taking = Taking::People,
-         .gaze = "ask_left_sticks",
-         .done = arrives([this] { closeUp_.jasBesideMirel(); })},
-        {.action = "j_jas21",
-         .asker = Who::Jas,
-         .take = {Who::Jas},
-         .carried = "sticks",
-         .carrier = "Djas",
-         .to = {"stick_zoom.s1.hitJas1"},
-         .taking = Taking::People,
-         .gaze = "ask_right_sticks",
-         .done = arrives([this] { closeUp_.jasBesideMirel(); })},
-        {.action = "h_baby3",
-         .take = {Who::Mirel, Who::Jas},
-         .carried = "sticks",
-         .carrier = "Dbaby",
-         .to = {"hitBaby1"},
-         .taking = Taking::People,
-         .gaze = "ask_camp_sticks",
-         .done = arrives([this] { girlsBackAtCamp(); })},
-        {.action = "h_baby31",
-         .take = {Who::Mirel, Who::Jas},
-         .carried = "sticks_right",
-         .carrier = "Dbaby",
-         .to = {"hitBaby1"},
-         .taking = Taking::People,
-         .gaze = "ask_camp_sticks",
-         .done = arrives([this] { girlsBackAtCamp(); })},
-        {.action = "t_liam2",
-         .asker = Who::Teacher,
-         .take = {Who::Liam, Who::Jack},
-         .carried = "sticks",
-         .carrier = "Dliam",
-         .to = {"hitLiam1"},
-         .taking = Taking::People,
-         .gaze = "ask_boys",
-         .done = arrives([this] { boysBackAtCamp(); })},
-        {.action = "t_liam3",
-         .asker = Who::Teacher,
-         .take = {Who::Liam, Who::Jack},
-         .carried = "sticks",
-         .carrier = "Dliam",
-         .to = {"hitLiam1"},
-         .taking = Taking::People,
-         .gaze = "ask_boys",
-         .done = arrives([this] { boysBackAtCamp(); })},
-        {.action = "t_DfirstAid",
-         .asker = Who::Teacher,
-         .take = {"firstAid"},
-         .carried = "firstAid",
-         .to = {Who::Teacher},
-         .fliesBack = true,
-         .done = [this](Clip&) { kitGivenToTeacher(); }},
-        // The teacher lets go of her kit, so it has no home to fly to; she waits until Mirel has it.
-        {.action = "t_DfirstAid1",
-         .asker = Who::Teacher,
-         .take = {"hitFirstAid1"},
-         .carried = "hitFirstAid1",
-         .to = {Who::Mirel},
-         .picked =
-             [this] {
-                 cast.pose(Who::Teacher, "normal");
-                 cast.beginWaiting(Who::Teacher);
-             },
-         .done = [this](Clip&) { kitGivenToMirel(); }},
-        {.action = "h_firstAid",
-         .take = {"hitFirstAid"},
-         .fliesBack = true,
-         .done = [this](Clip&) { openFirstAid(); }},
-        {.action = "t_jas",
-         .asker = Who::Teacher,
-         .take = {"jas0"},
-         .fliesBack = true,
-         .done = [this](Clip&) { changePlaces(); }},
-        {.action = "h_Dsticks",
-         .take = {"stick_zoom.s1.sticks"},
-         .carried = "sticks",
-         .to = {Who::Mirel},
-         .fliesBack = true,
-         .gaze = "ask_bundle",
-         .done = [this](Clip&) { closeUp_.takeBundle(); }},
+    // The teacher lets go of her kit, so it has no home to fly to; she waits until Mirel has it.
+    const auto letGo = [this] {
+        cast.pose(Who::Teacher, "normal");
+        cast.beginWaiting(Who::Teacher);
     };
+    // clang-format off
+    return {
+        {.action = "h_baby1", .take = {Mirel}, .carried = "alone", .carrier = "Dbaby",
+         .to = {"stick_zoom.s1.hitBaby"}, .taking = People, .gaze = "ask_pile",
+         .done = arrives([this] { closeUp_.mirelAtPile(); })},
+        {.action = "j_jas1", .asker = Jas, .take = {Jas}, .carried = "alone", .carrier = "Djas",
+         .to = {"stick_zoom.s1.hitJas"}, .taking = People, .gaze = "ask_pile",
+         .done = arrives([this] { closeUp_.jasAtPile(); })},
+        {.action = "j_jas2", .asker = Jas, .take = {Jas}, .carried = "sticks", .carrier = "Djas",
+         .to = {"stick_zoom.s1.hitJas1"}, .taking = People, .gaze = "ask_left_sticks",
+         .done = arrives([this] { closeUp_.jasBesideMirel(); })},
+        {.action = "j_jas21", .asker = Jas, .take = {Jas}, .carried = "sticks", .carrier = "Djas",
+         .to = {"stick_zoom.s1.hitJas1"}, .taking = People, .gaze = "ask_right_sticks",
+         .done = arrives([this] { closeUp_.jasBesideMirel(); })},
+        {.action = "h_baby3", .take = {Mirel, Jas}, .carried = "sticks", .carrier = "Dbaby",
+         .to = {"hitBaby1"}, .taking = People, .gaze = "ask_camp_sticks",
+         .done = arrives([this] { girlsBackAtCamp(); })},
+        {.action = "h_baby31", .take = {Mirel, Jas}, .carried = "sticks_right", .carrier = "Dbaby",
+         .to = {"hitBaby1"}, .taking = People, .gaze = "ask_camp_sticks",
+         .done = arrives([this] { girlsBackAtCamp(); })},
+        {.action = "t_liam2", .asker = Teacher, .take = {Liam, Jack}, .carried = "sticks", .carrier = "Dliam",
+         .to = {"hitLiam1"}, .taking = People, .gaze = "ask_boys",
+         .done = arrives([this] { boysBackAtCamp(); })},
+        {.action = "t_liam3", .asker = Teacher, .take = {Liam, Jack}, .carried = "sticks", .carrier = "Dliam",
+         .to = {"hitLiam1"}, .taking = People, .gaze = "ask_boys",
+         .done = arrives([this] { boysBackAtCamp(); })},
+        {.action = "t_DfirstAid", .asker = Teacher, .take = {"firstAid"}, .carried = "firstAid",
+         .to = {Teacher}, .fliesBack = true, .done = [this](Clip&) { kitGivenToTeacher(); }},
+        {.action = "t_DfirstAid1", .asker = Teacher, .take = {"hitFirstAid1"}, .carried = "hitFirstAid1",
+         .to = {Mirel}, .picked = letGo, .done = [this](Clip&) { kitGivenToMirel(); }},
+        {.action = "h_firstAid", .take = {"hitFirstAid"}, .fliesBack = true,
+         .done = [this](Clip&) { openFirstAid(); }},
+        {.action = "t_jas", .asker = Teacher, .take = {"jas0"}, .fliesBack = true,
+         .done = [this](Clip&) { changePlaces(); }},
+        {.action = "h_Dsticks", .take = {"stick_zoom.s1.sticks"}, .carried = "sticks", .to = {Mirel},
+         .fliesBack = true, .gaze = "ask_bundle", .done = [this](Clip&) { closeUp_.takeBundle(); }},
+    };
+    // clang-format on
 }
 
 void Step7_Camping::onTap(const PointerEvent& event) {
     if (!carry.holding()) holdAtSize(1, 1);
     // While a row's request is open, the rows alone answer.
-    if (!requests_.onTap() && !requests_.open()) {
+    if (!requests.onTap() && !requests.open()) {
         Clip& tapped = event.target;
         if (carry.uses("dragObj")) {
             dropObject();
@@ -191,7 +130,7 @@ bool Step7_Camping::pickPair(const Clip& tapped) {
         // the hand offers.
         Clip& held = &tapped == &first ? first : partner;
         (&held == &first ? partner : first).hide();
-        requests_.holdPeople("pair" + std::to_string(offeredArea()), pair.carrier, &first, held, &held);
+        requests.holdPeople("pair" + std::to_string(offeredArea()), pair.carrier, &first, held, &held);
         return true;
     }
     return false;
@@ -229,14 +168,14 @@ void Step7_Camping::showHint() {
     for (const int area : kWoodAreas) {
         (*this)["stick" + std::to_string(area)].visible = choosingArea && isFree(area);
     }
-    if (requests_.open()) return;
-    if (!takesTaps()) return hand_.tap(nullptr);
+    if (requests.open()) return;
+    if (!takesTaps()) return hand.tap(nullptr);
     // Either free area will do: the hand taps the first, and the other is marked too.
-    if (choosingArea) return hand_.tap((*this)["stick" + std::to_string(offeredArea())]);
-    if (!carry.holding()) return hand_.tap(wanted());
+    if (choosingArea) return hand.tap((*this)["stick" + std::to_string(offeredArea())]);
+    if (!carry.holding()) return hand.tap(wanted());
     // What Mirel sorts is handed to her; anything else is to be put back.
     Clip* home = carry.targetObject();
-    hand_.tap(home && !closeUp_.labelOf(*home).empty() ? &cast[Who::Mirel] : home);
+    hand.tap(home && !closeUp_.labelOf(*home).empty() ? &cast[Who::Mirel] : home);
 }
 
 }  // namespace pinewood

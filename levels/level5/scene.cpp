@@ -29,7 +29,7 @@ void Step7_Camping::init() {
     offerFirewoodCallbacks();
     closeUp_.offerCallbacks();
     // The two requests that are not rows: the teacher's choice of wood areas, and Mirel's sticks.
-    requests_.byName(
+    requests.byName(
         rows(), [this] { cast.beginWaiting(nextAction == "select_stick_area" ? Who::Teacher : Who::Mirel); });
     setScreen();
     playEffects("jungle");
@@ -59,7 +59,7 @@ void Step7_Camping::decideFirstAction() {
     } else {
         nextAction = "t_DfirstAid";
         // The kit can be picked up before the teacher asks for it, and flies back from anywhere else.
-        requests_.setLoose({"firstAid"});
+        requests.setLoose({"firstAid"});
         cast.pose({Who::Jas, Who::Liam}, "look_teacher1");
         cast.pose(Who::Teacher, "hi_friends");
     }

@@ -37,16 +37,16 @@ Step12_Camping_Zoom::Step12_Camping_Zoom(LevelHost& module)
 }
 
 void Step12_Camping_Zoom::init() {
-    on("actHintH", [this] { cast_.beginWaiting(Who::Mirel); });
+    on("actHintH", [this] { cast.beginWaiting(Who::Mirel); });
     on("lotionDroppedOnCotton", [this] {
         (*this)["cotton"].gotoAndStop("soaked");
         finishTreatment();
     });
     on("lotionDone", [this] { lotionDone(); });
     on("actionDoneH2", [this] { finishTreatment(); });
-    cast_.enter(Who::Mirel, "baby");
-    cast_.enter(Who::Jack, "jack");
-    cast_.pose(Who::Jack, "tense");
+    cast.enter(Who::Mirel, "baby");
+    cast.enter(Who::Jack, "jack");
+    cast.pose(Who::Jack, "tense");
     playEffects("jungle");
     delays.after(kOpeningFrames - 1, "firstAction", [this] { askForTreatment(); });
 }
@@ -60,39 +60,39 @@ Clip& Step12_Camping_Zoom::place() {
 }
 
 Clip* Step12_Camping_Zoom::shownByHand() {
-    if (!takesTaps() || !cast_.bubble(Who::Mirel).canAct()) return nullptr;
+    if (!takesTaps() || !cast.bubble(Who::Mirel).canAct()) return nullptr;
     if (carry.holding()) return &place();
     // The bandage comes off with a tap on the bare area over the knee; the hand shows the leg, which glows.
     return &item() == &(*this)["hitLeg"] ? &(*this)["leg"] : &item();
 }
 
 void Step12_Camping_Zoom::onFrame() {
-    cast_.tick();
+    cast.tick();
     (*this)["cottonGlow"].gotoAndStop(carry.item() == "lotion" ? "glowing" : "rest");
     // The hand is sent again only when what it shows changes: the things lie still, and no face comes near
     // the tray or the knee, so it would only lie again as it lies.
     Clip* const shown = shownByHand();
     if (shown_ && shown_->get() == shown) return;
     shown_ = shown ? shown->handle() : ClipHandle{};
-    hand_.tap(shown);
+    hand.tap(shown);
 }
 
 void Step12_Camping_Zoom::onTap(const PointerEvent& event) {
     if (carry.holding()) return pointerOn(place()) ? treat() : wrongDrop();
-    if (!cast_.bubble(Who::Mirel).canAct() || &event.target != &item()) return;
+    if (!cast.bubble(Who::Mirel).canAct() || &event.target != &item()) return;
     if (kTreatments[treatment_].place.empty()) return treat();
     attachDragObject();
 }
 
 void Step12_Camping_Zoom::attachDragObject() {
     pickUp(item().name, &item());
-    cast_.pose(Who::Mirel, "reach_for");
+    cast.pose(Who::Mirel, "reach_for");
 }
 
 void Step12_Camping_Zoom::wrongDrop() {
     // The lotion stays in the hand until it is on the cotton.
     if (carry.item() == "lotion") return;
-    cast_.sendBack();
+    cast.sendBack();
 }
 
 void Step12_Camping_Zoom::treat() {
@@ -100,16 +100,16 @@ void Step12_Camping_Zoom::treat() {
     busy = true;
     carry.removeDragObject();
     updateScoreBar();
-    cast_.bubble(Who::Mirel).close();
-    cast_.endWaiting();
-    cast_.pose(Who::Mirel, treatment.mirel);
+    cast.bubble(Who::Mirel).close();
+    cast.endWaiting();
+    cast.pose(Who::Mirel, treatment.mirel);
     if (treatment.item == "lotion") {
         playEffects("stopHighLight");
         return (*this)["cotton.c1"].gotoAndPlay(2);
     }
     if (treatment.jack.empty()) return finishTreatment();
     if (treatment.place.empty()) (*this)["leg"].gotoAndStop("bandage_disappear");
-    cast_.pose(Who::Jack, treatment.jack);
+    cast.pose(Who::Jack, treatment.jack);
     (*this)["care"].gotoAndStop(treatment.jack);
 }
 
@@ -117,9 +117,9 @@ void Step12_Camping_Zoom::treat() {
 void Step12_Camping_Zoom::lotionDone() {
     (*this)["care"].gotoAndStop("rest");
     (*this)["leg"].gotoAndStop(kTreatments[treatment_].leg);
-    cast_.pose(Who::Jack, "sob");
+    cast.pose(Who::Jack, "sob");
     playEffects("sobJack");
-    delays.after(kFramesBeforeComfort, "story", [this] { cast_.pose(Who::Mirel, "dnt_cry"); });
+    delays.after(kFramesBeforeComfort, "story", [this] { cast.pose(Who::Mirel, "dnt_cry"); });
 }
 
 void Step12_Camping_Zoom::finishTreatment() {
@@ -131,7 +131,7 @@ void Step12_Camping_Zoom::finishTreatment() {
         nextAction = "t_teacher1";
         return delays.after(kFramesBeforeReturn, "story", [this] { gameOver(); });
     }
-    if (treatment.place == "hitLeg") cast_.pose(Who::Jack, "normal");
+    if (treatment.place == "hitLeg") cast.pose(Who::Jack, "normal");
     ++treatment_;
     askForTreatment();
 }
@@ -140,8 +140,8 @@ void Step12_Camping_Zoom::askForTreatment() {
     busy = false;
     nextAction = kTreatments[treatment_].request;
     // After a thing used without a wait she is still at work, and comes to rest as she asks for the next.
-    if (treatment_ == 0 || !kTreatments[treatment_ - 1].jack.empty()) cast_.pose(Who::Mirel, "normal");
-    cast_.bubble(Who::Mirel).request();
+    if (treatment_ == 0 || !kTreatments[treatment_ - 1].jack.empty()) cast.pose(Who::Mirel, "normal");
+    cast.bubble(Who::Mirel).request();
 }
 
 void Step12_Camping_Zoom::gameOver() {

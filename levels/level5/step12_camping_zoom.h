@@ -17,6 +17,13 @@ public:
 
     void init() override;
 
+    // The scene's parts.
+    Cast cast{*this,
+              {Role{.bubble = "hintH",
+                    .bubbleFrames = kBubbleFrames,
+                    .temper = camper(Who::Mirel, "", "", kPatienceFrames).temper}}};
+    PointingHand hand{*this};
+
 private:
     static constexpr int kBubbleFrames = 4;
     static constexpr int kPatienceFrames = 50;
@@ -37,11 +44,6 @@ private:
     void askForTreatment();
     void gameOver();
 
-    Cast cast_{*this,
-               {Role{.bubble = "hintH",
-                     .bubbleFrames = kBubbleFrames,
-                     .temper = camper(Who::Mirel, "", "", kPatienceFrames).temper}}};
-    PointingHand hand_{*this};
     std::optional<ClipHandle> shown_;  ///< What the hand taps; none before the first frame.
     std::size_t treatment_ = 0;
 };

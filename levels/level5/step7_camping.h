@@ -26,10 +26,11 @@ public:
               {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
                camper(Who::Liam, "hintH", "actHintH"), camper(Who::Jack, "hintH", "actHintH"),
                camper(Who::Teacher, "hintT", "actHintT")}};
+    PointingHand hand{*this};
+    Requests requests{*this, cast, hand};
 
     /// Mirel, Jas or the teacher makes a request through her bubble.
     void ask(Who who, std::string request);
-    Requests& requests() { return requests_; }
     /// Every bubble closes, and nobody waits any more.
     void quieten();
     /// The request has been met: the bubbles and the impatience end, and the coins come.
@@ -80,11 +81,9 @@ private:
     Clip* wanted();
     void showHint();
 
-    PointingHand hand_{*this};
     StickCloseUp closeUp_{*this};
     int girlsArea_ = 0;  ///< 2 or 3, once they have been sent there.
     int boysArea_ = 0;
-    Requests requests_{*this, cast, hand_};
 };
 
 }  // namespace pinewood

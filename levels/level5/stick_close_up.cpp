@@ -38,7 +38,7 @@ void StickCloseUp::offerCallbacks() {
     step_.on("stickDropped", [this] { stickDropped(); });
     step_.on("expDone", [this] { expDone(); });
     step_.on("stickZoomOut", [this] {
-        step_.requests().setLoose({});
+        step_.requests.setLoose({});
         step_["stick_zoom"].gotoAndStop("blank");
         step_.stickZoomOut();
     });
@@ -52,7 +52,7 @@ void StickCloseUp::stickZoom(int area) {
     step_.cast.enter(Who::Mirel, "stick_zoom.s1.baby");
     step_.cast.enter(Who::Jas, "stick_zoom.s1.jas");
     // The bundle can be picked up whenever it shows, and flies back until Mirel asks for it.
-    step_.requests().setLoose({"stick_zoom.s1.sticks"});
+    step_.requests.setLoose({"stick_zoom.s1.sticks"});
 }
 
 void StickCloseUp::mirelAtPile() {

@@ -15,14 +15,16 @@ constexpr Gaze kBystanders[]{
 }  // namespace
 
 void Step2_Bramblet_Zoom::offerRows() {
-    requests_.byName(rows(), [this] { actHint(); });
-    requests_.watchedBy(kBystanders);
+    requests.byName(rows(), [this] { actHint(); });
+    requests.watchedBy(kBystanders);
 }
 
 /// The requests to carry somebody somewhere, which are named as the carrier's picture and the hand's drawing
 /// of them. Who is carried stays in the hand until put down there, and looks at where they are to go while
 /// the request waits.
 std::vector<Request> Step2_Bramblet_Zoom::rows() {
+    using enum Who;
+    using enum Taking;
     using Self = Step2_Bramblet_Zoom;
     const auto arrives = [this](Who who, std::string_view as, void (Self::*then)()) {
         return [this, who, as, then](Clip&) {
@@ -30,70 +32,28 @@ std::vector<Request> Step2_Bramblet_Zoom::rows() {
             (this->*then)();
         };
     };
+    // clang-format off
     return {
-        {.action = "h_baby5",
-         .take = {Who::Mirel, Who::Jas},
-         .carried = "h_baby5",
-         .carrier = "Dbaby",
-         .to = {"hitBaby2"},
-         .taking = Taking::People,
-         .gesture = "h_baby5",
-         .dropGesture = "drop_baby2",
-         .gaze = "ask_gate",
-         .done = arrives(Who::Mirel, "baby2", &Self::girlsAtGate)},
-        {.action = "j_jas2",
-         .asker = Who::Jas,
-         .take = {Who::Jas},
-         .carried = "j_jas2",
-         .carrier = "Djas",
-         .to = {"hitJas1"},
-         .taking = Taking::People,
-         .gesture = "j_jas2",
-         .dropGesture = "drop_jas1",
-         .gaze = "ask_group",
-         .done = arrives(Who::Jas, "jas1", &Self::jasWithGroup)},
-        {.action = "l_liam1",
-         .asker = Who::Liam,
-         .take = {Who::Liam},
-         .carried = "l_liam1",
-         .carrier = "Dliam",
-         .to = {"hitJas1"},
-         .taking = Taking::People,
-         .gesture = "l_liam1",
-         .dropGesture = "drop_liam2",
-         .gaze = "ask_group",
-         .done = arrives(Who::Liam, "liam1", &Self::liamWithGroup)},
-        {.action = "h_baby2",
-         .take = {Who::Mirel},
-         .carried = "h_baby2",
-         .carrier = "Dbaby",
-         .to = {"hitBaby3"},
-         .taking = Taking::People,
-         .gesture = "h_baby2",
-         .dropGesture = "drop_baby3",
-         .gaze = "ask_search",
-         .done = arrives(Who::Mirel, "baby3", &Self::mirelAtSearchSpot)},
-        {.action = "h_baby3",
-         .take = {Who::Mirel},
-         .carried = "h_baby3",
-         .carrier = "Dbaby",
-         .to = {"hitBaby2"},
-         .taking = Taking::People,
-         .gesture = "h_baby3",
-         .dropGesture = "drop_baby2",
-         .gaze = "ask_gate_key",
-         .done = arrives(Who::Mirel, "baby2", &Self::mirelAtGateWithKey)},
-        {.action = "h_baby4",
-         .take = {Who::Mirel},
-         .carried = "h_baby4",
-         .carrier = "Dbaby",
-         .to = {"hitBaby3"},
-         .taking = Taking::People,
-         .gesture = "h_baby4",
-         .dropGesture = "drop_baby3",
-         .gaze = "ask_search",
-         .done = arrives(Who::Mirel, "baby3", &Self::endLastAct)},
+        {.action = "h_baby5", .take = {Mirel, Jas}, .carried = "h_baby5", .carrier = "Dbaby",
+         .to = {"hitBaby2"}, .taking = People, .gesture = "h_baby5", .dropGesture = "drop_baby2",
+         .gaze = "ask_gate", .done = arrives(Mirel, "baby2", &Self::girlsAtGate)},
+        {.action = "j_jas2", .asker = Jas, .take = {Jas}, .carried = "j_jas2", .carrier = "Djas",
+         .to = {"hitJas1"}, .taking = People, .gesture = "j_jas2", .dropGesture = "drop_jas1",
+         .gaze = "ask_group", .done = arrives(Jas, "jas1", &Self::jasWithGroup)},
+        {.action = "l_liam1", .asker = Liam, .take = {Liam}, .carried = "l_liam1", .carrier = "Dliam",
+         .to = {"hitJas1"}, .taking = People, .gesture = "l_liam1", .dropGesture = "drop_liam2",
+         .gaze = "ask_group", .done = arrives(Liam, "liam1", &Self::liamWithGroup)},
+        {.action = "h_baby2", .take = {Mirel}, .carried = "h_baby2", .carrier = "Dbaby", .to = {"hitBaby3"},
+         .taking = People, .gesture = "h_baby2", .dropGesture = "drop_baby3", .gaze = "ask_search",
+         .done = arrives(Mirel, "baby3", &Self::mirelAtSearchSpot)},
+        {.action = "h_baby3", .take = {Mirel}, .carried = "h_baby3", .carrier = "Dbaby", .to = {"hitBaby2"},
+         .taking = People, .gesture = "h_baby3", .dropGesture = "drop_baby2", .gaze = "ask_gate_key",
+         .done = arrives(Mirel, "baby2", &Self::mirelAtGateWithKey)},
+        {.action = "h_baby4", .take = {Mirel}, .carried = "h_baby4", .carrier = "Dbaby", .to = {"hitBaby3"},
+         .taking = People, .gesture = "h_baby4", .dropGesture = "drop_baby3", .gaze = "ask_search",
+         .done = arrives(Mirel, "baby3", &Self::endLastAct)},
     };
+    // clang-format on
 }
 
 /// A bubble has opened with a request that is not a move.
@@ -107,7 +67,7 @@ void Step2_Bramblet_Zoom::actHint() {
 void Step2_Bramblet_Zoom::onTap(const PointerEvent& event) {
     // A tap that puts something down does nothing else, whatever lies beneath it.
     if (carry.holding()) return drop();
-    if (requests_.onTap() || key.answer(event.target) || squirrel.answer(event.target)) return;
+    if (requests.onTap() || key.answer(event.target) || squirrel.answer(event.target)) return;
     search.answer(event.target);
 }
 
@@ -120,7 +80,7 @@ void Step2_Bramblet_Zoom::drop() {
         // A finger can arrive somewhere without having moved there.
         search.magnifier.moveMousePointer();
     } else if (!carry.uses("dragObj")) {
-        requests_.onTap();
+        requests.onTap();
     } else if (search.isOpen()) {
         squirrel.drop();
     } else {

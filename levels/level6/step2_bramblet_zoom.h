@@ -29,6 +29,7 @@ public:
     CastleKey key{*this};
 
     PointingHand hand{*this};
+    Requests requests{*this, cast, hand};
     /// Dims the scene behind a close-up, where it takes no taps, or clears it again.
     void dim(bool dimmed);
     /// Picks the thing up in the object carrier.
@@ -79,8 +80,6 @@ private:
 
     // sounds.cpp
     static std::span<const EffectRow> effects();
-
-    Requests requests_{*this, cast, hand};
 };
 
 }  // namespace pinewood

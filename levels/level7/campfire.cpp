@@ -16,24 +16,24 @@ Step9_Camping_Zoom::Step9_Camping_Zoom(LevelHost& module)
     : Fireside(module, "level7/Step9_Camping_Zoom", kMirelMoodFrames) {}
 
 void Step9_Camping_Zoom::init() {
-    cast_.moveTo(Who::Mirel, "baby");
+    cast.moveTo(Who::Mirel, "baby");
     on("diggingDone", [this] { diggingDone(); });
     on("expDone", [this] {
-        cast_.pose(Who::Mirel, "normal");
-        laid_ == kOfEach ? requests_.ask(layingInPit()) : askToLayFireStick();
+        cast.pose(Who::Mirel, "normal");
+        laid_ == kOfEach ? requests.ask(layingInPit()) : askToLayFireStick();
     });
     on("wowDone", [this] { wowDone(); });
     setScreen([this] { askForFireStick(); }, 1);
 }
 
 void Step9_Camping_Zoom::onFrame() {
-    cast_.tick();
+    cast.tick();
 }
 
 void Step9_Camping_Zoom::onTap(const PointerEvent& event) {
     const Clip* area = workArea();
     if (!area) {
-        requests_.onTap();
+        requests.onTap();
         return;
     }
     strokes_.lift();
@@ -53,20 +53,20 @@ Clip* Step9_Camping_Zoom::workArea() {
 }
 
 void Step9_Camping_Zoom::startWork(std::string_view tool) {
-    requests_.hold(tool);
-    hand_.rub(*workArea());
+    requests.hold(tool);
+    hand.rub(*workArea());
     strokes_.lift();
 }
 
 void Step9_Camping_Zoom::endWork() {
     carry.removeDragObject();
-    hand_.clear();
+    hand.clear();
     updateScoreBar();
 }
 
 void Step9_Camping_Zoom::work(int strokes) {
     if (strokes == 0) return;
-    cast_.calm(Who::Mirel);
+    cast.calm(Who::Mirel);
     if (carry.item() == "Rstick") {
         (*this)["fireBar"].step(strokes);
         (*this)["smoke"].show();
@@ -80,35 +80,35 @@ void Step9_Camping_Zoom::work(int strokes) {
 }
 
 void Step9_Camping_Zoom::askForFireStick() {
-    requests_.ask({.action = "t_DFstick",
-                   .asker = Who::Teacher,
-                   .take = {"Fstick"},
-                   .carried = "Fstick",
-                   .to = {"teacher"},
-                   .taking = Taking::FromPile,
-                   .done = [this](Clip&) {
-                       cast_.pose(Who::Teacher, "rub_stick");
-                       askForShovel();
-                   }});
+    requests.ask({.action = "t_DFstick",
+                  .asker = Who::Teacher,
+                  .take = {"Fstick"},
+                  .carried = "Fstick",
+                  .to = {"teacher"},
+                  .taking = Taking::FromPile,
+                  .done = [this](Clip&) {
+                      cast.pose(Who::Teacher, "rub_stick");
+                      askForShovel();
+                  }});
 }
 
 void Step9_Camping_Zoom::askForShovel() {
-    requests_.ask({.action = "h_Dshovel",
-                   .asker = Who::Mirel,
-                   .take = {"shovel"},
-                   .carried = "shovel",
-                   .picked = [this] {
-                       (*this)["hintH.hint"].gotoAndStop("move_shovel");
-                       startWork("shovel");
-                   }});
+    requests.ask({.action = "h_Dshovel",
+                  .asker = Who::Mirel,
+                  .take = {"shovel"},
+                  .carried = "shovel",
+                  .picked = [this] {
+                      (*this)["hintH.hint"].gotoAndStop("move_shovel");
+                      startWork("shovel");
+                  }});
 }
 
 void Step9_Camping_Zoom::diggingDone() {
     playEffects("stopDigging");
     if (!(*this)["digging_anim"].isAt("stop3")) return startWork("shovel");
     (*this)["shovel"].show();
-    cast_.settle(Who::Mirel);
-    requests_.ask(layingInPit());
+    cast.settle(Who::Mirel);
+    requests.ask(layingInPit());
 }
 
 /// The errand for the next stick or stone.
@@ -123,23 +123,23 @@ Request Step9_Camping_Zoom::layingInPit() {
             .moreToCome = laid_ % kOfEach == 0,
             .done = [this, pile](Clip&) {
                 (*this)["fire"].step(1);
-                if (++laid_ % kOfEach != 0) return requests_.offer(layingInPit());
+                if (++laid_ % kOfEach != 0) return requests.offer(layingInPit());
                 // A spent pile draws nothing, and so offers nothing to tap.
                 (*this)[pile].hide();
-                cast_.pose(Who::Mirel, rightExp.draw(stage().random));
+                cast.pose(Who::Mirel, rightExp.draw(stage().random));
             }};
 }
 
 void Step9_Camping_Zoom::askToLayFireStick() {
-    cast_.pose(Who::Teacher, "normal_Fstick");
-    requests_.ask({.action = "h_DFstick",
-                   .asker = Who::Mirel,
-                   .take = {"teacher.heldStick", "teacher"},
-                   .carried = "Fstick",
-                   .to = {"hitFstick"},
-                   .taking = Taking::FromHand,
-                   .picked = [this] { cast_.pose(Who::Teacher, "normal"); },
-                   .done = [this](Clip&) { askToRub(); }});
+    cast.pose(Who::Teacher, "normal_Fstick");
+    requests.ask({.action = "h_DFstick",
+                  .asker = Who::Mirel,
+                  .take = {"teacher.heldStick", "teacher"},
+                  .carried = "Fstick",
+                  .to = {"hitFstick"},
+                  .taking = Taking::FromHand,
+                  .picked = [this] { cast.pose(Who::Teacher, "normal"); },
+                  .done = [this](Clip&) { askToRub(); }});
 }
 
 void Step9_Camping_Zoom::askToRub() {
@@ -148,14 +148,14 @@ void Step9_Camping_Zoom::askToRub() {
     (*this)["Fstick"].hide();
     (*this)["fireBar"].show();
     nextAction = "rub_sticks";
-    cast_.bubble(Who::Mirel).request();
-    cast_.beginWaiting(Who::Mirel);
+    cast.bubble(Who::Mirel).request();
+    cast.beginWaiting(Who::Mirel);
     startWork("Rstick");
 }
 
 void Step9_Camping_Zoom::askToLight() {
     endWork();
-    cast_.settle(Who::Mirel);
+    cast.settle(Who::Mirel);
     playEffects("berFilled");
     playEffects("fire");
     (*this)["fireBar"].hide();
@@ -163,22 +163,22 @@ void Step9_Camping_Zoom::askToLight() {
     (*this)["Fstick"].gotoAndStop(3);
     (*this)["Fstick"].show();
     (*this)["stick2.fire1"].show();
-    requests_.ask({.action = "t_Dstick2",
-                   .asker = Who::Teacher,
-                   .take = {"stick2"},
-                   .carried = "stick2",
-                   .to = {"hitFire"},
-                   .picked = [this] { playEffects("stopFire"); },
-                   .done =
-                       [this](Clip&) {
-                           (*this)["fire"].step(1);
-                           (*this)["fire_glow"].show();
-                           playEffects("campFire");
-                           cast_.pose(Who::Mirel, "look_fire");
-                           busy = true;
-                           markFireLit();
-                           delays.after(kBeatFrames, "story", [this] { cast_.pose(Who::Mirel, "wow"); });
-                       }});
+    requests.ask({.action = "t_Dstick2",
+                  .asker = Who::Teacher,
+                  .take = {"stick2"},
+                  .carried = "stick2",
+                  .to = {"hitFire"},
+                  .picked = [this] { playEffects("stopFire"); },
+                  .done =
+                      [this](Clip&) {
+                          (*this)["fire"].step(1);
+                          (*this)["fire_glow"].show();
+                          playEffects("campFire");
+                          cast.pose(Who::Mirel, "look_fire");
+                          busy = true;
+                          markFireLit();
+                          delays.after(kBeatFrames, "story", [this] { cast.pose(Who::Mirel, "wow"); });
+                      }});
 }
 
 /// The act is saved together with its star, so that leaving before the camp celebrates it loses neither.
@@ -188,8 +188,8 @@ void Step9_Camping_Zoom::markFireLit() {
 }
 
 void Step9_Camping_Zoom::wowDone() {
-    cast_.pose(Who::Mirel, "laugh1");
-    cast_.pose(Who::Teacher, "laugh");
+    cast.pose(Who::Mirel, "laugh1");
+    cast.pose(Who::Teacher, "laugh");
     playEffects("laugh");
     playEffects("laughTeacher");
     delays.after(kCelebrationFrames, "story", [this] { gameOver(&CampingState::campfireDone); });

@@ -21,14 +21,14 @@ void Step8_Camping::listenToContest() {
         poseChildren("look_left");
         deal(&Step8_Camping::askForPole, [this] {
             poseChildren("look_teacher1_pole");
-            cast_.pose(Who::Teacher, "wl_b_best_fisherman");
+            cast.pose(Who::Teacher, "wl_b_best_fisherman");
         });
     });
     on("TeachrSaidWlBeBestFisherman", [this] { cheer("hurray_pole"); });
     on("hurrayPoleDone", [this] {
         poseChildren("normal_pole");
-        cast_.pose(Who::Teacher, "normal");
-        deal(&Step8_Camping::askForSpot, [this] { cast_.pose(Who::Mirel, "wl_u_help_me"); });
+        cast.pose(Who::Teacher, "normal");
+        deal(&Step8_Camping::askForSpot, [this] { cast.pose(Who::Mirel, "wl_u_help_me"); });
     });
     on("MirelAskedForHelpToBeBest", [this] { askToFish(); });
 
@@ -36,7 +36,7 @@ void Step8_Camping::listenToContest() {
         poseAll("normal");
         deal(&Step8_Camping::askForCount, [this] {
             poseChildren("look_teacher1");
-            cast_.pose(Who::Teacher, "mirel_won");
+            cast.pose(Who::Teacher, "mirel_won");
         });
     });
     on("calcFish", [this] {
@@ -45,12 +45,12 @@ void Step8_Camping::listenToContest() {
     });
     on("mirelWonFishingGame", [this] {
         lookAt(children_.front());
-        cast_.pose(Who::Mirel, "yes");
+        cast.pose(Who::Mirel, "yes");
     });
     on("mirelSaidYes", [this] {
         poseChildren("clap");
-        cast_.pose(Who::Mirel, "laugh");
-        cast_.pose(Who::Teacher, "laugh");
+        cast.pose(Who::Mirel, "laugh");
+        cast.pose(Who::Teacher, "laugh");
         for (const char* effect : {"laugh", "allClap", "laughTeacher"}) playEffects(effect);
         celebrate([this] { updateData(); });
     });
@@ -73,48 +73,48 @@ void Step8_Camping::showRandomHint() {
 
 void Step8_Camping::cheer(std::string_view pose) {
     poseChildren(pose);
-    cast_.pose(Who::Teacher, "look_baby1");
+    cast.pose(Who::Teacher, "look_baby1");
     playEffects("cheer");
 }
 
 void Step8_Camping::askForPole(Child& child) {
-    requests_.ask({.action = child.poleRequest,
-                   .asker = Who::Teacher,
-                   .take = {"pole1", "pole2", "pole3", "pole4"},
-                   .carried = "pole",
-                   .to = {child.standing},
-                   .fliesBack = true,
-                   .gaze = "ask_pole",
-                   .done = [this, &child](Clip&) {
-                       cast_.pose(child.who, "normal_pole");
-                       showRandomHint();
-                   }});
+    requests.ask({.action = child.poleRequest,
+                  .asker = Who::Teacher,
+                  .take = {"pole1", "pole2", "pole3", "pole4"},
+                  .carried = "pole",
+                  .to = {child.standing},
+                  .fliesBack = true,
+                  .gaze = "ask_pole",
+                  .done = [this, &child](Clip&) {
+                      cast.pose(child.who, "normal_pole");
+                      showRandomHint();
+                  }});
 }
 
 void Step8_Camping::askForSpot(Child& child) {
-    requests_.ask({.action = child.spotRequest,
-                   .asker = child.who,
-                   .take = {child.standing},
-                   .carried = child.standing,
-                   .to = {"hitFishing1", "hitFishing2", "hitFishing3", "hitFishing4"},
-                   .taking = Taking::People,
-                   .done = [this, &child](Clip& spot) {
-                       spot.hide();
-                       place(child, spot.position());
-                       cast_.pose(child.who, "fishing");
-                       (*this)[child.basket].moveTo(spot.position() + kBasketAtSpot);
-                       (*this)[child.basket].show();
-                       showRandomHint();
-                   }});
+    requests.ask({.action = child.spotRequest,
+                  .asker = child.who,
+                  .take = {child.standing},
+                  .carried = child.standing,
+                  .to = {"hitFishing1", "hitFishing2", "hitFishing3", "hitFishing4"},
+                  .taking = Taking::People,
+                  .done = [this, &child](Clip& spot) {
+                      spot.hide();
+                      place(child, spot.position());
+                      cast.pose(child.who, "fishing");
+                      (*this)[child.basket].moveTo(spot.position() + kBasketAtSpot);
+                      (*this)[child.basket].show();
+                      showRandomHint();
+                  }});
 }
 
 void Step8_Camping::askToFish() {
-    cast_.pose(Who::Mirel, "normal_pole");
-    requests_.ask({.action = "h_baby1", .asker = Who::Mirel, .take = {"baby1"}, .done = [this](Clip&) {
-                       cast_.pose(Who::Mirel, "fishing");
-                       nextAction = "h_Dfish";
-                       delays.after(kBeatFrames, "story", [this] { fishing_.fishingZoom(); });
-                   }});
+    cast.pose(Who::Mirel, "normal_pole");
+    requests.ask({.action = "h_baby1", .asker = Who::Mirel, .take = {"baby1"}, .done = [this](Clip&) {
+                      cast.pose(Who::Mirel, "fishing");
+                      nextAction = "h_Dfish";
+                      delays.after(kBeatFrames, "story", [this] { fishing_.fishingZoom(); });
+                  }});
 }
 
 void Step8_Camping::gatherChildren() {
@@ -124,24 +124,24 @@ void Step8_Camping::gatherChildren() {
     poseChildren("look_teacher1");
     showAll({"pole1", "pole2", "pole3", "pole4"});
     for (const Child& child : children_) (*this)[child.basket].gotoAndStop("catch_" + child.standing);
-    requests_.ask({.action = "t_kids",
-                   .asker = Who::Teacher,
-                   .take = {"baby1", "jas1", "liam1", "jack1"},
-                   .carried = "kids",
-                   .to = {"hitKids"},
-                   .taking = Taking::People,
-                   .picked =
-                       [this] {
-                           showAll({"basket11", "basket21", "basket31", "basket41"}, false);
-                       },
-                   .done =
-                       [this](Clip&) {
-                           showCatch();
-                           delays.after(kBeatFrames, "story", [this] {
-                               poseChildren("look_teacher1");
-                               cast_.pose(Who::Teacher, "calculate_fish");
-                           });
-                       }});
+    requests.ask({.action = "t_kids",
+                  .asker = Who::Teacher,
+                  .take = {"baby1", "jas1", "liam1", "jack1"},
+                  .carried = "kids",
+                  .to = {"hitKids"},
+                  .taking = Taking::People,
+                  .picked =
+                      [this] {
+                          showAll({"basket11", "basket21", "basket31", "basket41"}, false);
+                      },
+                  .done =
+                      [this](Clip&) {
+                          showCatch();
+                          delays.after(kBeatFrames, "story", [this] {
+                              poseChildren("look_teacher1");
+                              cast.pose(Who::Teacher, "calculate_fish");
+                          });
+                      }});
 }
 
 void Step8_Camping::showCatch() {
@@ -156,25 +156,25 @@ void Step8_Camping::showCatch() {
 
 void Step8_Camping::askForCount(Child& child) {
     lookAt(child);
-    requests_.ask({.action = child.countRequest,
-                   .asker = child.who,
-                   .take = {child.standing},
-                   .done = [this, &child](Clip&) {
-                       cast_.pose(child.who, "fish_cnt");
-                       if (randomArray.empty()) {
-                           markAct(kFishingAct);
-                           canPick = false;
-                       }
-                   }});
+    requests.ask({.action = child.countRequest,
+                  .asker = child.who,
+                  .take = {child.standing},
+                  .done = [this, &child](Clip&) {
+                      cast.pose(child.who, "fish_cnt");
+                      if (randomArray.empty()) {
+                          markAct(kFishingAct);
+                          canPick = false;
+                      }
+                  }});
 }
 
 /// The others in the row look at the speaker, whose own pose is left as it is.
 void Step8_Camping::lookAt(const Child& speaker) {
     for (const Child& child : children_) {
         if (&child != &speaker)
-            cast_.pose(child.who, child.home.x < speaker.home.x ? "look_right" : "look_left");
+            cast.pose(child.who, child.home.x < speaker.home.x ? "look_right" : "look_left");
     }
-    cast_.pose(Who::Teacher, "look_baby1");
+    cast.pose(Who::Teacher, "look_baby1");
 }
 
 }  // namespace pinewood::level7

@@ -14,13 +14,13 @@ protected:
     /// Mirel changes her mood every `mirelsPatience` frames.
     Fireside(LevelHost& module, std::string_view symbol, int mirelsPatience = Impatience::kUsualFrames)
         : CloseUp_Camping(module, symbol, firesideEffects()),
-          cast_(*this, {camper(Who::Mirel, "hintH", "actHint", mirelsPatience), Role{}, Role{}, Role{},
-                        camper(Who::Teacher, "hintT", "actHint", Impatience::kUsualFrames)}) {}
+          cast(*this, {camper(Who::Mirel, "hintH", "actHint", mirelsPatience), Role{}, Role{}, Role{},
+                       camper(Who::Teacher, "hintT", "actHint", Impatience::kUsualFrames)}) {}
 
     /// `firstAction` comes in that frame, or at once for none.
     void setScreen(std::function<void()> firstAction, int frames) {
         setLevelTime(state().levelTime6);
-        cast_.moveTo(Who::Teacher, "teacher");
+        cast.moveTo(Who::Teacher, "teacher");
         playEffects("river");
         if (frames == 0) return firstAction();
         delays.after(frames, "story", std::move(firstAction));
@@ -32,9 +32,11 @@ protected:
         handOverTo(kLevel, state().levelTime6);
     }
 
-    Cast cast_;
-    PointingHand hand_{*this};
-    Requests requests_{*this, cast_, hand_};
+public:
+    // The scene's parts.
+    Cast cast;
+    PointingHand hand{*this};
+    Requests requests{*this, cast, hand};
 };
 
 }  // namespace pinewood::level7

@@ -19,33 +19,33 @@ void Step10_Camping_Zoom::init() {
     // bubble to come up with the first fish, and her to wait for it.
     setScreen(
         [this] {
-            requests_.ask({.action = "t_skewer",
-                           .asker = Who::Teacher,
-                           .take = {"skewer1"},
-                           .carried = "skewer1",
-                           .beforeBubble = true,
-                           .clicks = false,
-                           .picked = [this] {
-                               cast_.bubble(Who::Teacher).close();
-                               cast_.calm(Who::Teacher);
-                               offerBucket();
-                           }});
+            requests.ask({.action = "t_skewer",
+                          .asker = Who::Teacher,
+                          .take = {"skewer1"},
+                          .carried = "skewer1",
+                          .beforeBubble = true,
+                          .clicks = false,
+                          .picked = [this] {
+                              cast.bubble(Who::Teacher).close();
+                              cast.calm(Who::Teacher);
+                              offerBucket();
+                          }});
         },
         0);
 }
 
 void Step10_Camping_Zoom::onFrame() {
-    cast_.tick();
+    cast.tick();
     if (carry.uses("DskewerFish") && carry.dragObject()->overlaps((*this)["hitFire"])) cook();
 }
 
 void Step10_Camping_Zoom::offerBucket() {
     playEffects("highLight");
-    requests_.offer({.action = request("t_Dfish"),
-                     .asker = Who::Teacher,
-                     .carried = "skewer1",
-                     .to = {"bucket1"},
-                     .done = [this](Clip&) { (*this)["skewer2"].gotoAndPlay(2); }});
+    requests.offer({.action = request("t_Dfish"),
+                    .asker = Who::Teacher,
+                    .carried = "skewer1",
+                    .to = {"bucket1"},
+                    .done = [this](Clip&) { (*this)["skewer2"].gotoAndPlay(2); }});
 }
 
 void Step10_Camping_Zoom::fishOnSkewer() {
@@ -54,7 +54,7 @@ void Step10_Camping_Zoom::fishOnSkewer() {
     carry.pick((*this)["DskewerFish"], nullptr);
     (*this)["fireBar"].gotoAndStop(1);
     (*this)["fireBar"].show();
-    hand_.tap((*this)["hitFire"]);
+    hand.tap((*this)["hitFire"]);
 }
 
 void Step10_Camping_Zoom::cook() {
@@ -70,21 +70,21 @@ void Step10_Camping_Zoom::cook() {
 
 void Step10_Camping_Zoom::offerPlate() {
     playEffects("highLight");
-    requests_.offer({.action = request("t_Dplate"),
-                     .asker = Who::Teacher,
-                     .carried = "skewer_fish",
-                     .to = {"plate1"},
-                     .done = [this](Clip& plate) {
-                         plate.step(1);
-                         if (++fishCnt < kFish) {
-                             offerBucket();
-                             return carry.rest(kSkewerReady);
-                         }
-                         (*this)["skewer1"].show();
-                         busy = true;
-                         delays.after(kFramesBeforeReturn, "story",
-                                      [this] { gameOver(&CampingState::grillDone); });
-                     }});
+    requests.offer({.action = request("t_Dplate"),
+                    .asker = Who::Teacher,
+                    .carried = "skewer_fish",
+                    .to = {"plate1"},
+                    .done = [this](Clip& plate) {
+                        plate.step(1);
+                        if (++fishCnt < kFish) {
+                            offerBucket();
+                            return carry.rest(kSkewerReady);
+                        }
+                        (*this)["skewer1"].show();
+                        busy = true;
+                        delays.after(kFramesBeforeReturn, "story",
+                                     [this] { gameOver(&CampingState::grillDone); });
+                    }});
 }
 
 }  // namespace pinewood::level7

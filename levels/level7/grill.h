@@ -12,7 +12,7 @@ public:
     void init() override;
 
 private:
-    void onTap(const PointerEvent&) override { requests_.onTap(); }
+    void onTap(const PointerEvent&) override { requests.onTap(); }
     void onMove(const PointerEvent&) override { carry.followPointer(); }
     void onFrame() override;
 

@@ -17,16 +17,16 @@ constexpr float kNoRoomToTheRight = 620;
 
 Step8_Camping::Step8_Camping(LevelHost& module)
     : Step_Camping(module, "level7/Step8_Camping", campEffects()),
-      cast_(*this, {camper(Who::Mirel, "hintH", "actHint", kMoodFrames),
-                    camper(Who::Jas, "hintJ", "actHint", kMoodFrames),
-                    camper(Who::Liam, "hintL", "actHint", kMoodFrames),
-                    camper(Who::Jack, "hintJC", "actHint", kMoodFrames),
-                    camper(Who::Teacher, "hintT", "actHint", kMoodFrames)}),
+      cast(*this, {camper(Who::Mirel, "hintH", "actHint", kMoodFrames),
+                   camper(Who::Jas, "hintJ", "actHint", kMoodFrames),
+                   camper(Who::Liam, "hintL", "actHint", kMoodFrames),
+                   camper(Who::Jack, "hintJC", "actHint", kMoodFrames),
+                   camper(Who::Teacher, "hintT", "actHint", kMoodFrames)}),
       children_{{{Who::Mirel, "baby1", "baby2", "basket11", "t_DpoleH", "h_baby4", "h_baby5"},
                  {Who::Jas, "jas1", "jas2", "basket21", "t_DpoleJ", "j_jas3", "j_jas4"},
                  {Who::Liam, "liam1", "liam2", "basket31", "t_DpoleL", "l_liam1", "l_liam2"},
                  {Who::Jack, "jack1", "jack2", "basket41", "t_DpoleJC", "jc_jack1", "jc_jack2"}}},
-      fishing_(*this, requests_, cast_, [this] { gatherChildren(); }) {
+      fishing_(*this, requests, cast, [this] { gatherChildren(); }) {
     // The hand on the fish in the river, while a throw is taken.
     pointsAlsoWith("fishing_zoom.fish.f1.arr1", [this] { return fishing_.takesThrow(); });
 }
@@ -73,7 +73,7 @@ void Step8_Camping::decideFirstAction() {
     if (state().grillDone) {
         canPick = true;
         poseChildren("look_teacher3");
-        cast_.pose(Who::Teacher, "come_kids");
+        cast.pose(Who::Teacher, "come_kids");
     } else if (state().campfireDone) {
         updateData();
     } else if (const int done = flags().actsDone(); done > 0) {
@@ -89,32 +89,32 @@ void Step8_Camping::startNextAct() {
         // Also when the fire was lit on an earlier visit, so that the clock comes back from the grill.
         state().campfireDone = true;
         poseChildren("look_teacher3");
-        cast_.pose(Who::Mirel, "look_teacher4");
-        cast_.pose(Who::Teacher, "lets_roast_fish");
+        cast.pose(Who::Mirel, "look_teacher4");
+        cast.pose(Who::Teacher, "lets_roast_fish");
         return;
     }
     const bool caught = flags().act[kFishingAct];
     if (caught) setEvening();
     poseChildren("look_teacher1");
-    cast_.pose(Who::Teacher, caught ? "mirel_lets_make_camp_fire" : "how_abt_yummy_roast_fish");
+    cast.pose(Who::Teacher, caught ? "mirel_lets_make_camp_fire" : "how_abt_yummy_roast_fish");
 }
 
 void Step8_Camping::onTap(const PointerEvent&) {
     if (fishing_.takesThrow()) return fishing_.onTap();
-    requests_.onTap();
+    requests.onTap();
 }
 
 void Step8_Camping::onFrame() {
     if (fishing_.takesThrow()) fishing_.aim();
-    cast_.tick();
+    cast.tick();
 }
 
 void Step8_Camping::place(Who who, std::string_view path) {
-    cast_.moveTo(who, path);
-    const Point feet = cast_[who].position();
+    cast.moveTo(who, path);
+    const Point feet = cast[who].position();
     const Point tail = who == Who::Teacher ? kBesideTeacher : kAboveChild;
     const float side = feet.x > kNoRoomToTheRight ? -1 : 1;
-    cast_.bubble(who).setHintPosition(feet + Point{tail.x * side, tail.y}, side);
+    cast.bubble(who).setHintPosition(feet + Point{tail.x * side, tail.y}, side);
 }
 
 void Step8_Camping::place(const Child& child, Point at) {
@@ -127,12 +127,12 @@ void Step8_Camping::showAll(std::initializer_list<std::string_view> paths, bool 
 }
 
 void Step8_Camping::poseChildren(std::string_view label) {
-    for (const Child& child : children_) cast_.pose(child.who, label);
+    for (const Child& child : children_) cast.pose(child.who, label);
 }
 
 void Step8_Camping::poseAll(std::string_view label) {
     poseChildren(label);
-    cast_.pose(Who::Teacher, label);
+    cast.pose(Who::Teacher, label);
 }
 
 /// Lets the laughing or clapping that has just begun run its course.

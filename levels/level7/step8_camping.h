@@ -15,6 +15,11 @@ public:
 
     void init() override;
 
+    // The scene's parts.
+    Cast cast;
+    PointingHand hand{*this};
+    Requests requests{*this, cast, hand};
+
 private:
     /// A child's clips, and the requests that concern it in the contest.
     struct Child {
@@ -69,10 +74,7 @@ private:
     void askForCloseUp(std::string action, int closeUp);
     void askForPlate();
 
-    Cast cast_;
     std::array<Child, 4> children_;  ///< Mirel first.
-    PointingHand hand_{*this};
-    Requests requests_{*this, cast_, hand_};
     FishingGame fishing_;
 
     /// The round of requests that is being dealt: who is still to come, what each is asked, and what follows.

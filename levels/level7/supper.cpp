@@ -8,13 +8,13 @@ void Step8_Camping::listenToSupper() {
     on("letsMakeCampFire", [this] { askToSeatFriends(); });
     on("letsRoastTheFish", [this] {
         poseChildren("clap");
-        cast_.pose(Who::Teacher, "normal");
+        cast.pose(Who::Teacher, "normal");
         playEffects("allClap");
         celebrate([this] { askToSeatMirel(); });
     });
     on("teacherGoneFish", [this] { poseChildren("gossip"); });
     on("gossipDone", [this] {
-        cast_.pose(Who::Teacher, "come_fish");
+        cast.pose(Who::Teacher, "come_fish");
         playEffects("appear");
     });
     on("teacherCameFish", [this] { askToBringFish(); });
@@ -23,11 +23,11 @@ void Step8_Camping::listenToSupper() {
         (*this)["plate"].gotoAndStop(1);
         showAll({"plate"});
         poseAll("look_baby2");
-        cast_.pose(Who::Mirel, "yummy_fish");
+        cast.pose(Who::Mirel, "yummy_fish");
     });
     on("yummyFish", [this] {
         poseChildren("look_teacher3");
-        cast_.pose(Who::Teacher, "thanx_mirel");
+        cast.pose(Who::Teacher, "thanx_mirel");
     });
     on("thanxMirel", [this] {
         poseAll("laugh");
@@ -54,97 +54,97 @@ void Step8_Camping::gatherAtFire() {
 
 void Step8_Camping::askToSeatFriends() {
     poseAll("normal");
-    requests_.ask({.action = "t_kids1",
-                   .asker = Who::Teacher,
-                   .take = {"jas1", "liam1", "jack1"},
-                   .carried = "friends",
-                   .to = {"hitKids1"},
-                   .taking = Taking::People,
-                   .done = [this](Clip&) {
-                       seatFriends();
-                       askToComeToFire();
-                   }});
+    requests.ask({.action = "t_kids1",
+                  .asker = Who::Teacher,
+                  .take = {"jas1", "liam1", "jack1"},
+                  .carried = "friends",
+                  .to = {"hitKids1"},
+                  .taking = Taking::People,
+                  .done = [this](Clip&) {
+                      seatFriends();
+                      askToComeToFire();
+                  }});
 }
 
 void Step8_Camping::askToComeToFire() {
-    requests_.ask({.action = "t_teacher2",
-                   .asker = Who::Teacher,
-                   .take = {"baby1", "teacher1"},
-                   .carried = "baby_and_teacher",
-                   .to = {"hitCampFire"},
-                   .taking = Taking::People,
-                   .done = [this](Clip&) {
-                       gatherAtFire();
-                       askForCloseUp("t_teacher6", kCampfireCloseUp);
-                   }});
+    requests.ask({.action = "t_teacher2",
+                  .asker = Who::Teacher,
+                  .take = {"baby1", "teacher1"},
+                  .carried = "baby_and_teacher",
+                  .to = {"hitCampFire"},
+                  .taking = Taking::People,
+                  .done = [this](Clip&) {
+                      gatherAtFire();
+                      askForCloseUp("t_teacher6", kCampfireCloseUp);
+                  }});
 }
 
 void Step8_Camping::askForCloseUp(std::string action, int closeUp) {
-    requests_.ask({.action = std::move(action),
-                   .asker = Who::Teacher,
-                   .take = {"teacher2"},
-                   .done = [this, closeUp](Clip&) { goToCloseUp(closeUp); }});
+    requests.ask({.action = std::move(action),
+                  .asker = Who::Teacher,
+                  .take = {"teacher2"},
+                  .done = [this, closeUp](Clip&) { goToCloseUp(closeUp); }});
 }
 
 void Step8_Camping::askToSeatMirel() {
-    requests_.ask({.action = "h_baby2",
-                   .asker = Who::Mirel,
-                   .take = {"baby1"},
-                   .carried = "baby",
-                   .to = {"hitChair2"},
-                   .taking = Taking::People,
-                   .done = [this](Clip&) {
-                       place(Who::Mirel, children_.front().seated);
-                       askToFetchFish();
-                   }});
+    requests.ask({.action = "h_baby2",
+                  .asker = Who::Mirel,
+                  .take = {"baby1"},
+                  .carried = "baby",
+                  .to = {"hitChair2"},
+                  .taking = Taking::People,
+                  .done = [this](Clip&) {
+                      place(Who::Mirel, children_.front().seated);
+                      askToFetchFish();
+                  }});
 }
 
 void Step8_Camping::askToFetchFish() {
-    requests_.ask({.action = "t_teacher3",
-                   .asker = Who::Teacher,
-                   .take = {"teacher2"},
-                   .carried = "teacher",
-                   .to = {"hitTeacher3"},
-                   .taking = Taking::People,
-                   .done = [this](Clip&) {
-                       place(Who::Teacher, "teacher3");
-                       delays.after(kBeatFrames, "story", [this] {
-                           cast_.pose(Who::Teacher, "go_fish");
-                           playEffects("appear");
-                       });
-                   }});
+    requests.ask({.action = "t_teacher3",
+                  .asker = Who::Teacher,
+                  .take = {"teacher2"},
+                  .carried = "teacher",
+                  .to = {"hitTeacher3"},
+                  .taking = Taking::People,
+                  .done = [this](Clip&) {
+                      place(Who::Teacher, "teacher3");
+                      delays.after(kBeatFrames, "story", [this] {
+                          cast.pose(Who::Teacher, "go_fish");
+                          playEffects("appear");
+                      });
+                  }});
 }
 
 void Step8_Camping::askToBringFish() {
     poseChildren("normal");
-    cast_.pose(Who::Teacher, "normal_fish");
-    requests_.ask({.action = "t_teacher4",
-                   .asker = Who::Teacher,
-                   .take = {"teacher3"},
-                   .carried = "with_fish",
-                   .to = {"hitTeacher2"},
-                   .taking = Taking::People,
-                   .done = [this](Clip&) {
-                       place(Who::Teacher, "teacher2");
-                       showAll({"plate", "skewer", "st1"});
-                       askForCloseUp("t_teacher5", kGrillCloseUp);
-                   }});
+    cast.pose(Who::Teacher, "normal_fish");
+    requests.ask({.action = "t_teacher4",
+                  .asker = Who::Teacher,
+                  .take = {"teacher3"},
+                  .carried = "with_fish",
+                  .to = {"hitTeacher2"},
+                  .taking = Taking::People,
+                  .done = [this](Clip&) {
+                      place(Who::Teacher, "teacher2");
+                      showAll({"plate", "skewer", "st1"});
+                      askForCloseUp("t_teacher5", kGrillCloseUp);
+                  }});
 }
 
 void Step8_Camping::askForPlate() {
     poseAll("normal");
-    requests_.ask({.action = "t_Dplate2",
-                   .asker = Who::Teacher,
-                   .take = {"plate"},
-                   .carried = "plate",
-                   .to = {"baby2"},
-                   .fliesBack = true,
-                   .done = [this](Clip&) {
-                       poseAll("eat_fish");
-                       nextAction.clear();
-                       busy = true;
-                       markAct(kSupperAct);
-                   }});
+    requests.ask({.action = "t_Dplate2",
+                  .asker = Who::Teacher,
+                  .take = {"plate"},
+                  .carried = "plate",
+                  .to = {"baby2"},
+                  .fliesBack = true,
+                  .done = [this](Clip&) {
+                      poseAll("eat_fish");
+                      nextAction.clear();
+                      busy = true;
+                      markAct(kSupperAct);
+                  }});
 }
 
 }  // namespace pinewood::level7

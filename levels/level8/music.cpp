@@ -14,27 +14,27 @@ void Step11_Camping::offerMusicCallbacks() {
 }
 
 void Step11_Camping::groupAtFire() {
-    cast_.bubble(Who::Mirel).setHintPosition({368, 203});
-    cast_.bubble(Who::Liam).setHintPosition({278, 213});
-    cast_.bubble(Who::Jack).setHintPosition({556, 257});
+    cast.bubble(Who::Mirel).setHintPosition({368, 203});
+    cast.bubble(Who::Liam).setHintPosition({278, 213});
+    cast.bubble(Who::Jack).setHintPosition({556, 257});
     ask("l_Dguitar");
 }
 
 void Step11_Camping::liamHasGuitar() {
-    cast_.pose(Who::Liam, "normal_guitar");
+    cast.pose(Who::Liam, "normal_guitar");
     ask("jc_Ddrum");
 }
 
 void Step11_Camping::jackHasDrum() {
-    cast_.pose(Who::Jack, "normal_drum");
+    cast.pose(Who::Jack, "normal_drum");
     ask("h_liam1");
 }
 
 void Step11_Camping::startMusic() {
-    cast_.pose({Who::Mirel, Who::Jas}, "dance");
-    cast_.pose(Who::Liam, "play_guitar");
-    cast_.pose(Who::Jack, "play_drum");
-    cast_.pose(Who::Teacher, "look_dance");
+    cast.pose({Who::Mirel, Who::Jas}, "dance");
+    cast.pose(Who::Liam, "play_guitar");
+    cast.pose(Who::Jack, "play_drum");
+    cast.pose(Who::Teacher, "look_dance");
     playEffects("guitar");
     nextAction = "h_baby4";
     // The tap was the act's last deed: the dance and the nightfall only celebrate it.
@@ -45,20 +45,20 @@ void Step11_Camping::danceDone() {
     playEffects("stopGuitar");
     (*this)["BGnight"].gotoAndPlay(2);
     putInstrumentsAway();
-    cast_.pose(Who::Mirel, "laugh3");
-    cast_.pose({Who::Jas, Who::Liam, Who::Jack}, "laugh");
-    cast_.pose(Who::Teacher, "clap");
+    cast.pose(Who::Mirel, "laugh3");
+    cast.pose({Who::Jas, Who::Liam, Who::Jack}, "laugh");
+    cast.pose(Who::Teacher, "clap");
     laugh({"laughKids", "clap"}, [this] {
-        cast_.poseAll("normal");
+        cast.poseAll("normal");
         updateData();
     });
 }
 
 /// The bubbles go back to their places in the scene: each hangs over its own child's head, clear of the face.
 void Step11_Camping::groupOnChairs() {
-    cast_.bubble(Who::Mirel).setHintPosition({352, 158});
-    cast_.bubble(Who::Liam).setHintPosition({276, 148});
-    cast_.bubble(Who::Jack).setHintPosition({586, 172});
+    cast.bubble(Who::Mirel).setHintPosition({352, 158});
+    cast.bubble(Who::Liam).setHintPosition({276, 148});
+    cast.bubble(Who::Jack).setHintPosition({586, 172});
     meteoriteFalls();
 }
 

@@ -41,15 +41,15 @@ void Step11_Camping::onDown(const PointerEvent& event) {
 }
 
 void Step11_Camping::setScreen() {
-    for (const Who who : kChildren) cast_.enter(who, kCopies[static_cast<std::size_t>(who)][0]);
-    cast_.enter(Who::Teacher, "teacher1");
+    for (const Who who : kChildren) cast.enter(who, kCopies[static_cast<std::size_t>(who)][0]);
+    cast.enter(Who::Teacher, "teacher1");
     playEffects("campFire");
     if (!flags().act[1]) return playEffects("evening");
 
     showNight();
     playEffects("night");
-    cast_.pose(kChildren, "playing");
-    cast_.pose(Who::Teacher, "look_chair");
+    cast.pose(kChildren, "playing");
+    cast.pose(Who::Teacher, "look_chair");
 }
 
 void Step11_Camping::decideFirstAction() {
@@ -62,12 +62,12 @@ void Step11_Camping::decideFirstAction() {
 void Step11_Camping::startNextAct() {
     // Without a request, the level has been entered after the dance, and the children are seated already.
     if (nextAction.empty()) return meteoriteFalls();
-    cast_.poseAll("normal");
+    cast.poseAll("normal");
     ask(nextAction);
 }
 
 void Step11_Camping::onFrame() {
-    cast_.tick();
+    cast.tick();
     sky_.tick(/*covered=*/pad.isOpen());
 }
 
@@ -77,14 +77,14 @@ void Step11_Camping::showNight() {
 }
 
 void Step11_Camping::place(Who who, Spot spot) {
-    cast_.pose(who, "normal");
-    cast_[who].hide();
-    cast_.enter(who, kCopies[static_cast<std::size_t>(who)][static_cast<std::size_t>(spot)]);
+    cast.pose(who, "normal");
+    cast[who].hide();
+    cast.enter(who, kCopies[static_cast<std::size_t>(who)][static_cast<std::size_t>(spot)]);
 }
 
 void Step11_Camping::teacherSays(std::string_view line) {
-    cast_.pose(kChildren, "look_teacher1");
-    cast_.pose(Who::Teacher, line);
+    cast.pose(kChildren, "look_teacher1");
+    cast.pose(Who::Teacher, line);
 }
 
 void Step11_Camping::after(int frames, Action beat) {

@@ -39,22 +39,22 @@ const Look& lookFor(std::string_view request) {
 }  // namespace
 
 void Step11_Camping::offerOpeningCallbacks() {
-    on("meteoriteSeen", [this] { cast_.pose(Who::Mirel, "look_meteorite"); });
+    on("meteoriteSeen", [this] { cast.pose(Who::Mirel, "look_meteorite"); });
     on("lookMeteoriteFalling", [this] {
-        cast_.pose({Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, "look_sky");
+        cast.pose({Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, "look_sky");
     });
     on("meteoriteGone", [this] {
-        cast_.poseAll("normal");
+        cast.poseAll("normal");
         after(kBreath, [this] { teacherSays("wanna_c_planets"); });
     });
     on("DoUWannaCPlanets", [this] { childrenAnswer("yes"); });
     on("actionDoneT", [this] {
-        cast_.poseAll("normal");
+        cast.poseAll("normal");
         ask(nextAction);
     });
     on("startPlanetWatching", [this] { childrenAnswer("ok"); });
     on("allSaidOk", [this] {
-        cast_.poseAll("normal");
+        cast.poseAll("normal");
         randomHint();
     });
 }
@@ -66,43 +66,43 @@ void Step11_Camping::offerTurnCallbacks() {
     on("ISawMoon", [this] { laughAndBePraised(Who::Jas, "laughJas", "nice_jas"); });
     on("jackSawPleiades", [this] { laughAndBePraised(Who::Jack, "laughJack", "great_jack"); });
     on("niceKid", [this] {
-        cast_.poseAll("normal");
+        cast.poseAll("normal");
         ask(nextAction);
     });
 
     // Liam sees nothing, and makes way for Mirel.
     on("liamLooksUp", [this] {
         if (nextAction == "h_baby2") {
-            cast_.pose(Who::Mirel, "look_liam3");
-            return cast_.pose(Who::Liam, "hurray");
+            cast.pose(Who::Mirel, "look_liam3");
+            return cast.pose(Who::Liam, "hurray");
         }
-        cast_.pose(Who::Liam, "sad");
+        cast.pose(Who::Liam, "sad");
         playEffects("tenseLiam");
-        after(kSighFrames, [this] { cast_.pose(Who::Liam, "didnt_found_anything"); });
+        after(kSighFrames, [this] { cast.pose(Who::Liam, "didnt_found_anything"); });
     });
-    on("didntFoundAnything", [this] { cast_.pose(Who::Liam, "change_place"); });
+    on("didntFoundAnything", [this] { cast.pose(Who::Liam, "change_place"); });
     on("placeChanged", [this] {
         place(Who::Liam, Spot::Beside);
-        cast_.pose(Who::Liam, "sad");
-        cast_.pose(Who::Mirel, "normal");
+        cast.pose(Who::Liam, "sad");
+        cast.pose(Who::Mirel, "normal");
         ask(nextAction);
     });
 
     // She finds Venus, and lets him see it too.
     on("liamCheckVenus", [this] {
-        cast_.pose(Who::Mirel, "look_liam_tele1");
-        cast_.pose(Who::Liam, "yes");
+        cast.pose(Who::Mirel, "look_liam_tele1");
+        cast.pose(Who::Liam, "yes");
     });
     on("liamSaidYes", [this] {
-        cast_.pose(Who::Mirel, "change_place");
-        cast_.pose(Who::Liam, "change_place1");
+        cast.pose(Who::Mirel, "change_place");
+        cast.pose(Who::Liam, "change_place1");
     });
     on("placeChangedWithMirel", [this] { placeChangedWithMirel(); });
     on("liamHurray", [this] {
-        cast_.pose(Who::Mirel, "laugh2");
-        cast_.pose(Who::Liam, "laugh");
+        cast.pose(Who::Mirel, "laugh2");
+        cast.pose(Who::Liam, "laugh");
         laugh({"laugh", "laughLiam"}, [this] {
-            cast_.pose({Who::Mirel, Who::Liam}, "normal");
+            cast.pose({Who::Mirel, Who::Liam}, "normal");
             ask(nextAction);
         });
     });
@@ -122,8 +122,8 @@ void Step11_Camping::telescopeSetUp() {
 }
 
 void Step11_Camping::childrenAnswer(std::string_view answer) {
-    cast_.pose(kChildren, answer);
-    cast_.pose(Who::Teacher, "look_chair");
+    cast.pose(kChildren, answer);
+    cast.pose(Who::Teacher, "look_chair");
 }
 
 void Step11_Camping::randomHint() {
@@ -136,15 +136,15 @@ void Step11_Camping::randomHint() {
 
 void Step11_Camping::childAtTelescope() {
     const Who looker = askerOf(nextAction);
-    cast_.poseAll("look_telescope");
-    cast_.pose(looker, "normal");
-    if (looker == Who::Mirel) cast_.pose(Who::Liam, "look_baby3");
-    cast_.bubble(looker).setHintPosition(kBubbleAtTelescope);
+    cast.poseAll("look_telescope");
+    cast.pose(looker, "normal");
+    if (looker == Who::Mirel) cast.pose(Who::Liam, "look_baby3");
+    cast.bubble(looker).setHintPosition(kBubbleAtTelescope);
     ask(nextAction.substr(0, nextAction.find('_')) + "_Dtelescope");
 }
 
 void Step11_Camping::lookInTelescope() {
-    cast_.pose(askerOf(nextAction), "look_in_telescope");
+    cast.pose(askerOf(nextAction), "look_in_telescope");
 }
 
 void Step11_Camping::telescopeZoomOut() {
@@ -153,21 +153,21 @@ void Step11_Camping::telescopeZoomOut() {
     gotoAndStop("screen1");
     showNight();
     putInstrumentsAway();
-    if (nextAction == "h_baby2") cast_.pose(Who::Mirel, "look_liam_tele");
+    if (nextAction == "h_baby2") cast.pose(Who::Mirel, "look_liam_tele");
     busy = false;
     after(kShortBreath, [this, looker] {
-        if (looker == Who::Mirel) return cast_.pose(looker, "liam_c_venus");
-        cast_[looker]["c1"].gotoAndPlay("playNext");
+        if (looker == Who::Mirel) return cast.pose(looker, "liam_c_venus");
+        cast[looker]["c1"].gotoAndPlay("playNext");
     });
 }
 
 void Step11_Camping::laughAndBePraised(Who who, std::string_view voice, std::string_view praise) {
-    cast_.pose(who, "laugh1");
+    cast.pose(who, "laugh1");
     laugh({voice}, [this, who, praise] {
-        cast_.pose(who, "normal");
+        cast.pose(who, "normal");
         after(kBreath, [this, who, praise] {
             teacherSays(praise);
-            cast_.pose(who, "look_teacher1_telescope");
+            cast.pose(who, "look_teacher1_telescope");
         });
     });
 }
@@ -175,8 +175,8 @@ void Step11_Camping::laughAndBePraised(Who who, std::string_view voice, std::str
 void Step11_Camping::placeChangedWithMirel() {
     place(Who::Liam, Spot::Telescope);
     place(Who::Mirel, Spot::Beside);
-    cast_.pose(Who::Mirel, "look_liam3");
-    cast_.bubble(Who::Mirel).setHintPosition(kBubbleBesideTelescope, -1);
+    cast.pose(Who::Mirel, "look_liam3");
+    cast.bubble(Who::Mirel).setHintPosition(kBubbleBesideTelescope, -1);
     ask(nextAction);
 }
 
@@ -191,8 +191,8 @@ void Step11_Camping::endTurns() {
 void Step11_Camping::allSaidAwesome() {
     transTime = true;
     hud.clip()["gameBar"].gotoAndStop(kFullMoodBar);
-    cast_.poseAll("laugh");
-    cast_.pose(Who::Mirel, "end_laugh");
+    cast.poseAll("laugh");
+    cast.pose(Who::Mirel, "end_laugh");
     laugh({"laughAll"}, [this] { updateData(); });
 }
 

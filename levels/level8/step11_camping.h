@@ -15,6 +15,14 @@ public:
     void init() override;
     void onDown(const PointerEvent& event) override;
 
+    // The scene's parts.
+    Cast cast{*this,
+              {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
+               camper(Who::Liam, "hintL", "actHintJ"), camper(Who::Jack, "hintJC", "actHintJ"),
+               camper(Who::Teacher, "hintT", "actHintT")}};
+    PointingHand hand{*this};
+    Requests requests{*this, cast, hand};
+
 private:
     /// Where a child can be. The scene has a copy of the child for each.
     enum class Spot { Chair, Fire, Telescope, Beside };
@@ -42,7 +50,7 @@ private:
     std::vector<Request> rows();
     /// Asks for the request of that row.
     void ask(std::string_view request);
-    void onTap(const PointerEvent&) override { requests_.onTap(); }
+    void onTap(const PointerEvent&) override { requests.onTap(); }
 
     // music.cpp: act 1.
     void offerMusicCallbacks();
@@ -72,12 +80,6 @@ private:
     // sounds.cpp
     static std::span<const EffectRow> effects();
 
-    Cast cast_{*this,
-               {camper(Who::Mirel, "hintH", "actHintH"), camper(Who::Jas, "hintJ", "actHintJ"),
-                camper(Who::Liam, "hintL", "actHintJ"), camper(Who::Jack, "hintJC", "actHintJ"),
-                camper(Who::Teacher, "hintT", "actHintT")}};
-    PointingHand hand_{*this};
-    Requests requests_{*this, cast_, hand_};
     const std::vector<Request> rows_ = rows();
     SkyView sky_{*this};
     std::vector<std::string> randomArray{"j_jas1", "l_liam1", "jc_jack1"};  ///< The turns still to be dealt.

@@ -100,30 +100,19 @@ private:
     Step3_Bramblet& step_;
     // The welcome: the teacher is greeted, her bag opened and its bins handed round, and Liam given the
     // broom.
+    // clang-format off
     const std::vector<Request> welcome_{
-        {.action = "t_teacher6",
-         .asker = Who::Teacher,
-         .take = {"teacher1"},
+        {.action = "t_teacher6", .asker = Who::Teacher, .take = {"teacher1"},
          .done = [this](Clip&) { greeted(); }},
         {.action = "t_bagT", .asker = Who::Teacher, .take = {"bagT"}, .done = [this](Clip&) { bagOpened(); }},
         // The bins come out of the bag, which stays open and empty.
-        {.action = "t_Ddustbin",
-         .asker = Who::Teacher,
-         .take = {"bagT"},
-         .carried = "bagT",
-         .to = {Who::Mirel},
-         .taking = Taking::FromPile,
-         .fliesBack = true,
-         .dropGesture = "drop_dustbin",
+        {.action = "t_Ddustbin", .asker = Who::Teacher, .take = {"bagT"}, .carried = "bagT",
+         .to = {Who::Mirel}, .taking = Taking::FromPile, .fliesBack = true, .dropGesture = "drop_dustbin",
          .done = [this](Clip&) { handOutBins(); }},
-        {.action = "l_Dbroom",
-         .asker = Who::Liam,
-         .take = {"broom"},
-         .carried = "broom",
-         .to = {Who::Liam},
-         .fliesBack = true,
-         .done = [this](Clip&) { broomGiven(); }},
+        {.action = "l_Dbroom", .asker = Who::Liam, .take = {"broom"}, .carried = "broom", .to = {Who::Liam},
+         .fliesBack = true, .done = [this](Clip&) { broomGiven(); }},
     };
+    // clang-format on
     BusArrival bus_{step_, [this] { showProperScreen(); }};
     CleanUp cleanUp_{step_};
 };

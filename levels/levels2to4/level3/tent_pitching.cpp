@@ -3,19 +3,7 @@
 namespace pinewood {
 namespace {
 
-/// What Mirel asks for, in its order: a part to bring to the tent, or a tap on the tent itself.
-struct TentStage {
-    std::string_view request;
-    std::string_view part;  ///< In the close-up.
-    bool brought = true;
-};
-constexpr std::array<TentStage, 6> kStages{{{"h_Dcarpet", "carpet"},
-                                            {"h_DtentFly", "tentFly"},
-                                            {"h_Dstakes", "stakes"},
-                                            {"h_tent", "tent", false},
-                                            {"h_Dmallet", "mallet"},
-                                            {"h_Dhammer", "hammer"}}};
-/// The last, in which the stakes are struck, is a game of its own.
+/// After the rows comes the striking of the stakes, which is a game of its own.
 constexpr std::string_view kPegging = "h_Dhammer";
 /// Any part may be picked up while Mirel asks, and flies back from wherever it is not wanted.
 const std::vector<std::string> kParts{"zoom_tent.carpet", "zoom_tent.tentFly", "zoom_tent.stakes",
@@ -27,7 +15,7 @@ constexpr int kClapFrames = 20;
 }  // namespace
 
 TentPitching::TentPitching(Step3_Bramblet& step, std::function<void()> chosen, std::function<void()> closed)
-    : step_(step), chosen_(std::move(chosen)), closed_(std::move(closed)) {
+    : step_(step), chosen_(std::move(chosen)), closed_(std::move(closed)), rows_(rows()) {
     step.on("tentZoomIn", [this] { tentZoomIn(); });
     step.on("rightSelection", [this] { rightSelection(); });
     step.on("malletDone", [this] { malletDone(); });
@@ -42,6 +30,26 @@ TentPitching::TentPitching(Step3_Bramblet& step, std::function<void()> chosen, s
     step.on("tentZoomOut", [this] { tentZoomOut(); });
 }
 
+/// What Mirel asks for, in its order: a part to bring to the tent, or a tap on the tent itself.
+std::vector<Request> TentPitching::rows() {
+    const auto wrong = [this] { wrongSelection(); };
+    const auto built = [this](Clip&) { buildOn(); };
+    // clang-format off
+    return {
+        {.action = "h_Dcarpet", .take = {"zoom_tent.carpet"}, .carried = "carpet", .to = {"hitTent"},
+         .fliesBack = true, .dropGesture = "drop_tent_stuff", .missed = wrong, .done = built},
+        {.action = "h_DtentFly", .take = {"zoom_tent.tentFly"}, .carried = "tentFly", .to = {"hitTent"},
+         .fliesBack = true, .dropGesture = "drop_tent_stuff", .missed = wrong, .done = built},
+        {.action = "h_Dstakes", .take = {"zoom_tent.stakes"}, .carried = "stakes", .to = {"hitTent"},
+         .fliesBack = true, .dropGesture = "drop_tent_stuff", .missed = wrong, .done = built},
+        {.action = "h_tent", .take = {"zoom_tent.tent"}, .gesture = "click_tent", .missed = wrong,
+         .done = built},
+        {.action = "h_Dmallet", .take = {"zoom_tent.mallet"}, .carried = "mallet", .to = {"hitTent"},
+         .fliesBack = true, .dropGesture = "drop_tent_stuff", .missed = wrong, .done = built},
+    };
+    // clang-format on
+}
+
 void TentPitching::open() {
     canMakeTent = step_.busy = true;
     step_.state().tentPattern = "tent_Pattern0";
@@ -54,25 +62,12 @@ void TentPitching::tentZoomIn() {
     step_["bags1"].hide();
     step_["tent"].show();
     step_.requests.setLoose(kParts);
-    step_.ask(Who::Mirel, std::string(kStages[0].request));
+    step_.ask(Who::Mirel, rows_.front().action);
 }
 
 void TentPitching::onArmed() {
     if (step_.nextAction == kPegging) return step_.hand.tap(zoom()["hammer"]);
-    const TentStage& stage = kStages.at(stage_);
-    Request request{.action = std::string(stage.request),
-                    .take = {"zoom_tent." + std::string(stage.part)},
-                    .missed = [this] { wrongSelection(); },
-                    .done = [this](Clip&) { buildOn(); }};
-    if (stage.brought) {
-        request.carried = stage.part;
-        request.to = {"hitTent"};
-        request.fliesBack = true;
-        request.dropGesture = "drop_tent_stuff";
-    } else {
-        request.gesture = "click_tent";
-    }
-    step_.requests.offer(std::move(request));
+    step_.requests.offer(rows_.at(stage_));
 }
 
 void TentPitching::tap(Clip& tapped) {
@@ -96,7 +91,7 @@ void TentPitching::drop(const std::string& item, Clip& tapped) {
 void TentPitching::buildOn() {
     step_.busy = true;
     step_.cast.pose(Who::Mirel, "normal");
-    step_.nextAction = kStages.at(++stage_).request;
+    step_.nextAction = ++stage_ < rows_.size() ? rows_[stage_].action : kPegging;
     step_.playEffects("right_select");
     zoom()["tent"].step(1);
 }

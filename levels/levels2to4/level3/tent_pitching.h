@@ -23,6 +23,7 @@ public:
     void rightSelection();
 
 private:
+    std::vector<Request> rows();
     void tentZoomIn();
     void buildOn();
     void wrongSelection();
@@ -41,6 +42,7 @@ private:
     Step3_Bramblet& step_;
     std::function<void()> chosen_;
     std::function<void()> closed_;
+    const std::vector<Request> rows_;
     LinePool wrongExp{"focus", "try_again"};
     bool canMakeTent = false;
     std::size_t stage_ = 0;  ///< How many of the requests have been answered.

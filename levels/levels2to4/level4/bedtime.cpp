@@ -76,91 +76,42 @@ void Bedtime::setNightSound(int volume) {
 /// The requests of the night. Only the cards click as they are taken from the puzzle box, and they alone fly
 /// back.
 std::vector<Request> Bedtime::rows() {
+    using enum Who;
+    using enum Taking;
+    // Either boy may be taken up, and the carrier shows the one taken under the finger: the one now hidden.
+    const auto boysTaken = [this] {
+        const bool other = !step_["jack7"].visible;
+        step_["Dliam.first"].visible = !other;
+        step_["Dliam.other"].visible = other;
+        hide(kBoys);
+    };
+    // clang-format off
     return {
-        {.action = "h_baby4",
-         .take = {"baby6"},
-         .carried = "everyone",
-         .carrier = "Dbaby",
-         .to = {"hitTent"},
-         .clicks = false,
-         .picked = [this] { hide(kEveryone); },
-         .done = [this](Clip&) { walkIntoTent(); }},
-        {.action = "t_Dmusic",
-         .asker = Who::Teacher,
-         .take = {"musicSystem"},
-         .clicks = false,
+        {.action = "h_baby4", .take = {"baby6"}, .carried = "everyone", .carrier = "Dbaby", .to = {"hitTent"},
+         .clicks = false, .picked = [this] { hide(kEveryone); }, .done = [this](Clip&) { walkIntoTent(); }},
+        {.action = "t_Dmusic", .asker = Teacher, .take = {"musicSystem"}, .clicks = false,
          .done = [this](Clip&) { startMusic(); }},
-        // Either boy may be taken up, and the carrier shows the one taken under the finger.
-        {.action = "t_DLiam",
-         .asker = Who::Teacher,
-         .take = {"liam7", "jack7"},
-         .carried = "boys",
-         .carrier = "Dliam",
-         .to = {"hitBoys"},
-         .clicks = false,
-         .picked =
-             [this] {
-                 // The one taken up is the one now hidden.
-                 const bool other = !step_["jack7"].visible;
-                 step_["Dliam.first"].visible = !other;
-                 step_["Dliam.other"].visible = other;
-                 hide(kBoys);
-             },
+        {.action = "t_DLiam", .asker = Teacher, .take = {"liam7", "jack7"}, .carried = "boys",
+         .carrier = "Dliam", .to = {"hitBoys"}, .clicks = false, .picked = boysTaken,
          .done = [this](Clip&) { bedBoys(); }},
-        {.action = "t_DpuzzleH",
-         .asker = Who::Teacher,
-         .take = {"puzzle"},
-         .carried = "puzzle",
-         .to = {"hitpuzzleH"},
-         .taking = Taking::FromPile,
-         .fliesBack = true,
-         .touching = true,
+        {.action = "t_DpuzzleH", .asker = Teacher, .take = {"puzzle"}, .carried = "puzzle",
+         .to = {"hitpuzzleH"}, .taking = FromPile, .fliesBack = true, .touching = true,
          .done = [this](Clip&) { placeCard(); }},
-        {.action = "t_DpuzzleJ",
-         .asker = Who::Teacher,
-         .take = {"puzzle"},
-         .carried = "puzzle",
-         .to = {"hitpuzzleJ"},
-         .taking = Taking::FromPile,
-         .fliesBack = true,
-         .touching = true,
+        {.action = "t_DpuzzleJ", .asker = Teacher, .take = {"puzzle"}, .carried = "puzzle",
+         .to = {"hitpuzzleJ"}, .taking = FromPile, .fliesBack = true, .touching = true,
          .done = [this](Clip&) { placeCard(); }},
-        {.action = "h_baby",
-         .take = {"baby7"},
-         .carried = "mirel",
-         .carrier = "Dbaby",
-         .to = {"hitsBag"},
-         .clicks = false,
-         .done = [this](Clip&) { bedGirl(); }},
-        {.action = "h_baby5",
-         .take = {"baby7"},
-         .carried = "mirel",
-         .carrier = "Dbaby",
-         .to = {"hitBag1"},
-         .clicks = false,
-         .done = [this](Clip&) { bedGirl(); }},
-        {.action = "j_jas",
-         .asker = Who::Jas,
-         .take = {"jas7"},
-         .carried = "jas",
-         .carrier = "Djas",
-         .to = {"hitsBag"},
-         .clicks = false,
-         .done = [this](Clip&) { bedGirl(); }},
-        {.action = "j_jas1",
-         .asker = Who::Jas,
-         .take = {"jas7"},
-         .carried = "jas",
-         .carrier = "Djas",
-         .to = {"hitBag1"},
-         .clicks = false,
-         .done = [this](Clip&) { bedGirl(); }},
-        {.action = "t_Dlamp",
-         .asker = Who::Teacher,
-         .take = {"lamp.lamp1"},
-         .clicks = false,
+        {.action = "h_baby", .take = {"baby7"}, .carried = "mirel", .carrier = "Dbaby", .to = {"hitsBag"},
+         .clicks = false, .done = [this](Clip&) { bedGirl(); }},
+        {.action = "h_baby5", .take = {"baby7"}, .carried = "mirel", .carrier = "Dbaby", .to = {"hitBag1"},
+         .clicks = false, .done = [this](Clip&) { bedGirl(); }},
+        {.action = "j_jas", .asker = Jas, .take = {"jas7"}, .carried = "jas", .carrier = "Djas",
+         .to = {"hitsBag"}, .clicks = false, .done = [this](Clip&) { bedGirl(); }},
+        {.action = "j_jas1", .asker = Jas, .take = {"jas7"}, .carried = "jas", .carrier = "Djas",
+         .to = {"hitBag1"}, .clicks = false, .done = [this](Clip&) { bedGirl(); }},
+        {.action = "t_Dlamp", .asker = Teacher, .take = {"lamp.lamp1"}, .clicks = false,
          .done = [this](Clip&) { lampOff(); }},
     };
+    // clang-format on
 }
 
 void Bedtime::hide(std::span<const Who> people) {
