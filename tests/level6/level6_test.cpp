@@ -53,6 +53,15 @@ void waitForTaps(TestGame& game) {
     game.tickUntil([&] { return game.scene().takesTaps(); });
 }
 
+TEST(Level6, WhileMirelAsksToBeCarriedToTheGateTheOthersLookOn) {
+    TestGame game;
+    walkTo(game, "hand", "h_baby5");
+    EXPECT_TRUE(game.scene()["baby1"].isAt("ask_gate"));
+    // Jas, who is taken along, looks up at the gate.
+    EXPECT_TRUE(game.scene()["jas1"].isAt("look_up_left"));
+    EXPECT_TRUE(game.scene()["liam1"].isAt("look_right"));
+}
+
 TEST(Level6, AWaitingMirelsFirstMoodComesOnItsFrame) {
     TestGame game;
     EXPECT_EQ(framesToMood(game, 6, "h_baby5", "hintH", "baby1", "watch"), 56);

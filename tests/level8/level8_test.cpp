@@ -59,6 +59,14 @@ TEST(Level8, AThingOutOfTurnFliesBackAndUpsetsWhoeverWaits) {
     EXPECT_EQ(game.coinsShown(), coins);
 }
 
+TEST(Level8, WhileMirelAsksForTheGroupTheOthersLookAtHer) {
+    TestGame game;
+    walkTo(game, "hand", "h_baby3");
+    EXPECT_TRUE(game.scene()["chair1.liam2"].isAt("look_right"));
+    EXPECT_TRUE(game.scene()["chair3.jas2"].isAt("look_left"));
+    EXPECT_TRUE(game.scene()["chair4.jack2"].isAt("look_left"));
+}
+
 TEST(Level8, TheGuitarIsTakenOnceItTouchesLiamWhereverTheFingerIs) {
     TestGame game;
     walkTo(game, "hand", "l_Dguitar");
