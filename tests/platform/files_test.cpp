@@ -159,10 +159,30 @@ TEST(Sha256, GivesTheStandardDigests) {
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const auto& [text, digest] : cases) {
-        const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-        EXPECT_EQ(hexadecimal(sha256({bytes, text.size()})), digest) << text.size() << " bytes";
+    for (const DigestEngine engine : digestEngines()) {
+        for (const auto& [text, digest] : cases) {
+            const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+            EXPECT_EQ(hexadecimal(sha256({bytes, text.size()}, engine)), digest)
+                << text.size() << " bytes, engine " << static_cast<int>(engine);
+        }
     }
+}
+
+TEST(Sha256, EveryEngineAgreesOnEveryLengthAndStart) {
+    std::vector<std::uint8_t> noise(70'000);
+    std::uint32_t seed = 1;
+    for (std::uint8_t& byte : noise)
+        byte = static_cast<std::uint8_t>((seed = seed * 1'664'525 + 1'013'904'223) >> 24U);
+    const std::span<const std::uint8_t> all(noise);
+    for (std::size_t size = 0; size < 300; ++size) {
+        for (const std::size_t start : {std::size_t{0}, std::size_t{3}}) {
+            const auto bytes = all.subspan(start, size);
+            for (const DigestEngine engine : digestEngines())
+                EXPECT_EQ(sha256(bytes, engine), sha256(bytes, DigestEngine::kPortable))
+                    << size << " from " << start;
+        }
+    }
+    EXPECT_EQ(sha256(all.subspan(1)), sha256(all.subspan(1), DigestEngine::kPortable));
 }
 
 }  // namespace

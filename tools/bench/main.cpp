@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/game_loop.h"
+#include "platform/files/module_folder.h"
 #include "platform/sdl/gpu_drawing.h"
 #include "platform/sequences.h"
 #include "shell/module.h"
@@ -367,6 +368,26 @@ void measureWindow() {
     }
 }
 
+/// Reads the largest module's package as a level's start does, checked whole, each time afresh.
+void measureModuleLoad() {
+    fs::path largest;
+    for (const auto& file : fs::directory_iterator(executableDirectory())) {
+        if (file.path().extension() == ".pack" &&
+            (largest.empty() || file.file_size() > fs::file_size(largest)))
+            largest = file.path();
+    }
+    std::vector<double> loads(kStarts);
+    std::generate(loads.begin(), loads.end(), [&] {
+        ModuleFolder folder(largest.parent_path());
+        Library library;
+        const double start = steadySeconds();
+        library.addPackage(folder.package(largest.stem().string()));
+        return steadySeconds() - start;
+    });
+    report(("reading the package " + largest.filename().string() + ", median").c_str(),
+           percentile(loads, 0.5), 0.03, "s");
+}
+
 void measureSize() {
     std::ifstream files(executableDirectory() / "installed_files.txt");
     std::uintmax_t bytes = 0;
@@ -396,6 +417,7 @@ int main(int argc, char** argv) try {
     const ScratchDirectory scratch;
     const fs::path recording = scratch.directory / "story";
     measureStart();
+    measureModuleLoad();
     recordStory(recording);
     measureStory(recording);
     measurePause(recording);
