@@ -5,7 +5,8 @@ Prints, for each speaker, the share of words it got wrong, beside the same words
 voice, and how the voice sounds: its median pitch, its range, its pace and its brightness. Then the
 worst lines. The recogniser is harsher on children than a listener is, so compare the columns with
 each other. A line said in a carrier, such as a letter alone, is also heard back inside its carrier.
-Laughs, sobs and songs are left out.
+Laughs, sobs and songs are left out. With --alone the recogniser hears each recording as it stands,
+with nothing of this tool's help: no names taught, no silence around it and no carrier.
 """
 
 import argparse
@@ -40,9 +41,10 @@ QUIET = 0.02  # Of the peak: what is quieter, at either end, is not yet or no lo
 
 
 
-def decoder():
-    """A new recogniser. One that has heard other lines has adapted to them and hears differently,
-    so that the figures would hang on the order in which the lines came."""
+def decoder(taught):
+    """A new recogniser, `taught` our names or not. One that has heard other lines has adapted
+    to them and hears differently, so that the figures would hang on the order in which the lines
+    came."""
     from pocketsphinx import Decoder  # Only this tool needs it.
 
     config = Decoder.default_config()
@@ -51,6 +53,8 @@ def decoder():
     config.set_string("-dict", str(MODEL / "cmudict-en-us.dict"))
     config.set_string("-logfn", "/dev/null")
     hearer = Decoder(config)
+    if not taught:
+        return hearer
     # The names, such as Mirel's, that it does not know, as our readers say them.
     for word, syllables in reader.PRONUNCIATIONS.items():
         if hearer.lookup_word(word) is None:
@@ -63,13 +67,13 @@ def words(text):
     return [SAME_WORD.get(word, word) for word in re.findall(r"[a-z']+", text.lower())]
 
 
-def transcribe(samples):
-    """What the recogniser hears in 16 kHz samples."""
-    padded = np.pad(samples / np.abs(samples).max() * 0.9, round(SILENCE * HEARING_RATE))
-    pcm = np.round(padded * 32767).astype("<i2")
-    hearer = decoder()
+def transcribe(samples, alone=False):
+    """What the recogniser hears in 16 kHz samples; `alone`, without our names or silence."""
+    scaled = samples / np.abs(samples).max() * 0.9
+    pcm = np.round((scaled if alone else np.pad(scaled, round(SILENCE * HEARING_RATE))) * 32767)
+    hearer = decoder(taught=not alone)
     hearer.start_utt()
-    hearer.process_raw(pcm.tobytes(), False, True)
+    hearer.process_raw(pcm.astype("<i2").tobytes(), False, True)
     hearer.end_utt()
     hypothesis = hearer.hyp()
     return " ".join(words(hypothesis.hypstr)) if hypothesis else ""
@@ -150,17 +154,18 @@ class Heard:
         return errors(self.said, self.plain.split())
 
 
-def hear(name, line, path, folder):
+def hear(name, line, path, folder, alone):
     samples = decoded(path)
     wavfile.write(Path(folder) / f"{name}.wav", HEARING_RATE,
                   np.round(samples * 32767).astype(np.int16))
     base, syllables = plain(line.says, cast.voices_of(line.speaker)[0].reader)
     carried = ()
-    if line.carrier and len(reader.read(line.says)) == 1:
+    if line.carrier and len(reader.read(line.says)) == 1 and not alone:
         carried = (words(line.carrier.replace("...", line.says)),
                    *map(transcribe, in_carrier(samples, line, cast.voices_of(line.speaker)[0].reader)))
-    return Heard(name, line.speaker, words(line.says), transcribe(samples), transcribe(base),
-                 syllables, spoken_seconds(samples), brightness(samples), carried)
+    return Heard(name, line.speaker, words(line.says), transcribe(samples, alone),
+                 transcribe(base, alone), syllables, spoken_seconds(samples), brightness(samples),
+                 carried)
 
 
 def pitches(folder):
@@ -175,7 +180,7 @@ def pitches(folder):
 
 
 def percent(count, total):
-    return f"{100 * count / total:4.0f} %"
+    return f"{100 * count / total:5.1f} %"
 
 
 def report(heard, worst):
@@ -214,6 +219,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("names", nargs="*", help="speakers or recordings (default: all)")
     parser.add_argument("--worst", type=int, default=5, help="how many bad lines each speaker")
+    parser.add_argument("--alone", action="store_true",
+                        help="the recogniser alone: no names taught, no silence, no carrier")
     options = parser.parse_args()
 
     script = speech.load_script()
@@ -224,8 +231,8 @@ def main():
     if not chosen:
         return "no spoken recording matches"
     with tempfile.TemporaryDirectory() as folder, ProcessPoolExecutor(WORKERS) as pool:
-        heard = list(pool.map(hear, *zip(*[(name, line, recordings[name].path, folder)
-                                          for name, line in chosen])))
+        heard = list(pool.map(hear, *zip(*[(name, line, recordings[name].path, folder,
+                                           options.alone) for name, line in chosen])))
         found = pitches(folder)
     for each in heard:
         each.pitch = found[each.name]
