@@ -26,10 +26,12 @@ class Voice:
 
 # Moved formants cost words, so the children keep nearly the plain voices' own. They are small by
 # their pitch and lilt, and told apart by those, their pace, their brightness and their reader: the
-# girls are read by a woman, the boys by two men, whose words the recogniser hears best.
+# girls are read by a woman, the boys by two men, whose words the recogniser hears best. Jas, the
+# highest of the girls, has a throat a shade wider than the reader's: at 0.97 to 0.98 the recogniser
+# got about seven points more of her words than at 1, across her pitch, pace, lilt and brightness.
 VOICES = {
     "mirel": Voice(pitch=244, formants=1.0, lilt=1.5, pace=0.97, brightness=1.2),
-    "jas": Voice(pitch=250, formants=1.0, lilt=1.3, pace=0.93, brightness=1.6),
+    "jas": Voice(pitch=250, formants=0.98, lilt=1.3, pace=0.93, brightness=1.6),
     "liam": Voice(pitch=240, formants=1.04, lilt=0.8, pace=0.95, brightness=0.5, reader="rms"),
     "jack": Voice(pitch=250, formants=1.04, lilt=1.2, pace=1.05, brightness=0.8, reader="awb"),
     "teacher": Voice(pitch=184, formants=0.97, lilt=1.6, pace=0.97, brightness=1.3),
