@@ -186,6 +186,7 @@ void ActivityModule::clearGraphics() {
 
 void ActivityModule::resetAll() {
     state_.Paused = state_.isNewTask = false;
+    state_.trip = {};
 }
 
 }  // namespace pinewood

@@ -4,6 +4,12 @@
 
 namespace pinewood {
 
+/// What a level and its close-ups hand to one another, besides the coins. It is never saved.
+struct CloseUpTrip {
+    int clock = 0;     ///< The level's clock, in seconds, on the way in and on the way back.
+    int backFrom = 0;  ///< The close-up that has just handed back, until its level has been built again.
+};
+
 /// An activity module's blackboard, which its steps and screens read and write. It lasts for the whole run.
 /// The inherited fields are the module's copy of the progress: pulled at each start, pushed by each save.
 struct ActivityState : Progress {
@@ -15,6 +21,8 @@ struct ActivityState : Progress {
     int taskUpStar = 0;                       ///< How many stars the task-up panel is to show.
     Numbered<int, kLevelCount> totalScore{};  ///< Of this run's latest play; a save keeps the best.
     Numbered<int, kLevelCount> star{};        ///< The same for the acts finished.
+
+    CloseUpTrip trip;
 
     LevelFlags& flags() { return levels[currentLevel]; }
 };
@@ -29,16 +37,7 @@ struct BrambletLoops {
 
 struct BrambletState : ActivityState, BrambletLoops {};
 
-struct CampingState : ActivityState {
-    // What a level and its close-ups hand to one another.
-    int levelTime5 = 0;
-    int levelTime6 = 0;
-    bool firstAidDone = false;
-    bool campfireDone = false;
-    bool grillDone = false;
-
-    bool isStickDone = false;  ///< The stick close-up has been closed once in this run.
-    bool isFishDone = false;   ///< The same for the fishing close-up.
-};
+/// Levels 5 to 8 need nothing beyond what both modules share.
+struct CampingState : ActivityState {};
 
 }  // namespace pinewood

@@ -152,10 +152,14 @@ void PlayStep::recordStars(int level, int act, int stars) {
     ++state.starsCnt;
 }
 
-void PlayStep::handOverTo(int levelNumber, int& keptClock) {
-    keptClock = clock.levelTime;
-    module().state().coinsCnt = gameScore;
-    module().state().currentLevel = levelNumber;
+void PlayStep::handOverTo(int levelNumber, bool save) {
+    ActivityState& state = module().state();
+    state.trip.clock = clock.levelTime;
+    state.coinsCnt = gameScore;
+    // Saved before `currentLevel` changes, the record holds the number of the step that saved.
+    if (save) module().updateSharedObject();
+    state.currentLevel = levelNumber;
+    // Also stops every effect, and lets the level's music go on.
     module().startLevel();
 }
 

@@ -63,9 +63,6 @@ public:
     void saveProgress();
     /// Records that act of the level as done, with the stars that it brings; `saveProgress` keeps it.
     void recordStars(int level, int act, int stars);
-    /// Hands the coins, and the clock into `keptClock`, to the module and has it build the step of that level
-    /// or close-up. This one has been removed on return.
-    void handOverTo(int levelNumber, int& keptClock);
     /// A bubble of the scene, which it keeps until it goes. Flying coins keep clear of it while it stands
     /// open or is about to.
     void addBubble(const Bubble& bubble);
@@ -75,6 +72,9 @@ public:
     const std::vector<const Bubble*>& bubbles() const { return bubbles_; }
 
 protected:
+    /// Hands the coins and the clock to the module, with the record saved first if `save`, and has it build
+    /// the step of that level or close-up. This one has been removed on return.
+    void handOverTo(int levelNumber, bool save);
     /// Another clip that points into the scene, besides its hand `hand`, by path. It shows while `wanted`, if
     /// given, and nothing lies over the scene.
     void pointsAlsoWith(std::string path, std::function<bool()> wanted = {}) {

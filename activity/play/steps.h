@@ -19,7 +19,6 @@ public:
 
 using Step_Bramblet = StepWith<BrambletState, TaskStep>;
 using Step_Camping = StepWith<CampingState, TaskStep>;
-/// A close-up has no acts, pad or panel of its own.
-using CloseUp_Camping = StepWith<CampingState, PlayStep>;
+using CloseUp_Camping = StepWith<CampingState, CloseUpStep>;
 
 }  // namespace pinewood

@@ -1,5 +1,7 @@
 #include "activity/play/task_step.h"
 
+#include <utility>
+
 namespace pinewood {
 namespace {
 
@@ -17,6 +19,11 @@ bool clearIfUnplayable(LevelFlags& flags, int acts, ActOrder order) {
     return !playable;
 }
 
+int cameBackFrom(CloseUpTrip& trip, bool startedAfresh) {
+    const int closeUp = std::exchange(trip.backFrom, 0);
+    return startedAfresh ? 0 : closeUp;
+}
+
 }  // namespace
 
 TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects,
@@ -24,10 +31,13 @@ TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const E
     : PlayStep(module, symbol, effects),
       level(module.state().currentLevel),
       startedAfresh(clearIfUnplayable(flags(), actCount(level), order)),
+      backFrom(cameBackFrom(module.state().trip, startedAfresh)),
       pad(*this, level, [this] { onPadClosed(); }),
       panel(*this, level <= kLastBrambletLevel ? "activity/blkpachh_310" : "activity/blkpachh_602",
             actCount(level),
-            [this] { delays.after(kFramesAfterPanel, "taskDone", [this] { checkCompletion(); }); }) {}
+            [this] { delays.after(kFramesAfterPanel, "taskDone", [this] { checkCompletion(); }); }) {
+    if (backFrom) setLevelTime(module.state().trip.clock);
+}
 
 void TaskStep::onDown(const PointerEvent& event) {
     const std::string& tapped = event.target.name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity/play/play_step.h"
+#include "activity/play/close_up.h"
 #include "activity/play/task_up_panel.h"
 #include "activity/play/to_do_pad.h"
 
@@ -20,6 +20,9 @@ public:
     const int level;
     /// The stored acts were cleared; whatever else the level remembers of them should go too.
     const bool startedAfresh;
+    /// The close-up that this entry comes back from, whose clock it goes on with; 0 for none. A level that
+    /// starts afresh has come back from none.
+    const int backFrom;
     ToDoPad pad;
     TaskUpPanel panel;
 
@@ -51,6 +54,10 @@ public:
     void recordAct(int act, int stars);
     /// The level has been played to its end: saves that, and has the map's hand choose anew.
     void markPlayed();
+
+    /// Goes into that close-up of the level with the coins and the clock. This step has been removed on
+    /// return.
+    void goToCloseUp(const CloseUp& closeUp) { handOverTo(closeUp.number, closeUp.saved == SavedOn::WayIn); }
 
     /// Saves with the coins, stops the clock and brings up the task-up panel with the module's `taskUpStar`.
     void updateData();

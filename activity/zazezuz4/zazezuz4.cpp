@@ -21,12 +21,6 @@ constexpr ModuleProfile kProfile{
 
 Zazezuz4::Zazezuz4(Host& host, CampingState& state, std::span<const LevelRow> levels)
     : ActivityModule(host, kProfile, state, levels,
-                     std::make_unique<S>(host.hostStage(), host.soundOutput())),
-      state_(state) {}
-
-void Zazezuz4::resetAll() {
-    ActivityModule::resetAll();
-    state_.firstAidDone = state_.campfireDone = state_.grillDone = false;
-}
+                     std::make_unique<S>(host.hostStage(), host.soundOutput())) {}
 
 }  // namespace pinewood

@@ -9,11 +9,6 @@ namespace pinewood {
 class Zazezuz4 : public ActivityModule {
 public:
     Zazezuz4(Host& host, CampingState& state, std::span<const LevelRow> levels);
-
-    void resetAll() override;
-
-private:
-    CampingState& state_;
 };
 
 }  // namespace pinewood

@@ -80,8 +80,7 @@ void Step7_Camping::kitGivenToMirel() {
 }
 
 void Step7_Camping::openFirstAid() {
-    sounds().stopAllSoundEffects();
-    handOverTo(Step12_Camping_Zoom::kLevel, state().levelTime5);
+    goToCloseUp(Step12_Camping_Zoom::kFirstAid);
 }
 
 void Step7_Camping::goodJobMirel() {

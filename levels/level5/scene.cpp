@@ -1,6 +1,7 @@
 // How level 5 is entered, and how its characters make their requests.
 
 #include "levels/level5/sounds.h"
+#include "levels/level5/step12_camping_zoom.h"
 #include "levels/level5/step7_camping.h"
 
 namespace pinewood {
@@ -21,7 +22,6 @@ constexpr float kHeadHeight = 40;
 Step7_Camping::Step7_Camping(LevelHost& module)
     : Step_Camping(module, "level5/Step7_Camping", level5Effects()) {
     canPick = true;
-    if (startedAfresh) state().firstAidDone = false;
 }
 
 void Step7_Camping::init() {
@@ -41,18 +41,16 @@ void Step7_Camping::setScreen() {
     cast.enter(Who::Teacher, "teacher1");
     cast.enter(Who::Liam, "liam1");
     cast.enter(Who::Jas, atCamp ? "jas1" : "jas0");
-    if (!atCamp && !state().firstAidDone) return;
+    if (!atCamp && !backFrom) return;
 
     cast.enter(Who::Mirel, "baby1");
     cast.enter(Who::Jack, atCamp ? "jack1" : "jack0");
     (*this)["firstAid"].setInput(Input::None);
-    if (!atCamp) setLevelTime(state().levelTime5);
 }
 
 void Step7_Camping::decideFirstAction() {
-    const bool firstAidDone = std::exchange(state().firstAidDone, false);
     if (flags().act[1]) return resumeAfter(1);
-    if (firstAidDone) {
+    if (backFrom == Step12_Camping_Zoom::kFirstAid.number) {
         nextAction = "t_jas";
         cast.poseAll("look_teacher1");
         cast.pose(Who::Teacher, "good_job_mirel");
@@ -63,10 +61,6 @@ void Step7_Camping::decideFirstAction() {
         cast.pose({Who::Jas, Who::Liam}, "look_teacher1");
         cast.pose(Who::Teacher, "hi_friends");
     }
-}
-
-void Step7_Camping::clearLevelState() {
-    state().firstAidDone = false;
 }
 
 void Step7_Camping::onFrame() {

@@ -5,7 +5,6 @@
 namespace pinewood {
 namespace {
 
-constexpr int kOwnLevel = 5;
 constexpr int kFramesBeforeComfort = 4;
 constexpr int kFramesBeforeReturn = 3;
 
@@ -32,9 +31,7 @@ constexpr Treatment kTreatments[]{
 }  // namespace
 
 Step12_Camping_Zoom::Step12_Camping_Zoom(LevelHost& module)
-    : CloseUp_Camping(module, "level5/Step12_Camping_Zoom", level5Effects()) {
-    setLevelTime(state().levelTime5);
-}
+    : CloseUp_Camping(module, "level5/Step12_Camping_Zoom", level5Effects(), kFirstAid) {}
 
 void Step12_Camping_Zoom::init() {
     on("actHintH", [this] { cast.beginWaiting(Who::Mirel); });
@@ -129,7 +126,7 @@ void Step12_Camping_Zoom::finishTreatment() {
     if (treatment.comesBack) item().show();
     if (treatment_ + 1 == std::size(kTreatments)) {
         nextAction = "t_teacher1";
-        return delays.after(kFramesBeforeReturn, "story", [this] { gameOver(); });
+        return delays.after(kFramesBeforeReturn, "story", [this] { returnToLevel(); });
     }
     if (treatment.place == "hitLeg") cast.pose(Who::Jack, "normal");
     ++treatment_;
@@ -142,13 +139,6 @@ void Step12_Camping_Zoom::askForTreatment() {
     // After a thing used without a wait she is still at work, and comes to rest as she asks for the next.
     if (treatment_ == 0 || !kTreatments[treatment_ - 1].jack.empty()) cast.pose(Who::Mirel, "normal");
     cast.bubble(Who::Mirel).request();
-}
-
-void Step12_Camping_Zoom::gameOver() {
-    sounds().stopAllSoundEffects();
-    saveProgress();
-    state().firstAidDone = true;
-    handOverTo(kOwnLevel, state().levelTime5);
 }
 
 }  // namespace pinewood

@@ -8,10 +8,10 @@
 namespace pinewood {
 
 /// Level 5's first-aid close-up: Mirel treats Jack's grazed knee with six things in a fixed order, and the
-/// player takes the bandage off again. It borrows the level's coins and clock, and hands them back.
+/// player takes the bandage off again. The way back keeps the coins earned in it, the way in saves nothing.
 class Step12_Camping_Zoom : public CloseUp_Camping {
 public:
-    static constexpr int kLevel = 9;
+    static constexpr CloseUp kFirstAid{.number = 9, .level = 5, .saved = SavedOn::WayBack};
 
     explicit Step12_Camping_Zoom(LevelHost& module);
 
@@ -42,7 +42,6 @@ private:
     void lotionDone();
     void finishTreatment();
     void askForTreatment();
-    void gameOver();
 
     std::optional<ClipHandle> shown_;  ///< What the hand taps; none before the first frame.
     std::size_t treatment_ = 0;

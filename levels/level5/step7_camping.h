@@ -42,7 +42,6 @@ private:
     // scene.cpp: entering, and the requests.
     void setScreen();
     void decideFirstAction();
-    void clearLevelState() override;
     void onFrame() override;
     bool coversFriend(Who who, Point tail) const;
 

@@ -13,7 +13,7 @@ constexpr int kOfEach = 2;
 }  // namespace
 
 Step9_Camping_Zoom::Step9_Camping_Zoom(LevelHost& module)
-    : Fireside(module, "level7/Step9_Camping_Zoom", kMirelMoodFrames) {}
+    : Fireside(module, "level7/Step9_Camping_Zoom", kCampfireCloseUp, kMirelMoodFrames) {}
 
 void Step9_Camping_Zoom::init() {
     cast.moveTo(Who::Mirel, "baby");
@@ -192,7 +192,7 @@ void Step9_Camping_Zoom::wowDone() {
     cast.pose(Who::Teacher, "laugh");
     playEffects("laugh");
     playEffects("laughTeacher");
-    delays.after(kCelebrationFrames, "story", [this] { gameOver(&CampingState::campfireDone); });
+    delays.after(kCelebrationFrames, "story", [this] { returnToLevel(); });
 }
 
 }  // namespace pinewood::level7

@@ -8,28 +8,22 @@
 
 namespace pinewood::level7 {
 
-/// What the two close-ups at the fire share: the teacher, and the level's clock, which they borrow.
+/// What the two close-ups at the fire share: the teacher, and the requests.
 class Fireside : public CloseUp_Camping {
 protected:
     /// Mirel changes her mood every `mirelsPatience` frames.
-    Fireside(LevelHost& module, std::string_view symbol, int mirelsPatience = Impatience::kUsualFrames)
-        : CloseUp_Camping(module, symbol, firesideEffects()),
+    Fireside(LevelHost& module, std::string_view symbol, const CloseUp& closeUp,
+             int mirelsPatience = Impatience::kUsualFrames)
+        : CloseUp_Camping(module, symbol, firesideEffects(), closeUp),
           cast(*this, {camper(Who::Mirel, "hintH", "actHint", mirelsPatience), Role{}, Role{}, Role{},
                        camper(Who::Teacher, "hintT", "actHint", Impatience::kUsualFrames)}) {}
 
     /// `firstAction` comes in that frame, or at once for none.
     void setScreen(std::function<void()> firstAction, int frames) {
-        setLevelTime(state().levelTime6);
         cast.moveTo(Who::Teacher, "teacher");
         playEffects("river");
         if (frames == 0) return firstAction();
         delays.after(frames, "story", std::move(firstAction));
-    }
-
-    /// Goes back to the camp, which learns from `done` where the story stands.
-    void gameOver(bool CampingState::*done) {
-        state().*done = true;
-        handOverTo(kLevel, state().levelTime6);
     }
 
 public:

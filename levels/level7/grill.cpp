@@ -82,8 +82,7 @@ void Step10_Camping_Zoom::offerPlate() {
                         }
                         (*this)["skewer1"].show();
                         busy = true;
-                        delays.after(kFramesBeforeReturn, "story",
-                                     [this] { gameOver(&CampingState::grillDone); });
+                        delays.after(kFramesBeforeReturn, "story", [this] { returnToLevel(); });
                     }});
 }
 

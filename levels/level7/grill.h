@@ -7,7 +7,8 @@ namespace pinewood::level7 {
 /// The grill close-up: five times over, a fish goes onto the skewer, over the fire and onto the plate.
 class Step10_Camping_Zoom : public Fireside {
 public:
-    explicit Step10_Camping_Zoom(LevelHost& module) : Fireside(module, "level7/Step10_Camping_Zoom") {}
+    explicit Step10_Camping_Zoom(LevelHost& module)
+        : Fireside(module, "level7/Step10_Camping_Zoom", kGrillCloseUp) {}
 
     void init() override;
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "activity/play/close_up.h"
+
 namespace pinewood::level7 {
 
-/// The level and its close-ups, as the module numbers them.
+/// The level and its close-ups, as the module numbers them. The level saves as it goes into either; neither
+/// saves as it returns, though the campfire's saves as the fire catches.
 constexpr int kLevel = 7;
-constexpr int kCampfireCloseUp = 10;
-constexpr int kGrillCloseUp = 11;
+constexpr CloseUp kCampfireCloseUp{.number = 10, .level = kLevel, .saved = SavedOn::WayIn};
+constexpr CloseUp kGrillCloseUp{.number = 11, .level = kLevel, .saved = SavedOn::WayIn};
 
 constexpr int kFishingAct = 1;
 constexpr int kCampfireAct = 2;

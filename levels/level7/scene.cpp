@@ -32,16 +32,11 @@ Step8_Camping::Step8_Camping(LevelHost& module)
 }
 
 void Step8_Camping::init() {
-    if (!flags().act[kCampfireAct]) clearLevelState();
     listenToContest();
     listenToSupper();
     setScreen();
     playEffects("river");
     delays.after(kFirstActionFrames, "story", [this] { decideFirstAction(); });
-}
-
-void Step8_Camping::clearLevelState() {
-    state().campfireDone = state().grillDone = false;
 }
 
 void Step8_Camping::setScreen() {
@@ -60,8 +55,7 @@ void Step8_Camping::setScreen() {
     (*this)["fire"].gotoAndStop("fire");
     showAll({"fire_glow"});
     playEffects("fire");
-    if (state().campfireDone) setLevelTime(state().levelTime6);
-    if (!state().grillDone) return;
+    if (backFrom != kGrillCloseUp.number) return;
 
     place(Who::Mirel, children_.front().seated);
     showAll({"plate", "st1"});
@@ -70,11 +64,11 @@ void Step8_Camping::setScreen() {
 }
 
 void Step8_Camping::decideFirstAction() {
-    if (state().grillDone) {
+    if (backFrom == kGrillCloseUp.number) {
         canPick = true;
         poseChildren("look_teacher3");
         cast.pose(Who::Teacher, "come_kids");
-    } else if (state().campfireDone) {
+    } else if (backFrom == kCampfireCloseUp.number) {
         updateData();
     } else if (const int done = flags().actsDone(); done > 0) {
         resumeAfter(done);
@@ -86,8 +80,6 @@ void Step8_Camping::decideFirstAction() {
 void Step8_Camping::startNextAct() {
     canPick = true;
     if (flags().act[kCampfireAct]) {
-        // Also when the fire was lit on an earlier visit, so that the clock comes back from the grill.
-        state().campfireDone = true;
         poseChildren("look_teacher3");
         cast.pose(Who::Mirel, "look_teacher4");
         cast.pose(Who::Teacher, "lets_roast_fish");
@@ -143,11 +135,6 @@ void Step8_Camping::celebrate(std::function<void()> then) {
         poseAll("normal");
         then();
     });
-}
-
-void Step8_Camping::goToCloseUp(int closeUp) {
-    saveProgress();
-    handOverTo(closeUp, state().levelTime6);
 }
 
 }  // namespace pinewood::level7

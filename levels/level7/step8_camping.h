@@ -37,7 +37,6 @@ private:
     void onTap(const PointerEvent& event) override;
     void onFrame() override;
     void startNextAct() override;
-    void clearLevelState() override;
     void setScreen();
     void decideFirstAction();
     void place(Who who, std::string_view path);
@@ -46,7 +45,6 @@ private:
     void poseChildren(std::string_view label);
     void poseAll(std::string_view label);
     void celebrate(std::function<void()> then);
-    void goToCloseUp(int closeUp);
 
     // contest.cpp: act 1.
     void listenToContest();
@@ -71,7 +69,7 @@ private:
     void askToSeatMirel();
     void askToFetchFish();
     void askToBringFish();
-    void askForCloseUp(std::string action, int closeUp);
+    void askForCloseUp(std::string action, const CloseUp& closeUp);
     void askForPlate();
 
     std::array<Child, 4> children_;  ///< Mirel first.

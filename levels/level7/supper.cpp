@@ -79,11 +79,11 @@ void Step8_Camping::askToComeToFire() {
                   }});
 }
 
-void Step8_Camping::askForCloseUp(std::string action, int closeUp) {
+void Step8_Camping::askForCloseUp(std::string action, const CloseUp& closeUp) {
     requests.ask({.action = std::move(action),
                   .asker = Who::Teacher,
                   .take = {"teacher2"},
-                  .done = [this, closeUp](Clip&) { goToCloseUp(closeUp); }});
+                  .done = [this, &closeUp](Clip&) { goToCloseUp(closeUp); }});
 }
 
 void Step8_Camping::askToSeatMirel() {

@@ -15,9 +15,9 @@ constexpr LevelRow kLevels[]{
     {6, makeStep<Step2_Bramblet_Zoom>},
     {7, makeStep<level7::Step8_Camping>},
     {8, makeStep<Step11_Camping>},
-    {9, makeStep<Step12_Camping_Zoom>},
-    {10, makeStep<level7::Step9_Camping_Zoom>},
-    {11, makeStep<level7::Step10_Camping_Zoom>},
+    {Step12_Camping_Zoom::kFirstAid.number, makeStep<Step12_Camping_Zoom>},
+    {level7::kCampfireCloseUp.number, makeStep<level7::Step9_Camping_Zoom>},
+    {level7::kGrillCloseUp.number, makeStep<level7::Step10_Camping_Zoom>},
 };
 
 extern "C" ModuleClass* pinewoodModuleClass() {

@@ -165,6 +165,39 @@ TEST(HandOver, ReplacesTheStepInsideItsOwnHandlerAndKeepsTheMusic) {
     EXPECT_THAT(game.heardIds(), IsEmpty());
 }
 
+/// Of a trip into a close-up and back, one way saves: level 5's close-up as it returns, level 7 as it goes
+/// into either of its own. The record then holds the coins and the current level of the step that saved; the
+/// campfire's has saved as the fire caught, at its own number.
+TEST(HandOver, IntoACloseUpAndBackSavesOnOneWayOnly) {
+    struct Way {
+        int storedLevel;
+        bool coinsSaved;
+    };
+    struct Trip {
+        int level;
+        int closeUp;
+        nlohmann::json store;
+        Way in;
+        Way back;
+    };
+    const nlohmann::json fireToLight{{"L7A1", true}, {"L7A1Redeem", true}, {"stars", 1}};
+    const nlohmann::json fishToGrill{
+        {"L7A1", true}, {"L7A1Redeem", true}, {"L7A2", true}, {"L7A2Redeem", true}, {"stars", 2}};
+    const Trip trips[]{{5, 9, nlohmann::json::object(), {5, false}, {9, true}},
+                       {7, 10, fireToLight, {7, true}, {10, true}},
+                       {7, 11, fishToGrill, {7, true}, {7, false}}};
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.closeUp);
+        TestGame game(1, trip.store);
+        for (const auto& [to, way] : {std::pair{trip.closeUp, trip.in}, std::pair{trip.level, trip.back}}) {
+            game.walkUntil(trip.level, [&, to = to] { return game.level() == to; });
+            const nlohmann::json stored = game.stored();
+            EXPECT_EQ(stored["cLevel"], way.storedLevel) << to;
+            EXPECT_EQ(stored["coins"] == game.scene().gameScore, way.coinsSaved) << to;
+        }
+    }
+}
+
 TEST(Progress, KeepsTheBestOfTheCurrentLevelOnly) {
     TestGame game(
         1, {{"levelArray", {0, 0, 0, 500, 0, 0, 0, 0, 0}}, {"starArray", {0, 0, 0, 1, 0, 0, 0, 0, 0}}});

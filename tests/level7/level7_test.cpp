@@ -243,14 +243,14 @@ TEST(Level7, OnceTheFireBurnsOneStickFewerLiesOnTheGroundThanAtFirst) {
     };
     walkToRequest(game, "t_DFstick");
     const std::size_t atFirst = lying();
-    game.walkUntil(kLevel, [&] { return game.level() == kCampfireCloseUp && game.scene().busy; });
+    game.walkUntil(kLevel, [&] { return game.level() == kCampfireCloseUp.number && game.scene().busy; });
     EXPECT_EQ(lying() + 1, atFirst);
 }
 
 TEST(Level7, TheFiresStarIsCountedOnceWhetherOrNotTheChildStaysForIt) {
     for (const bool leaves : {false, true}) {
         TestGame game(1, afterActs(1));
-        game.walkUntil(kLevel, [&] { return game.level() == kCampfireCloseUp && game.scene().busy; });
+        game.walkUntil(kLevel, [&] { return game.level() == kCampfireCloseUp.number && game.scene().busy; });
         if (leaves) game.send(Kind::Back);
         game.tick(80);
         EXPECT_EQ(game.stored()["stars"], 2);
@@ -268,7 +268,7 @@ TEST(Level7, TheSkewerIsTakenSilentlyFromTheGrillsFirstMoment) {
         TestGame game(1, afterActs(2));
         walkToRequest(game, "t_teacher5");
         tapAtHand(game);
-        ASSERT_EQ(game.level(), kGrillCloseUp);
+        ASSERT_EQ(game.level(), kGrillCloseUp.number);
         game.tick(frames);
         game.heardIds();
         game.tapOn("skewer1");
@@ -296,7 +296,7 @@ TEST(Level7, AFishCooksOnlyOverTheFireAndTheClockComesBackFromTheGrill) {
 
     int time = 0;
     game.walkUntil(kLevel, [&] {
-        if (game.level() == kGrillCloseUp) time = game.scene().clock.levelTime;
+        if (game.level() == kGrillCloseUp.number) time = game.scene().clock.levelTime;
         return game.level() == kLevel;
     });
     EXPECT_GT(time, 20);
