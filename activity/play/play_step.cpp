@@ -35,7 +35,7 @@ PlayStep::PlayStep(LevelHost& module, std::string_view symbol, std::span<const E
 void PlayStep::onDown(const PointerEvent& event) {
     if (!answerButton(event.target.name) && takesTaps()) {
         onTap(event);
-        hud.showHand(showHand && !carry.holding());
+        hud.showHand(!carry.holding());
     }
     showPointing();
     sendCoins();
@@ -59,7 +59,7 @@ void PlayStep::showPointing() {
 }
 
 bool PlayStep::answerButton(std::string_view button) {
-    if (carry.holding() || endGame || module().state().Paused) return false;
+    if (carry.holding() || ended() || module().state().Paused) return false;
     if (button == "btnPause") {
         hud.showHand(false);
         hud.showPaused(true);
@@ -77,7 +77,7 @@ bool PlayStep::answerButton(std::string_view button) {
 
 void PlayStep::onEnter() {
     const bool paused = module().state().Paused;
-    if (!paused && !endGame) {
+    if (!paused && !ended()) {
         hud.showPaused(false);
         if (clock.tick()) hud.showTime(clock.levelTime);
         delays.tick();
@@ -85,7 +85,7 @@ void PlayStep::onEnter() {
         onFrame();
     }
     hud.showCoins(gameScore);
-    hud.showHand(showHand && !paused && !carry.holding());
+    hud.showHand(!paused && !carry.holding());
     showPointing();
     sendCoins();
 }
@@ -113,7 +113,7 @@ void PlayStep::sendCoins() {
 }
 
 void PlayStep::playEffects(std::string_view label) {
-    const bool muted = endGame || module().state().isNewTask || isDiscarded();
+    const bool muted = ended() || module().state().isNewTask || isDiscarded();
     if (applyEffect(effects_, label, sounds(), muted) || applyEffect(commonEffects_, label, sounds(), muted))
         return;
     stage().reportMissing(name + " has no effect " + std::string(label));

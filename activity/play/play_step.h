@@ -28,8 +28,6 @@ public:
     int gameScore;            ///< The coins as the level shows them.
     int rewardedActions = 0;  ///< How often `updateScoreBar` has been called.
     bool canPick = false;     ///< Things may be picked up, and the pad opened.
-    bool showHand = true;     ///< The hand cursor shows while nothing is held.
-    bool endGame = false;     ///< The level is over.
     LevelClock clock;
     Delays delays;
     Carry carry;
@@ -41,10 +39,12 @@ public:
 
     /// Whether something lies over the scene: the pause screen or the next task's card.
     virtual bool covered() const;
+    /// The level has ended: nothing is heard or taken any more, and the clock and the delays stand.
+    virtual bool ended() const { return false; }
     /// Where the head-up display's buttons lie, which the scene's bubbles keep clear of.
     virtual std::vector<Rect> buttons() const { return hud.buttons(); }
     /// Whether a tap would get through to `onTap`.
-    bool takesTaps() const { return !endGame && !busy && !carry.flying(); }
+    bool takesTaps() const { return !ended() && !busy && !carry.flying(); }
     /// Whether the pointer is within the clip's box: the test of every drop.
     bool pointerOn(const Clip& clip) const { return clip.boxContains(stage().pointer()); }
     SoundController& sounds() const { return module().soundController(); }

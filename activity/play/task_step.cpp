@@ -1,5 +1,6 @@
 #include "activity/play/task_step.h"
 
+#include <cassert>
 #include <utility>
 
 namespace pinewood {
@@ -34,16 +35,18 @@ TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const E
       backFrom(cameBackFrom(module.state().trip, startedAfresh)),
       pad(*this, level, [this] { onPadClosed(); }),
       panel(*this, level <= kLastBrambletLevel ? "activity/blkpachh_310" : "activity/blkpachh_602",
-            actCount(level),
-            [this] { delays.after(kFramesAfterPanel, "taskDone", [this] { checkCompletion(); }); }) {
+            actCount(level), [this] {
+                phase_ = ActPhase::Closing;
+                delays.after(kFramesAfterPanel, "taskDone", [this] { checkCompletion(); });
+            }) {
     if (backFrom) setLevelTime(module.state().trip.clock);
 }
 
 void TaskStep::onDown(const PointerEvent& event) {
     const std::string& tapped = event.target.name;
-    if (panel.isUp()) return panel.answer(tapped);
+    if (phase_ == ActPhase::Panel) return panel.answer(tapped);
     if (pad.isOpen()) return pad.answer(tapped);
-    if (delays.pending("taskDone")) return;
+    if (phase_ == ActPhase::Closing) return;
     if (tapped == "writingPad" && canPick && takesTaps() && !carry.holding()) {
         pad.open();
         return onPadOpened();
@@ -52,7 +55,7 @@ void TaskStep::onDown(const PointerEvent& event) {
 }
 
 bool TaskStep::covered() const {
-    return PlayStep::covered() || pad.isOpen() || panel.isUp();
+    return PlayStep::covered() || pad.isOpen() || phase_ == ActPhase::Panel;
 }
 
 std::vector<Rect> TaskStep::buttons() const {
@@ -62,6 +65,7 @@ std::vector<Rect> TaskStep::buttons() const {
 }
 
 void TaskStep::actFinished() {
+    phase_ = ActPhase::Playing;
     gameScore = module().state().coinsCnt;
     hud.showCoins(gameScore);
     busy = false;
@@ -70,11 +74,7 @@ void TaskStep::actFinished() {
 }
 
 void TaskStep::resumeAfter(int act) {
-    if (flags().redeem[act]) {
-        actFinished();
-    } else {
-        module().createNewTaskScreen();
-    }
+    flags().redeem[act] ? actFinished() : showCard();
 }
 
 void TaskStep::markAct(int act) {
@@ -84,13 +84,15 @@ void TaskStep::markAct(int act) {
 }
 
 void TaskStep::recordAct(int act, int stars) {
+    // An act ends only while one is open, never under the panel or the card.
+    assert(phase_ == ActPhase::Playing || phase_ == ActPhase::Recorded);
     recordStars(level, act, stars);
     keepProgress();
-    recordedBeforePanel_ = true;
+    phase_ = ActPhase::Recorded;
 }
 
 void TaskStep::afterReward() {
-    if (recordedBeforePanel_) keepProgress();
+    if (phase_ == ActPhase::Recorded) keepProgress();
 }
 
 void TaskStep::keepProgress() {
@@ -113,7 +115,7 @@ void TaskStep::markPlayed() {
 void TaskStep::updateData() {
     // The clock stops here for good after the last act, so this is the score that the level ends with.
     keepProgress();
-    recordedBeforePanel_ = false;
+    phase_ = ActPhase::Panel;
     clock.canTimeRun = false;
     pad.shutAtOnce();
     // The panel takes all taps, so nothing could be put down any more.
@@ -127,11 +129,16 @@ void TaskStep::checkCompletion() {
     if (allActsDone()) return finishLevel();
     beforeNextTaskCard();
     hud.showHand(false);
+    showCard();
+}
+
+void TaskStep::showCard() {
+    phase_ = ActPhase::Card;
     module().createNewTaskScreen();
 }
 
 void TaskStep::finishLevel() {
-    endGame = true;
+    phase_ = ActPhase::Ended;
     scoreLevel();
     flags().isPlayed = true;
     flags().clearActs();

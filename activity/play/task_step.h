@@ -8,6 +8,16 @@ namespace pinewood {
 
 enum class ActOrder { Fixed, Any };
 
+/// Where a level stands between one act and the next. docs/architecture.md draws the moves between them.
+enum class ActPhase {
+    Playing,   ///< An act is open, or about to open: its requests play.
+    Recorded,  ///< The act's last action has been taken and kept; its panel is still to come.
+    Panel,     ///< The task-up panel is up, and takes every tap. The clock stands from here on.
+    Closing,   ///< The panel has gone; the card, or the level's end, follows in a few frames.
+    Card,      ///< The next-task card lies over the level.
+    Ended,     ///< The level has been played to its end.
+};
+
 /// The step of a level with acts. Every act ends the same way: `markAct`, perhaps a closing scene,
 /// `updateData` and its panel; then by itself the next-task card, whose payment calls `startNextAct`, or the
 /// level's end.
@@ -33,6 +43,9 @@ public:
     std::string choiceGesture() const {
         return flags().act[1] ? "startAct2" : flags().act[2] ? "startAct1" : "startAct";
     }
+
+    ActPhase phase() const { return phase_; }
+    bool ended() const override { return phase_ == ActPhase::Ended; }
 
     void onDown(const PointerEvent& event) override;
     /// Also the pad and the task-up panel.
@@ -81,9 +94,10 @@ private:
     /// Saves the record, with the level's score as it stands once every act is done.
     void keepProgress();
     void checkCompletion();
+    void showCard();
     void finishLevel();
 
-    bool recordedBeforePanel_ = false;  ///< An act has been recorded, and its panel is still to come.
+    ActPhase phase_ = ActPhase::Playing;
 };
 
 }  // namespace pinewood

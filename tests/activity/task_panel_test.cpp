@@ -76,6 +76,43 @@ TEST(TaskPanel, AnActIsKeptFromItsLastActionOn) {
     }
 }
 
+// Every level moves from phase to phase only as the tour's table draws it, with one panel for each act, a
+// card between two acts and the level's end after the last panel. A phase that lasts only within an event or
+// a frame, such as an act recorded as its panel comes, is not seen between frames; nor is the end, whose step
+// goes at once.
+TEST(TaskPhases, FollowOneAnotherAsDrawnInEveryLevel) {
+    using enum ActPhase;
+    const std::set<std::pair<ActPhase, ActPhase>> moves{
+        {Playing, Recorded}, {Playing, Panel}, {Playing, Card}, {Recorded, Panel},
+        {Panel, Closing},    {Closing, Card},  {Card, Playing}};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        TestGame game;
+        const Step* step = nullptr;
+        std::optional<ActPhase> phase;
+        int panels = 0;
+        game.afterFrame = [&] {
+            const auto* task = dynamic_cast<const TaskStep*>(game.step());
+            if (!task) return;
+            // A close-up's return builds the level's step anew, which starts again.
+            if (task != std::exchange(step, task)) phase.reset();
+            if (!phase) {
+                EXPECT_EQ(task->phase(), Playing);
+            } else if (*phase != task->phase()) {
+                EXPECT_TRUE(moves.contains({*phase, task->phase()}))
+                    << static_cast<int>(*phase) << " to " << static_cast<int>(task->phase());
+            }
+            if (task->phase() == Panel && phase != Panel) ++panels;
+            phase = task->phase();
+        };
+        Walk(game, level).run();
+        game.afterFrame = nullptr;
+        EXPECT_EQ(phase, Closing);
+        EXPECT_EQ(panels, actCount(level));
+        EXPECT_EQ(game.timesFinished(level), 1);
+    }
+}
+
 // Closed, the board stands whole on the stage, where it stood, while its chest counts, and leaves only with
 // its swish, in both modules.
 TEST(TaskPanel, ClosedItStandsStillUntilItSwishesAway) {

@@ -77,7 +77,7 @@ void Player::watchStep() {
     if (now == watched_.get()) return;
     if (watched_) {
         formerActions_ += watched_->rewardedActions;
-        if (watched_->endGame && watchedLevel_ <= kLevelCount && !now) ++finished_[watchedLevel_];
+        if (watched_->ended() && watchedLevel_ <= kLevelCount && !now) ++finished_[watchedLevel_];
     }
     watched_ = now ? std::static_pointer_cast<PlayStep>(now->handle()) : nullptr;
     watchedLevel_ = level();
