@@ -28,7 +28,6 @@ void ActivityModule::Main() {
 }
 
 void ActivityModule::initSharedObject() {
-    static_cast<Progress&>(state_) = host().progress;
     const SoundSettings& settings = host().soundSettings;
     state_.musicOff = settings.musicOff;
     state_.soundOff = settings.soundOff;
@@ -37,13 +36,11 @@ void ActivityModule::initSharedObject() {
 }
 
 void ActivityModule::updateSharedObject() {
-    if (const int level = state_.currentLevel; level >= 1 && level <= kLevelCount) {
-        state_.levelInfo[level] = std::max(state_.levelInfo[level], state_.totalScore[level]);
-        state_.starInfo[level] = std::max(state_.starInfo[level], state_.star[level]);
+    Progress& record = progress();
+    if (const int level = record.currentLevel; level >= 1 && level <= kLevelCount) {
+        record.levelInfo[level] = std::max(record.levelInfo[level], state_.totalScore[level]);
+        record.starInfo[level] = std::max(record.starInfo[level], state_.star[level]);
     }
-    // The suggestions are the shell's own business, and may have been renewed since the pull.
-    state_.handArray = host().progress.handArray;
-    host().progress = state_;
     host().updateSharedObject();
 }
 
@@ -61,7 +58,7 @@ void ActivityModule::showScreen(const ClipHandle& screen, std::string state) {
 }
 
 void ActivityModule::createTutorial() {
-    const int index = std::clamp(state_.currentLevel - profile_.firstLevel, 0,
+    const int index = std::clamp(progress().currentLevel - profile_.firstLevel, 0,
                                  static_cast<int>(profile_.levelMusic.size()) - 1);
     const ClipHandle tutorial = stage().make(profile_.introCard);
     tutorial->gotoAndStop(index + 1);
@@ -75,7 +72,7 @@ void ActivityModule::createTutorial() {
 }
 
 void ActivityModule::startLevel() {
-    const auto row = seq::find(levels_, state_.currentLevel, &LevelRow::number);
+    const auto row = seq::find(levels_, progress().currentLevel, &LevelRow::number);
     if (row == levels_.end()) return leaveForMap();
     // The level's music goes on, also into a close-up and back.
     if (container) soundController().stopAllSoundEffects();

@@ -11,8 +11,8 @@ struct CloseUpTrip {
 };
 
 /// An activity module's blackboard, which its steps and screens read and write. It lasts for the whole run.
-/// The inherited fields are the module's copy of the progress: pulled at each start, pushed by each save.
-struct ActivityState : Progress {
+/// The progress is not on it but in the shell's record (`LevelHost::progress`).
+struct ActivityState {
     bool Paused = false;
     bool isNewTask = false;  ///< The next-task card is up.
     bool musicOff = false;
@@ -23,8 +23,6 @@ struct ActivityState : Progress {
     Numbered<int, kLevelCount> star{};        ///< The same for the acts finished.
 
     CloseUpTrip trip;
-
-    LevelFlags& flags() { return levels[currentLevel]; }
 };
 
 /// The loops that have volumes of their own, which are put back after a pause.

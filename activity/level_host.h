@@ -29,10 +29,11 @@ public:
     /// Null while no level is being played.
     virtual Step* step() const = 0;
     virtual ActivityState& state() = 0;
+    Progress& progress() const { return host().progress; }
     virtual SoundController& soundController() = 0;
     virtual const CommonSounds& commonSounds() const = 0;
 
-    /// Keeps the current level's best score and stars, hands the progress to the shell and saves.
+    /// Keeps the current level's best score and stars in the progress, and saves it.
     virtual void updateSharedObject() = 0;
     /// Replaces the level by that of `currentLevel`. The step that asks has been removed when this returns.
     virtual void startLevel() = 0;

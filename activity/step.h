@@ -13,6 +13,7 @@ public:
     bool busy = false;       ///< The story is going on by itself, and takes no taps.
 
     LevelHost& module() const { return module_; }
+    Progress& progress() const { return module_.progress(); }
 
     /// Sets up the scene. Called once, when the step is on stage at its starting frame.
     virtual void init() {}

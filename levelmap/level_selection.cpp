@@ -41,8 +41,8 @@ void LevelSelection_SelectionScreen::init() {
     listen(Pointer::Move, [this](const PointerEvent& event) { onMove(event); });
     listen(Pointer::Up, [this](const PointerEvent& event) { onUp(event); });
 
-    (*this)["Coins.txtCoin"].setText(std::to_string(module_.record.coinsCnt));
-    (*this)["Stars.starText"].setText(std::to_string(module_.record.starsCnt));
+    (*this)["Coins.txtCoin"].setText(std::to_string(module_.progress().coinsCnt));
+    (*this)["Stars.starText"].setText(std::to_string(module_.progress().starsCnt));
     module_.soundController.playSound(S::SOUND_JUNGLE);
     setCurrentLevel();
     setStepStar();
@@ -50,7 +50,7 @@ void LevelSelection_SelectionScreen::init() {
 }
 
 void LevelSelection_SelectionScreen::setCurrentLevel() {
-    Progress& record = module_.record;
+    Progress& record = module_.progress();
     for (int level = kLevelCount; level >= 1; --level) {
         if (record.levelInfo[level] == 0) record.currentLevel = level;
     }
@@ -62,14 +62,14 @@ void LevelSelection_SelectionScreen::setCurrentLevel() {
 void LevelSelection_SelectionScreen::setStepStar() {
     for (int level = 1; level <= kLevelCount; ++level) {
         Clip& fill = country()[boxOf(level)]["starFilling"];
-        const char* label = kStarFills[actCount(level)][module_.record.starInfo[level]];
+        const char* label = kStarFills[actCount(level)][module_.progress().starInfo[level]];
         fill.visible = label != nullptr;
         if (label) fill.gotoAndStop(label);
     }
 }
 
 void LevelSelection_SelectionScreen::showLevelStat() {
-    Progress& record = module_.record;
+    Progress& record = module_.progress();
     if (!record.isExplored &&
         std::all_of(record.levels.begin() + 1, record.levels.end(), std::mem_fn(&LevelFlags::isPlayed))) {
         record.isExplored = true;
@@ -92,8 +92,8 @@ void LevelSelection_SelectionScreen::showScreenPan() {
 void LevelSelection_SelectionScreen::Pan2Done() {
     showHeadUp(true);
     showHand();
-    module_.record.showClickArrow = false;
-    module_.updateSharedObject();
+    module_.progress().showClickArrow = false;
+    module_.host().updateSharedObject();
     busy = false;
 }
 
@@ -102,7 +102,7 @@ void LevelSelection_SelectionScreen::showHeadUp(bool shown) {
 }
 
 void LevelSelection_SelectionScreen::showHand() {
-    HandList& levels = *module_.record.handArray;
+    HandList& levels = module_.progress().handArray;
     if (levels.empty()) return;
     const auto entry = levels.begin() + static_cast<std::ptrdiff_t>(stage().random.index(levels.size()));
     if (entry->back() >= kFirstLevelOnTheRight) country().x = static_cast<float>(pan_.x = MapPan::kRightEnd);
@@ -141,8 +141,8 @@ void LevelSelection_SelectionScreen::onClick(const std::string& tapped) {
     }
     for (int level = 1; level <= kLevelCount; ++level) {
         if (tapped != boxOf(level) + "Icon") continue;
-        module_.record.currentLevel = level;
-        module_.updateSharedObject();
+        module_.progress().currentLevel = level;
+        module_.host().updateSharedObject();
         module_.createTutorial();
         return playClick();
     }
@@ -153,7 +153,7 @@ void LevelSelection_SelectionScreen::playClick() {
 }
 
 void LevelSelection_SelectionScreen::removeExplorePatch() {
-    module_.updateSharedObject();
+    module_.host().updateSharedObject();
     (*this)["exploreMC"].gotoAndStop("closed");
 }
 

@@ -7,24 +7,24 @@ constexpr int kLastBrambletLevel = 4;
 
 class SelectionScreenClass : public ModuleClass {
     std::shared_ptr<Module> instantiate(Host& host) override {
-        return std::make_shared<SelectionScreen>(host, handArray_);
+        return std::make_shared<SelectionScreen>(host, handsRanOut_);
     }
 
-    std::shared_ptr<HandList> handArray_ = std::make_shared<HandList>();
+    bool handsRanOut_ = true;
 };
 
 }  // namespace
 
-SelectionScreen::SelectionScreen(Host& host, std::shared_ptr<HandList>& lastHandArray)
-    : Module(host), soundController(stage(), host.soundOutput()), lastHandArray_(lastHandArray) {}
+SelectionScreen::SelectionScreen(Host& host, bool& handsRanOut)
+    : Module(host), soundController(stage(), host.soundOutput()), handsRanOut_(handsRanOut) {}
 
 void SelectionScreen::Main() {
-    if (lastHandArray_->empty()) {
-        host().progress.isPart1 = !host().progress.isPart1;
+    // Whether the last visit left the hand anything to suggest counts, not the record's list as it is now: a
+    // level finished since then has renewed that one.
+    if (handsRanOut_) {
+        progress().isPart1 = !progress().isPart1;
         host().setHandArray();
     }
-    record = host().progress;
-    lastHandArray_ = record.handArray;
     soundController.setMusicVolume(host().soundSettings.musicVol);
     soundController.setSoundVolume(host().soundSettings.soundVol);
 
@@ -38,13 +38,8 @@ std::string SelectionScreen::gameState() const {
     return levelSelection->isExploring() ? "explorePatch" : "levelSelection";
 }
 
-void SelectionScreen::updateSharedObject() {
-    host().progress = record;
-    host().updateSharedObject();
-}
-
 void SelectionScreen::createTutorial() {
-    record.currentLevel <= kLastBrambletLevel ? host().callPart1() : host().callPart2();
+    progress().currentLevel <= kLastBrambletLevel ? host().callPart1() : host().callPart2();
 }
 
 void SelectionScreen::onBackPressed_Game() {
@@ -66,6 +61,10 @@ void SelectionScreen::unpauseGame() {
 void SelectionScreen::clearGraphics() {
     soundController.stopAllSoundEffects();
     soundController.stopMusic();
+}
+
+void SelectionScreen::resetAll() {
+    handsRanOut_ = progress().handArray.empty();
 }
 
 }  // namespace pinewood

@@ -9,11 +9,10 @@ namespace pinewood {
 /// The level map's module. It shows the map and hands the chosen level to the module that holds it.
 class SelectionScreen : public Module {
 public:
-    /// `lastHandArray` outlasts the visit: the list of suggestions as the visit before left it.
-    SelectionScreen(Host& host, std::shared_ptr<HandList>& lastHandArray);
+    /// `handsRanOut` outlasts the visit: the visit before left the hand nothing to suggest, or there was none
+    /// in this run.
+    SelectionScreen(Host& host, bool& handsRanOut);
 
-    /// The module's copy of the progress.
-    Progress record;
     SoundController_SelectionScreen soundController;
 
     void Main() override;
@@ -22,15 +21,15 @@ public:
     void unpauseGame() override;
     void handleActive() override { unpauseGame(); }
     void clearGraphics() override;
-    void resetAll() override {}
+    void resetAll() override;
     std::string gameState() const override;
 
-    void updateSharedObject();
+    Progress& progress() const { return host().progress; }
     /// Starts the level in the record's `currentLevel`.
     void createTutorial();
 
 private:
-    std::shared_ptr<HandList>& lastHandArray_;
+    bool& handsRanOut_;
     std::shared_ptr<LevelSelection_SelectionScreen> levelSelection;
 };
 

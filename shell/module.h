@@ -28,6 +28,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
+    /// The player's progress: the one record, which modules read and change in place. What a module changed
+    /// and never asked to save is forgotten as it is unloaded, all but the levels that the map's hand has
+    /// shown, which leave `handArray` as they are shown.
     Progress progress;
     SoundSettings soundSettings;
     std::string reqAction;  ///< What the menu asked for: "credit" or "instruction" concern a module.
@@ -36,7 +39,7 @@ public:
     virtual SoundOutput& soundOutput() = 0;
     virtual URLHandler& links() = 0;
 
-    /// Saves `progress`.
+    /// Saves `progress` as it stands.
     virtual void updateSharedObject() = 0;
     /// Makes a new list of levels for the map's hand, and saves.
     virtual void setHandArray() = 0;

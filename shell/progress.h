@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +50,7 @@ struct Progress {
     std::string tentPattern = "tent_Pattern0";
     int level6HintCnt = 3;
 
-    /// Shared by all copies of the record until the shell makes a new list.
-    std::shared_ptr<HandList> handArray = std::make_shared<HandList>();
+    HandList handArray;
     bool isPart1 = true;  ///< Once all is played: the hand offers levels 1 to 5, not 6 to 8.
 
     bool showPopupScreen = false;  ///< The first-run bonus is still to be collected.
@@ -60,6 +58,8 @@ struct Progress {
     bool isExplored = false;       ///< The map has said that all levels are explored.
     int popupCount = 0;
     bool isPopup = false;
+
+    LevelFlags& currentFlags() { return levels[currentLevel]; }
 };
 
 }  // namespace pinewood

@@ -70,7 +70,7 @@ void eachKey(Record& record, Visit visit) {
     visit("LabelBag1", record.bag1Label, isSleeper);
     visit("LabelBag2", record.bag2Label, isSleeper);
     visit("tentColorPattern", record.tentPattern, isNumbered("tent_Pattern", 0, kLastTentPattern));
-    visit("handArr", *record.handArray, listOf(isNumbered("level", 1, kLevelCount)));
+    visit("handArr", record.handArray, listOf(isNumbered("level", 1, kLevelCount)));
     visit("IsPart1", record.isPart1, isFlag);
     visit("coins", record.coinsCnt, between(0, kMostCounted));
     visit("stars", record.starsCnt, between(0, kMostCounted));
@@ -234,7 +234,7 @@ private:
 Progress firstRun() {
     Progress progress;
     progress.showPopupScreen = progress.showClickArrow = true;
-    *progress.handArray = levelsToSuggest(progress);
+    progress.handArray = levelsToSuggest(progress);
     return progress;
 }
 

@@ -20,7 +20,7 @@ VAVClass::VAVClass(Stage& stage, const Platform& platform, ModuleLoader& loader,
     on("removeRateScreen", [this] { removeRateScreen(); });
     if (platform_.analytics) platform_.analytics->screenView(kProductKey);
     applyVolumes();
-    progress = store_.load();
+    asked_ = progress = store_.load();
     store_.save(progress);
     showNotice();
 }
@@ -36,21 +36,18 @@ void VAVClass::showNotice() {
 }
 
 void VAVClass::updateSharedObject() {
-    due_ = progress;
-    // The map takes the levels it suggests out of the list in place, which the record keeps until it is
-    // asked for again.
-    due_->handArray = std::make_shared<HandList>(*progress.handArray);
+    asked_ = progress;
+    due_ = true;
 }
 
 void VAVClass::saveIfDue() {
-    if (!due_) return;
-    store_.save(*due_);
-    due_.reset();
+    if (!std::exchange(due_, false)) return;
+    store_.save(asked_);
     showNotice();
 }
 
 void VAVClass::setHandArray() {
-    progress.handArray = std::make_shared<HandList>(levelsToSuggest(progress));
+    progress.handArray = levelsToSuggest(progress);
     updateSharedObject();
 }
 
@@ -107,12 +104,22 @@ void VAVClass::reportFailedLoad(const std::exception& error) {
 }
 
 void VAVClass::removeGame() {
-    if (!loadedObject) return;
-    pack_ = soundSettings;
-    loadedObject->clearGraphics();
-    loadedObject->resetAll();
-    loadedObject->removeFromParent();
-    loadedObject = nullptr;
+    if (loadedObject) {
+        pack_ = soundSettings;
+        loadedObject->clearGraphics();
+        loadedObject->resetAll();
+        loadedObject->removeFromParent();
+        loadedObject = nullptr;
+    }
+    forgetUnsaved();
+}
+
+void VAVClass::forgetUnsaved() {
+    // A level left half way, or the map left without a choice, changes nothing that outlasts it. The map's
+    // hand takes a level out of its list as it shows it, and the list keeps that until any next save.
+    HandList shown = std::move(progress.handArray);
+    progress = asked_;
+    progress.handArray = std::move(shown);
 }
 
 void VAVClass::updateSoundCondition() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/platform.h"
 #include "shell/module_loader.h"
 #include "shell/progress_store.h"
@@ -45,6 +43,8 @@ private:
     // vav_class.cpp
     void switchTo(const std::string& name, const std::string& state);
     void removeGame();
+    /// Takes the record back to what was last asked to be saved, but for the map's hand list.
+    void forgetUnsaved();
     void reportFailedLoad(const std::exception& error);
     void applyVolumes();
     /// Tells the parent, on the menu, why the progress is not being saved.
@@ -84,7 +84,8 @@ private:
     ClipHandle rateScreen;
     ClipHandle exitScreen;
     bool canClick = false;  ///< The exit popup has slid in.
-    std::optional<Progress> due_;
+    Progress asked_;        ///< The record as it was when a save was last asked for.
+    bool due_ = false;      ///< `asked_` is still to be written.
 };
 
 }  // namespace pinewood

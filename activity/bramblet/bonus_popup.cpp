@@ -42,10 +42,10 @@ void BonusPopup_Bramblet::handleClick(const std::string& tapped) {
 }
 
 void BonusPopup_Bramblet::bonusCollected() {
-    ActivityState& state = module_.state();
-    state.showPopupScreen = false;
-    state.coinsCnt += kBonus;
-    (*this)["txtCoin"].setText(std::to_string(state.coinsCnt));
+    Progress& progress = module_.progress();
+    progress.showPopupScreen = false;
+    progress.coinsCnt += kBonus;
+    (*this)["txtCoin"].setText(std::to_string(progress.coinsCnt));
     module_.updateSharedObject();
 }
 

@@ -35,8 +35,8 @@ void Bramblet::showFirstScreen() {
     const std::string request = std::exchange(host().reqAction, "");
     if (request == "instruction") return createPage("bramblet/Instruction_Bramblet", "inst");
     if (request == "credit") return createPage("bramblet/CreditScreen_Bramblet", "credit");
-    if (state_.showPopupScreen) return createBonusPopup();
-    if (state_.currentLevel == kBusLevel) state_.busSound = kDistantBus;
+    if (progress().showPopupScreen) return createBonusPopup();
+    if (progress().currentLevel == kBusLevel) state_.busSound = kDistantBus;
     createTutorial();
 }
 
@@ -58,7 +58,7 @@ void Bramblet::createBonusPopup() {
 }
 
 void Bramblet::endLevel() {
-    host().trackScreen(std::to_string(state_.currentLevel));
+    host().trackScreen(std::to_string(progress().currentLevel));
     ActivityModule::endLevel();
 }
 

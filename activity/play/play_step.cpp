@@ -21,13 +21,13 @@ std::vector<EffectRow> commonEffects(const CommonSounds& sounds) {
 
 PlayStep::PlayStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects)
     : Step(module, symbol),
-      gameScore(module.state().coinsCnt),
+      gameScore(module.progress().coinsCnt),
       hud(*this),
       effects_(effects),
       commonEffects_(commonEffects(module.commonSounds())) {
     stop();
     hud.showCoins(gameScore);
-    hud.showStars(module.state().starsCnt);
+    hud.showStars(module.progress().starsCnt);
     hud.showTime(0);
     on("playEffects", [this](const std::string& label) { playEffects(label); });
 }
@@ -140,25 +140,25 @@ void PlayStep::setLevelTime(int seconds) {
 }
 
 void PlayStep::saveProgress() {
-    module().state().coinsCnt = gameScore;
+    progress().coinsCnt = gameScore;
     module().updateSharedObject();
 }
 
 void PlayStep::recordStars(int level, int act, int stars) {
     ActivityState& state = module().state();
-    state.levels[level].act[act] = true;
+    Progress& record = progress();
+    record.levels[level].act[act] = true;
     state.taskUpStar = state.star[level] = stars;
-    state.starInfo[level] = std::max(state.starInfo[level], stars);
-    ++state.starsCnt;
+    record.starInfo[level] = std::max(record.starInfo[level], stars);
+    ++record.starsCnt;
 }
 
 void PlayStep::handOverTo(int levelNumber, bool save) {
-    ActivityState& state = module().state();
-    state.trip.clock = clock.levelTime;
-    state.coinsCnt = gameScore;
+    module().state().trip.clock = clock.levelTime;
+    progress().coinsCnt = gameScore;
     // Saved before `currentLevel` changes, the record holds the number of the step that saved.
     if (save) module().updateSharedObject();
-    state.currentLevel = levelNumber;
+    progress().currentLevel = levelNumber;
     // Also stops every effect, and lets the level's music go on.
     module().startLevel();
 }

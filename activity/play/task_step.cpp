@@ -30,7 +30,7 @@ int cameBackFrom(CloseUpTrip& trip, bool startedAfresh) {
 TaskStep::TaskStep(LevelHost& module, std::string_view symbol, std::span<const EffectRow> effects,
                    ActOrder order)
     : PlayStep(module, symbol, effects),
-      level(module.state().currentLevel),
+      level(module.progress().currentLevel),
       startedAfresh(clearIfUnplayable(flags(), actCount(level), order)),
       backFrom(cameBackFrom(module.state().trip, startedAfresh)),
       pad(*this, level, [this] { onPadClosed(); }),
@@ -66,7 +66,7 @@ std::vector<Rect> TaskStep::buttons() const {
 
 void TaskStep::actFinished() {
     phase_ = ActPhase::Playing;
-    gameScore = module().state().coinsCnt;
+    gameScore = progress().coinsCnt;
     hud.showCoins(gameScore);
     busy = false;
     clock.canTimeRun = true;

@@ -36,7 +36,7 @@ public:
     ToDoPad pad;
     TaskUpPanel panel;
 
-    LevelFlags& flags() const { return module().state().levels[level]; }
+    LevelFlags& flags() const { return progress().levels[level]; }
     bool allActsDone() const { return flags().actsDone() == actCount(level); }
     /// Of a level whose two acts come in either order, the hand's drawing of the choice: both acts, or the
     /// one that is left.

@@ -20,7 +20,7 @@ TaskUpPanel::TaskUpPanel(PlayStep& step, std::string_view symbol, int acts, std:
         Clip& bar = scoreBox()["starFilling"];
         if (bar.currentFrame() >= barFrame(stars_)) bar.stop();
     });
-    taskUp_->on("countStars", [&step] { step.hud.showStars(step.module().state().starsCnt); });
+    taskUp_->on("countStars", [&step] { step.hud.showStars(step.progress().starsCnt); });
     taskUp_->on("taskDone", std::move(done));
 }
 

@@ -29,7 +29,7 @@ void ToDoPad::setTicks() {
     for (int act = 1; act <= actCount(level_); ++act) {
         Clip& line = page["levelAct" + std::to_string(act)];
         line["picture"].addChild(step_.stage().make("level" + level + "/task" + std::to_string(act)));
-        if (step_.module().state().levels[level_].act[act]) line.gotoAndStop("tickEnd1");
+        if (step_.progress().levels[level_].act[act]) line.gotoAndStop("tickEnd1");
     }
 }
 

@@ -7,7 +7,7 @@ namespace pinewood {
 NewTaskScreen::NewTaskScreen(ActivityModule& module)
     : Clip(module.stage(), "activity/NewTaskScreen"),
       module_(module),
-      task_(nextTaskOf(module.state().currentLevel, module.state().flags())) {}
+      task_(nextTaskOf(module.progress().currentLevel, module.progress().currentFlags())) {}
 
 void NewTaskScreen::init() {
     listen(Pointer::Click, [this](const PointerEvent& event) { onDown(event.target.name); });
@@ -30,8 +30,8 @@ void NewTaskScreen::init() {
 }
 
 void NewTaskScreen::showTotals() {
-    (*this)["txtCoin"].setText(std::to_string(module_.state().coinsCnt));
-    (*this)["starText"].setText(std::to_string(module_.state().starsCnt));
+    (*this)["txtCoin"].setText(std::to_string(module_.progress().coinsCnt));
+    (*this)["starText"].setText(std::to_string(module_.progress().starsCnt));
 }
 
 void NewTaskScreen::onDown(const std::string& tapped) {
@@ -49,13 +49,13 @@ void NewTaskScreen::onDown(const std::string& tapped) {
 
 void NewTaskScreen::pay() {
     if (!task_) return module_.removeNewTask();
-    ActivityState& state = module_.state();
+    Progress& progress = module_.progress();
     module_.soundController().playSound(module_.commonSounds().redeem);
-    if (state.coinsCnt < task_->price) return (*this)["msgMC"].gotoAndStop("shown");
+    if (progress.coinsCnt < task_->price) return (*this)["msgMC"].gotoAndStop("shown");
 
     busy = true;
-    state.coinsCnt -= task_->price;
-    state.flags().redeem[task_->afterAct] = true;
+    progress.coinsCnt -= task_->price;
+    progress.currentFlags().redeem[task_->afterAct] = true;
     module_.updateSharedObject();
     showTotals();
     (*this)["hint"].hide();

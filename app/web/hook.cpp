@@ -49,7 +49,7 @@ json state(Game& game) {
     return {{"shell", game.shellState()},
             {"module", module},
             {"activity", activity != nullptr},
-            {"level", step || module == "play" ? activity->state().currentLevel : 0},
+            {"level", step || module == "play" ? activity->progress().currentLevel : 0},
             {"paused", activity && activity->state().Paused},
             {"step", step != nullptr},
             {"takesTaps", step && step->takesTaps()},

@@ -66,7 +66,7 @@ bool started(Session& s) {
 int levelInPlay(Game& game) {
     auto* const activity = dynamic_cast<LevelHost*>(game.module());
     const auto* const step = activity ? dynamic_cast<const PlayStep*>(activity->step()) : nullptr;
-    return step && step->takesTaps() ? activity->state().currentLevel : 0;
+    return step && step->takesTaps() ? activity->progress().currentLevel : 0;
 }
 
 void turn(bool draws) {

@@ -55,7 +55,7 @@ void Step2_Bramblet_Zoom::startNextAct() {
 }
 
 void Step2_Bramblet_Zoom::clearLevelState() {
-    state().level6HintCnt = Progress{}.level6HintCnt;
+    progress().level6HintCnt = Progress{}.level6HintCnt;
 }
 
 void Step2_Bramblet_Zoom::onFrame() {

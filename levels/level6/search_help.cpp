@@ -46,7 +46,7 @@ void Search::waitingExp() {
 
 void Search::showHint() {
     step_.resetAll();
-    int& hintsLeft = step_.state().level6HintCnt;
+    int& hintsLeft = step_.progress().level6HintCnt;
     if (hintsLeft <= 0) return;
     --hintsLeft;
     step_.module().updateSharedObject();
@@ -63,7 +63,7 @@ void Search::showHint() {
 }
 
 void Search::showHintsLeft() {
-    step_["btnHint.hint"].setText(std::to_string(step_.state().level6HintCnt));
+    step_["btnHint.hint"].setText(std::to_string(step_.progress().level6HintCnt));
 }
 
 void Search::setGlow() {

@@ -21,8 +21,9 @@ constexpr std::array kStories{makeLevel2, makeLevel3, makeLevel4};
 }  // namespace
 
 Step3_Bramblet::Step3_Bramblet(LevelHost& module)
-    : Step_Bramblet(module, "level" + std::to_string(module.state().currentLevel) + "/Step3_Bramblet",
-                    effects(), module.state().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
+    : Step_Bramblet(module, "level" + std::to_string(module.progress().currentLevel) + "/Step3_Bramblet",
+                    effects(),
+                    module.progress().currentLevel == kTentAndFood ? ActOrder::Any : ActOrder::Fixed),
       cast(*this, {Role{.bubble = "hintH",
                         .temper = {kLadder, Impatience::kUsualFrames, kAfterWrongDrop, kMoodSounds}},
                    Role{.bubble = "hintJ", .bubbleFrames = kFriendsBubbleFrames},
@@ -68,11 +69,11 @@ void Step3_Bramblet::onPadOpened() {
 
 void Step3_Bramblet::beforeLeaving() {
     // The analytics service knows every use of a level's own map button as level 1.
-    state().currentLevel = 1;
+    progress().currentLevel = 1;
 }
 
 void Step3_Bramblet::clearLevelState() {
-    if (level == kDinnerAndBed) state().bag1Label = state().bag2Label = "";
+    if (level == kDinnerAndBed) progress().bag1Label = progress().bag2Label = "";
 }
 
 void Step3_Bramblet::laughTogether(std::string_view mirelsPose, std::function<void()> afterwards) {

@@ -129,7 +129,7 @@ public:
 
     void onEnter() override { ++frames; }
     void onDown(const PointerEvent& event) override {
-        int& level = module().state().currentLevel;
+        int& level = module().progress().currentLevel;
         level = level == 7 ? 10 : 7;
         module().updateSharedObject();
         module().startLevel();

@@ -188,6 +188,24 @@ TEST(LevelMap, SuggestsEachUnplayedLevelOnceBeforeAnyAgain) {
     }
 }
 
+TEST(LevelMap, ALevelTheHandShowsLeavesTheListAtOnceAndTheStoreWithTheNextSave) {
+    MapGame game(json::object(), {2, 4, 7});
+    // The first visit of a run renews the list and saves it, and only then does the hand take one out.
+    EXPECT_EQ(game.stored()["handArr"], json({"level2", "level4", "level7"}));
+    const std::string first = game.suggestion();
+    game.tapOn("BtnSelection");
+    game.play();
+    const std::string second = game.suggestion();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(game.stored()["handArr"].size(), 3U) << "going home saves nothing";
+
+    game.tapOn("step" + second.substr(std::string("level").size()) + "Icon");
+    const json left = game.stored()["handArr"];
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_NE(left[0], first);
+    EXPECT_NE(left[0], second);
+}
+
 TEST(LevelMap, TourTakesNoInputAndIsSavedAtItsEnd) {
     MapGame game(json{{"isClickArrow", true}});
     const Point level1 = game.target(iconOf(1)).value().at;

@@ -202,6 +202,15 @@ TEST(Level3, TheChosenPatternIsSavedAndSeenOnTheNextVisit) {
     EXPECT_EQ(game.scene()["tent.tent0"].currentLabel(), "tent_Pattern4");
 }
 
+TEST(Level3, ATentBegunAgainAndLeftKeepsThePatternChosenBefore) {
+    TestGame game(3, {{"tentColorPattern", "tent_Pattern2"}});
+    game.walkUntil(3, [&] { return game.step() && game.step()->progress().tentPattern == "tent_Pattern0"; });
+    game.send(InputEvent::Kind::Back);
+    ASSERT_EQ(game.game.shellState(), "selection");
+    game.enter(4);
+    EXPECT_EQ(game.stored()["tentColorPattern"], "tent_Pattern2");
+}
+
 TEST(Level3, ThoseWhoComeBackStandWholeBeforeTheTrolley) {
     TestGame game;
     game.walkUntil(3, [&] { return game.step() && game.scene().nextAction == "t_teacher7"; });

@@ -94,7 +94,7 @@ TEST(Story, PlayedFiveTimesDoesNotGrowTheMemory) {
     int told = -1;
     game.afterFrame = [&] {
         if (!game.activity()) return;
-        const int stars = game.activity()->state().starsCnt;
+        const int stars = game.activity()->progress().starsCnt;
         if (std::exchange(told, stars) != stars && write(pipe, &stars, sizeof stars) < 0) _exit(1);
     };
     for (std::uint32_t turn = seed;; ++turn) Walk(game, 1 + static_cast<int>(turn % kLevelCount)).run();

@@ -60,7 +60,7 @@ PlayStep* Player::step() const {
 }
 
 int Player::level() const {
-    return step() || moduleState() == "play" ? activity()->state().currentLevel : 0;
+    return step() || moduleState() == "play" ? activity()->progress().currentLevel : 0;
 }
 
 std::optional<int> Player::coinsShown() {

@@ -34,7 +34,7 @@ private:
         if (!step_.flags().act[kTent]) return;
         step_["bags1"].hide();
         step_["tent"].show();
-        step_["tent.tent0"].gotoAndStop(step_.state().tentPattern);
+        step_["tent.tent0"].gotoAndStop(step_.progress().tentPattern);
     }
 
     void decideFirstAction() override {

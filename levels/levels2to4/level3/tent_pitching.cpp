@@ -52,7 +52,7 @@ std::vector<Request> TentPitching::rows() {
 
 void TentPitching::open() {
     canMakeTent = step_.busy = true;
-    step_.state().tentPattern = "tent_Pattern0";
+    step_.progress().tentPattern = "tent_Pattern0";
     zoom().gotoAndPlay("play1");
     step_.cast.setLive(Who::Mirel, "zoom_tent.baby");
     step_.playEffects("screenChange");
@@ -183,7 +183,7 @@ void TentPitching::showPattern(std::string_view pattern) {
 void TentPitching::choosePattern() {
     step_.busy = true;
     step_.accept();
-    step_.state().tentPattern = step_["tent.tent0"].currentLabel();
+    step_.progress().tentPattern = step_["tent.tent0"].currentLabel();
     chosen_();
     zoom()["PatternBar"].gotoAndPlay("goBack");
     step_.playEffects("tenDesignAppear");

@@ -18,7 +18,7 @@ constexpr Who kBoys[]{Who::Liam, Who::Jack};
 Bedtime::Bedtime(Step3_Bramblet& step) : step_(step), rows_(rows()) {
     // The tent in Mirel's bubble wears the design of the one pitched in level 3.
     step.cast.bubble(Who::Mirel).dressPicture([this](Clip& picture, std::string_view request) {
-        if (request == "h_baby4") picture["tent0"].gotoAndStop(step_.state().tentPattern);
+        if (request == "h_baby4") picture["tent0"].gotoAndStop(step_.progress().tentPattern);
     });
     step.on("goneInTent", [this] {
         step_["baby10"].hide();
@@ -231,7 +231,7 @@ void Bedtime::bedGirl() {
     const bool isMirel = toBed_ == Who::Mirel;
     const std::string bag = isWinner ? "bag2" : "bag1";
     const std::string girl = isMirel ? "baby" : "jas";
-    (isWinner ? step_.state().bag2Label : step_.state().bag1Label) = girl;
+    (isWinner ? step_.progress().bag2Label : step_.progress().bag1Label) = girl;
     step_[bag].gotoAndStop(girl);
     step_.cast.setLive(toBed_, bag + "." + girl);
     if (isWinner) {

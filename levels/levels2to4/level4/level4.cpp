@@ -21,7 +21,7 @@ private:
         });
         step_.playEffects("evening");
         step_.cast.setLive({"baby6", "jas6", "liam6", "jack6", "teacher3"});
-        step_["tent.tent0"].gotoAndStop(step_.state().tentPattern);
+        step_["tent.tent0"].gotoAndStop(step_.progress().tentPattern);
         if (hasEaten()) dinner_.showDone();
     }
 
