@@ -27,7 +27,7 @@ struct ModuleProfile {
 };
 
 /// What the documents of both activity modules do: show a level's intro card, the level, its next-task cards
-/// and the pause overlay, keep the progress, and hand control back to the shell.
+/// and the pause overlay, save the progress, and hand control back to the shell.
 class ActivityModule : public LevelHost {
 public:
     void Main() override;
