@@ -7,7 +7,7 @@
 #include <random>
 #include <string_view>
 
-#include "app/game_loop.h"
+#include "app/window_turn.h"
 #include "app/options.h"
 
 namespace pinewood {
@@ -33,8 +33,8 @@ void run(const Options& options) {
                                      nullptr);
         throw;
     }
-    GameLoop loop(desktop, *game, options.frameRate, std::move(replay));
-    while (!desktop.isOver()) loop.turn();
+    GameLoop loop(*game, desktop.screen(), GameLoop::Beat::Display, options.frameRate, std::move(replay));
+    while (!desktop.isOver()) turnInWindow(loop, desktop);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <random>
 
 #include "activity/level_host.h"
 #include "activity/play/play_step.h"
-#include "app/frame_clock.h"
+#include "app/game_loop.h"
 #include "app/web/session.h"
 #include "platform/web/web_platform.h"
 
@@ -37,11 +38,8 @@ struct Session {
                      {"Bramblet", reinterpret_cast<void*>(pinewoodModuleClass_Bramblet)},
                      {"Zazezuz4", reinterpret_cast<void*>(pinewoodModuleClass_Zazezuz4)}}};
     std::unique_ptr<Game> game;
-    FrameClock clock{kFramesPerSecond, steadySeconds()};
+    std::optional<GameLoop> loop;
     bool pictured = false;
-    /// The last picture showed nothing new: the next frame or the player's touch is soon enough to look
-    /// again.
-    bool resting = false;
     int playing = 0;  ///< The level that last took taps.
 };
 
@@ -58,7 +56,7 @@ bool started(Session& s) {
         emscripten_cancel_main_loop();
         return false;
     }
-    s.clock = FrameClock(kFramesPerSecond, steadySeconds());
+    s.loop.emplace(*s.game, s.web.screen(), GameLoop::Beat::Caller, kFramesPerSecond);
     return true;
 }
 
@@ -73,18 +71,10 @@ void turn(bool draws) {
     Session& s = *session;
     if (!started(s)) return;
     const std::vector<InputEvent> input = s.web.takeInput();
-    for (const InputEvent& event : input) s.game->handle(event);
-    const double time = steadySeconds();
-    const int frames = s.clock.takeFrames(time);
-    for (int frame = 0; frame < frames; ++frame) s.game->tick();
-    if (frames > 0 || !input.empty() || s.web.screen().isStale()) s.resting = false;
+    const bool drew = s.loop->turn(steadySeconds(), input, draws);
     if (const int level = levelInPlay(*s.game); level != 0 && level != s.playing)
         pagePlaying(s.playing = level);
-    // Until something changes, the rest of a still frame would only repeat its picture.
-    if (!draws || s.resting || (s.game->stage().isStillUntilNextFrame() && !s.web.screen().isStale())) return;
-    s.game->draw(s.clock.fraction(time));
-    s.resting = !s.web.screen().moved();
-    if (!std::exchange(s.pictured, true)) markFirstPicture();
+    if (drew && !std::exchange(s.pictured, true)) markFirstPicture();
 }
 
 }  // namespace

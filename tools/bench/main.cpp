@@ -15,7 +15,7 @@
 #include <numeric>
 #include <sstream>
 
-#include "app/game_loop.h"
+#include "app/window_turn.h"
 #include "platform/files/module_folder.h"
 #include "platform/sdl/gpu_drawing.h"
 #include "platform/sequences.h"
@@ -187,9 +187,10 @@ void measurePause(const fs::path& recording) {
     Replay replay(recording);
     while (sitting.state() != "game" && !replay.isOver()) sitting.runFrame(replay);
     sitting.game.handle({InputEvent::Kind::Deactivate, {}});
-    GameLoop loop(sitting.desktop, sitting.game, kFramesPerSecond);
+    GameLoop loop(sitting.game, sitting.desktop.screen(), GameLoop::Beat::Display, kFramesPerSecond);
     const auto rest = [&](double seconds) {
-        for (const double end = steadySeconds() + seconds; steadySeconds() < end;) loop.turn();
+        for (const double end = steadySeconds() + seconds; steadySeconds() < end;)
+            turnInWindow(loop, sitting.desktop);
     };
     rest(1);
     const std::clock_t start = std::clock();
@@ -335,14 +336,16 @@ void measureDrawCalls(const fs::path& recording, const Outing& outing) {
     report("GPU draw calls a picture drawn, median", percentile(pictures, 0.5), kNoTarget, "");
 }
 
-void measureWindow() {
+/// `only` names one way of drawing to measure, or is empty for both.
+void measureWindow(std::string_view only = {}) {
     const ScratchDirectory scratch;
     const fs::path recording = scratch.directory / "outing";
     const Outing outing = recordOuting(recording);
-    measureDrawCalls(recording, outing);
+    if (only.empty()) measureDrawCalls(recording, outing);
     for (const WindowSize& size : kWindowSizes) {
         double compositorRest = 0;
         for (const WindowDrawing& drawing : kWindowDrawings) {
+            if (!only.empty() && only != drawing.name) continue;
             std::array<std::vector<double>, 5> figures;
             for (int run = 0; run < kWindowRuns; ++run) {
                 const auto [rest, play, pause] =
@@ -410,8 +413,8 @@ int main(int argc, char** argv) try {
         _exit(EXIT_SUCCESS);
     }
     std::printf("%-56s %8s %8s\n", "figure", "measured", "to reach");
-    if (argc == 2 && argv[1] == kWindowOnly) {
-        measureWindow();
+    if ((argc == 2 || argc == 3) && argv[1] == kWindowOnly) {
+        measureWindow(argc == 3 ? argv[2] : "");
         return 0;
     }
     const ScratchDirectory scratch;
