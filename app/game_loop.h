@@ -22,8 +22,8 @@ public:
     /// When the next picture is due; until then only input needs a turn.
     double nextPicture() const { return clock_.nextPicture(); }
 
-    /// Handles `input`, runs the frames that are due at `now`, and draws if a picture is due and `shows`, that
-    /// is, if it would be seen. Tells whether it drew.
+    /// Handles `input`, runs the frames that are due at `now`, and draws if a picture is due and `shows`,
+    /// that is, if it would be seen. Tells whether it drew.
     bool turn(double now, const std::vector<InputEvent>& input, bool shows);
 
 private:

@@ -7,8 +7,8 @@
 #include <random>
 #include <string_view>
 
-#include "app/window_turn.h"
 #include "app/options.h"
+#include "app/window_turn.h"
 
 namespace pinewood {
 namespace {

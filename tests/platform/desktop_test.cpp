@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "app/game_loop.h"
 #include "platform/addresses.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/input_script.h"
@@ -126,6 +127,50 @@ TEST_F(Desktop, WhatMovesUnderAPartThatHidesTheStageIsNoChange) {
     list[2].transform.tx = 30;
     screen.show(list);
     EXPECT_TRUE(shown.moved()) << "the part over it moved";
+}
+
+TEST_F(Desktop, TheLoopDrawsAtTheBeatWhileThingsMoveAndAtOnceForAChangeWhileNothingDoes) {
+    Game game(desktop->platform(), 1);
+    const SdlScreen& screen = desktop->screen();
+    constexpr double kTurn = 0.001;
+    const InputEvent move{InputEvent::Kind::Move, {400, 240}};
+    for (const GameLoop::Beat beat : {GameLoop::Beat::Display, GameLoop::Beat::Caller}) {
+        GameLoop loop(game, screen, beat, kFramesPerSecond);
+        const double start = steadySeconds();
+        bool resting = false;  // The last picture showed nothing new, or nothing glides.
+        bool owed = false;     // A picture was due in a turn that could not show it.
+        int pictures = 0;
+        for (double now = start; now < start + 3; now += kTurn) {
+            const long turn = std::lround((now - start) / kTurn);
+            // Now and then a pointer moves, and now and then a turn comes that cannot show a picture.
+            const bool moved = turn % 700 == 350;
+            const bool shows = turn % 500 != 250 && turn % 500 != 251;
+            const std::vector<InputEvent> input = moved ? std::vector{move} : std::vector<InputEvent>{};
+            const long frame = game.stage().frame();
+            const double due = loop.nextPicture();
+            const bool drew = loop.turn(now, input, shows);
+            const bool changed = moved || game.stage().frame() != frame;
+            const std::string when = " at " + std::to_string(now - start) + " s";
+            if (!shows) {
+                EXPECT_FALSE(drew) << when;
+                owed = owed || now >= due || (resting && changed);
+            } else if (drew) {
+                ++pictures;
+                if (resting) {
+                    EXPECT_TRUE(changed || owed) << "a still picture was drawn again" << when;
+                } else if (!owed) {
+                    EXPECT_GE(now, due) << "ahead of the beat" << when;
+                }
+                resting = !screen.moved() || game.stage().isStillUntilNextFrame();
+                owed = false;
+            } else {
+                EXPECT_FALSE(owed || (resting && changed)) << "a change at rest waited" << when;
+                // The browser's turns come once a picture, and each draws what moves.
+                EXPECT_FALSE(beat == GameLoop::Beat::Caller && !resting) << "a moving picture waited" << when;
+            }
+        }
+        EXPECT_GE(pictures, 3 * 12) << "at least a picture a frame";
+    }
 }
 
 TEST(Addresses, OnlyPagesAndMailMayBeOpened) {
