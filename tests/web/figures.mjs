@@ -1,5 +1,6 @@
 // Measures the browser version in Chromium on a phone held sideways, with WebGL drawn by SwiftShader: the CPU
-// that the whole browser takes, and the WebGL draws a second, on the menu at rest and in level 1.
+// that the whole browser takes, and the WebGL draws a second, on the menu at rest, in level 1 and with the page
+// hidden.
 // usage: node figures.mjs SITE
 
 import { readdirSync, readFileSync } from 'node:fs';
@@ -64,4 +65,15 @@ await withPage(site, ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   await tapOn(page, (state) => state.module === 'game');
   await sample('level 1', undefined, undefined);
   if (!(await ask(page, 'state')).step) console.log('(level 1 had ended before it was measured)');
+  // A browser without a screen shows every page, so the page is told that it is hidden, as a browser tells it
+  // when another tab or app comes in front; a browser that hides it in fact also stops asking it for pictures.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const frame = (await ask(page, 'state')).frame;
+  await sample('page hidden', 1, 0);
+  const after = (await ask(page, 'state')).frame;
+  if (after !== frame) console.log(`(hidden, the game went on from frame ${frame} to ${after})`);
 });

@@ -241,33 +241,53 @@ Outing recordOuting(const fs::path& recording) {
 
 struct ProcessSample {
     double cpu = 0;     ///< Share of one core.
+    double sound = 0;   ///< Of it, the share that SDL's sound thread took.
     double memory = 0;  ///< Resident, in MiB.
 };
+
+/// The CPU seconds that a process or one of its threads has taken, from its `stat` file.
+double cpuSecondsOf(const fs::path& stat, std::string* name = nullptr) {
+    std::ifstream file(stat);
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    // The name in parentheses may hold spaces; user and system time are the 12th and 13th after it.
+    if (name) *name = text.substr(text.find('(') + 1, text.rfind(')') - text.find('(') - 1);
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+    if (words.size() < 13) throw std::runtime_error("the game ended before it was measured");
+    return static_cast<double>(std::stoll(words[11]) + std::stoll(words[12])) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 /// The process's own CPU time over `seconds` of wall time, and its memory at the end.
 ProcessSample sampleProcess(pid_t process, double seconds) {
     const fs::path folder = fs::path("/proc") / std::to_string(process);
-    const auto cpuSeconds = [&] {
-        std::ifstream stat(folder / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), {});
-        // The name in parentheses may hold spaces; user and system time are the 12th and 13th after it.
-        std::istringstream fields(text.substr(text.rfind(')') + 2));
-        std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
-        if (words.size() < 13) throw std::runtime_error("the game ended before it was measured");
-        return static_cast<double>(std::stoll(words[11]) + std::stoll(words[12])) /
-               static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto soundSeconds = [&] {
+        double sum = 0;
+        std::error_code gone;
+        for (const fs::directory_entry& thread : fs::directory_iterator(folder / "task", gone)) {
+            std::string name;
+            try {
+                const double used = cpuSecondsOf(thread.path() / "stat", &name);
+                if (name.starts_with("SDLAudio")) sum += used;
+            } catch (const std::exception&) {
+                // A thread that has ended took nothing more.
+            }
+        }
+        return sum;
     };
     const double start = steadySeconds();
-    const double before = cpuSeconds();
+    const double before = cpuSecondsOf(folder / "stat");
+    const double soundBefore = soundSeconds();
     usleep(static_cast<useconds_t>(seconds * 1e6));
-    const double used = cpuSeconds() - before;
+    const double used = cpuSecondsOf(folder / "stat") - before;
+    const double sound = soundSeconds() - soundBefore;
     const double elapsed = steadySeconds() - start;
     std::ifstream status(folder / "status");
     double kibibytes = 0;
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) kibibytes = std::stod(line.substr(line.find(':') + 1));
     }
-    return {100 * used / elapsed, kibibytes / 1024};
+    return {100 * used / elapsed, 100 * sound / elapsed, kibibytes / 1024};
 }
 
 /// The game's own program in its window, replaying the outing; at rest on the menu, in level 1, and paused.
@@ -346,11 +366,12 @@ void measureWindow(std::string_view only = {}) {
         double compositorRest = 0;
         for (const WindowDrawing& drawing : kWindowDrawings) {
             if (!only.empty() && only != drawing.name) continue;
-            std::array<std::vector<double>, 5> figures;
+            std::array<std::vector<double>, 8> figures;
             for (int run = 0; run < kWindowRuns; ++run) {
                 const auto [rest, play, pause] =
                     measureWindowRun(recording, outing, size.fullscreen, drawing);
-                const std::array values{rest.cpu, play.cpu, pause.cpu, rest.memory, play.memory};
+                const std::array values{rest.cpu,    play.cpu,   pause.cpu,  rest.memory,
+                                        play.memory, rest.sound, play.sound, pause.sound};
                 for (std::size_t i = 0; i < values.size(); ++i) figures.at(i).push_back(values.at(i));
             }
             const std::string window = std::string(", ") + size.name + ", " + drawing.name;
@@ -359,10 +380,13 @@ void measureWindow(std::string_view only = {}) {
             if (compositorRest == 0) compositorRest = rest;
             report(("CPU, main menu at rest" + window).c_str(), rest,
                    drawing.restShare == 1 ? size.restTarget : drawing.restShare * compositorRest, "%");
+            report("  of it the sound's thread", percentile(figures[5], 0.5), kNoTarget, "%");
             report(("CPU, level 1 while Mirel speaks" + window).c_str(), percentile(figures[1], 0.5),
                    size.playTarget, "%");
+            report("  of it the sound's thread", percentile(figures[6], 0.5), kNoTarget, "%");
             report(("CPU, level 1 paused" + window).c_str(), percentile(figures[2], 0.5), drawing.pauseTarget,
                    "%");
+            report("  of it the sound's thread", percentile(figures[7], 0.5), kNoTarget, "%");
             report(("resident memory, main menu" + window).c_str(), percentile(figures[3], 0.5),
                    gpu ? size.gpuRestMemory : size.restMemory, "MiB");
             report(("resident memory, level 1" + window).c_str(), percentile(figures[4], 0.5),
