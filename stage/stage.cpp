@@ -31,13 +31,14 @@ void Stage::tick() {
 }
 
 DrawList Stage::draw(float fraction) {
+    if (fraction <= 0) return drawAt(fraction);
+    if (!frameEnds_) frameEnds_.emplace(FrameEnds{{drawAt(0), drawAt(1), kGlidingUnits}});
+    const SlowParts& slow = frameEnds_->slow;
+    // Where every part keeps to the frames, every picture between them is the first, and is not walked again.
+    frameEnds_->still = slow.areAll();
+    if (frameEnds_->still) return slow.start();
     DrawList list = drawAt(fraction);
-    if (fraction > 0) {
-        if (!frameEnds_) frameEnds_.emplace(FrameEnds{{drawAt(0), drawAt(1), kGlidingUnits}});
-        const SlowParts& slow = frameEnds_->slow;
-        slow.hold(list);
-        frameEnds_->still = slow.areAll() && list == slow.start();
-    }
+    slow.hold(list);
     return list;
 }
 
