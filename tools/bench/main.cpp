@@ -34,6 +34,7 @@ constexpr int kStarts = 9;
 constexpr double kRestSeconds = 3;
 constexpr double kMebibyte = 1024 * 1024;
 constexpr std::string_view kFirstPictureOnly = "--first-picture";
+/// Only the window's figures, drawn both ways or, after it, only "compositor" or "GPU".
 constexpr std::string_view kWindowOnly = "--window";
 /// The game in its window: three runs, each of which rests on the main menu, plays into level 1 and pauses
 /// it.
