@@ -8,6 +8,8 @@ import { ask, pause, tapOn, withPage } from './browser.mjs';
 
 const site = process.argv[2];
 const seconds = 5;
+/// Longer where so little is taken that the system's clock would hardly count it.
+const hiddenSeconds = 15;
 const ticks = 100;  // of the system's clock a second
 
 /// The CPU seconds of the browser that keeps its profile in `profile`, and of all that it started.
@@ -40,11 +42,11 @@ function report(figure, value, target, unit) {
 }
 
 await withPage(site, ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'], async (page, profile) => {
-  const sample = async (name, cpuTarget, drawTarget) => {
+  const sample = async (name, cpuTarget, drawTarget, length = seconds) => {
     await pause(2000);
     const draws = () => page.evaluate(() => window.pinewoodDraws || 0);
     const [cpu, drawn, start] = [browserSeconds(profile), await draws(), Date.now()];
-    await pause(seconds * 1000);
+    await pause(length * 1000);
     const elapsed = (Date.now() - start) / 1000;
     report(`browser CPU, ${name}`, 100 * (browserSeconds(profile) - cpu) / elapsed, cpuTarget, '%');
     report(`WebGL draw calls a second, ${name}`, (await draws() - drawn) / elapsed, drawTarget, '');
@@ -73,7 +75,7 @@ await withPage(site, ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
     document.dispatchEvent(new Event('visibilitychange'));
   });
   const frame = (await ask(page, 'state')).frame;
-  await sample('page hidden', 1, 0);
+  await sample('page hidden', 1, 0, hiddenSeconds);
   const after = (await ask(page, 'state')).frame;
   if (after !== frame) console.log(`(hidden, the game went on from frame ${frame} to ${after})`);
 });
