@@ -76,11 +76,8 @@ struct SdlSound::Stream {
             file.reset();
     }
 
-    /// Adds its next samples to the mix; false once it has faded out or has nothing more to give. Music or a
-    /// loop that is muted, as everything is while the game is paused, holds its place instead of playing on
-    /// unheard, and costs nothing until it is raised again.
+    /// Adds its next samples to the mix; false once it has faded out or has nothing more to give.
     bool addTo(std::span<float> mix) {
-        if (loops && gain.muted()) return true;
         for (std::size_t at = 0; at < mix.size(); at += own.size()) {
             const std::span<float> part = mix.subspan(at, std::min(own.size(), mix.size() - at));
             filled = 0;

@@ -110,34 +110,6 @@ TEST_F(Mixer, ALongLoopComesRoundAgainAsItFirstSounded) {
     EXPECT_NEAR(loudness[2], loudness[0], loudness[0] * 0.05);
 }
 
-TEST_F(Mixer, MutedMusicHoldsItsPlaceAndGoesOnFromThereWhenRaised) {
-    // Well over a round of the clap at volume 0, and then some of it aloud.
-    {
-        SdlSound sound;
-        const Channel music = sound.play(clap, "", Mode::Music, 0);
-        SDL_Delay(static_cast<Uint32>(1200 * kClapSeconds));
-        sound.setVolume(music, 1);
-        const std::size_t muted = played().size();
-        while (played().size() < muted + 48000) SDL_Delay(1);
-    }
-    const std::vector<float> heard = played();
-    const float reference = peakAt(1);
-    const std::vector<float> once = played();
-    // Past the glide in, it sounds as the clap from its start, give or take where the callbacks fell.
-    const auto from = static_cast<std::size_t>(
-        std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin());
-    ASSERT_GT(reference, 0.01);
-    ASSERT_LT(from + 30000, heard.size());
-    double most = 1;
-    for (std::size_t start = 0; start < 2000; ++start) {
-        double worst = 0;
-        for (std::size_t i = 4800; i < 24000 && worst < most; ++i)
-            worst = std::max(worst, static_cast<double>(std::abs(heard[from + i] - once.at(start + i))));
-        most = std::min(most, worst);
-    }
-    EXPECT_LT(most, 1e-3) << "the music did not go on from where it fell silent";
-}
-
 TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
     const std::vector<std::uint8_t> steady =
         bytesOf(CONTENT_DIRECTORY "/sound/recordings/Zazezuz4/River_Camping.opus");
