@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
 #include <numeric>
 
 #include "platform/headless/simulated_sound.h"
@@ -34,6 +35,19 @@ protected:
                                                    [](float sample) { return std::abs(sample); })));
         }
         return peaks;
+    }
+
+    /// The largest change of the loudest sample from one millisecond to the next, counting the first and the
+    /// last as steps from silence, and the loudest sample of all.
+    std::pair<float, float> largestStep() const {
+        const std::vector<float> peaks = this->peaks();
+        if (peaks.empty()) return {0, 0};
+        std::vector<float> steps(peaks.size());
+        std::adjacent_difference(peaks.begin(), peaks.end(), steps.begin());
+        steps.front() = peaks.front();
+        steps.push_back(peaks.back());
+        return {std::abs(*std::ranges::max_element(steps, {}, [](float step) { return std::abs(step); })),
+                *std::ranges::max_element(peaks)};
     }
 
     /// The loudest sample of the recording, played once.
@@ -156,16 +170,56 @@ TEST_F(Mixer, NeitherAChangeOfVolumeNorClosingTheMixerStepsTheSound) {
             }
             SDL_Delay(30);
         }
-        const std::vector<float> peaks = this->peaks();
-        ASSERT_GT(peaks.size(), 100U);
-        const float level = *std::ranges::max_element(peaks);
-        std::vector<float> steps(peaks.size());
-        std::adjacent_difference(peaks.begin(), peaks.end(), steps.begin());
-        steps.front() = peaks.front();
-        steps.push_back(peaks.back());
+        ASSERT_GT(peaks().size(), 100U);
+        const auto [step, level] = largestStep();
         // A fade over ten milliseconds changes the level by a tenth each millisecond.
-        EXPECT_LT(*std::ranges::max_element(steps, {}, [](float step) { return std::abs(step); }), level / 10)
-            << static_cast<int>(mode) << ' ' << seconds;
+        EXPECT_LT(step, level / 10) << static_cast<int>(mode) << ' ' << seconds;
+    }
+}
+
+TEST_F(Mixer, NoWayOfSilencingASoundStepsIt) {
+    // What the game does to what sounds: it cuts a line short at a tap, lets one music take over from another
+    // between the menu and a level, stops all at once as a level is left or the back key goes home, and
+    // silences all for the pause, after which the pause's home button stops them at once.
+    const std::vector<std::uint8_t> tone = bytesOf(FIXTURE_DIRECTORY "/tone.opus");
+    const Recording steady{tone};
+    const std::pair<const char*, std::function<void(SdlSound&)>> ways[]{
+        {"a line cut short",
+         [&](SdlSound& sound) {
+             const Channel line = sound.play(steady, "", Mode::Once, 1);
+             SDL_Delay(15);
+             sound.stop(line);
+         }},
+        {"a music that another takes over",
+         [&](SdlSound& sound) {
+             sound.play(steady, "", Mode::Music, 1);
+             SDL_Delay(15);
+             sound.play(steady, "", Mode::Music, 0.5F);
+         }},
+        {"all stopped at once",
+         [&](SdlSound& sound) {
+             for (const Mode mode : {Mode::Music, Mode::Loop, Mode::Once}) sound.play(steady, "", mode, 0.3F);
+             SDL_Delay(15);
+             sound.stopAll();
+         }},
+        {"silenced, and stopped while it fades",
+         [&](SdlSound& sound) {
+             const Channel loop = sound.play(steady, "", Mode::Loop, 1);
+             SDL_Delay(15);
+             sound.setVolume(loop, 0);
+             sound.stop(loop);
+             sound.setVolume(loop, 1);
+         }},
+    };
+    for (const auto& [way, silence] : ways) {
+        {
+            SdlSound sound;
+            silence(sound);
+            SDL_Delay(30);
+        }
+        const auto [step, level] = largestStep();
+        EXPECT_GT(level, 0.05F) << way;
+        EXPECT_LT(step, level / 10) << way;
     }
 }
 
