@@ -97,6 +97,9 @@ public:
     void raise();
 
     void show();
+    /// Shows it again as it stood, without its entrance: it was only out of sight, as a thing in the player's
+    /// hand is.
+    void reappear() { visible = true; }
     void hide() { visible = false; }
     Point position() const { return {x, y}; }
     void moveTo(Point point);

@@ -36,7 +36,7 @@ void Carry::flyBack(Point home, std::function<void()> landed) {
     if (!holding() || flying_) return;
     flying_ = true;
     const auto onMotionFinish = [this, landed = std::move(landed)] {
-        if (targetObject_) targetObject_->show();
+        if (targetObject_) targetObject_->reappear();
         removeDragObject();
         if (landed) landed();
     };

@@ -17,8 +17,9 @@ public:
     /// The carrier goes away; the target stays hidden.
     void removeDragObject();
 
-    /// The carrier flies to `home`, in its parent's units; then the target shows again, the carrier goes away
-    /// and `landed` is called. The thing counts as held until then, and the flight goes on during a pause.
+    /// The carrier flies to `home`, in its parent's units; then the target shows again as it stood, without
+    /// coming in anew, the carrier goes away and `landed` is called. The thing counts as held until then, and
+    /// the flight goes on during a pause.
     void flyBack(Point home, std::function<void()> landed = {});
     /// The same, to where the target stands.
     void flyBack(std::function<void()> landed = {});

@@ -229,7 +229,7 @@ void Requests::miss() {
     if (const auto missed = current() ? current()->missed : nullptr) missed();
     const auto landed = [this, pile, together] {
         if (pile) pile->step(-1);
-        for (const ClipHandle& thing : together) thing->show();
+        for (const ClipHandle& thing : together) thing->reappear();
         if (!list_.empty() && open_) showTheWay();
     };
     // A picture in the hand, not the thing itself, flies back to the thing that a request took it from.

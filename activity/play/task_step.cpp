@@ -119,7 +119,7 @@ void TaskStep::updateData() {
     clock.canTimeRun = false;
     pad.shutAtOnce();
     // The panel takes all taps, so nothing could be put down any more.
-    if (Clip* held = carry.targetObject()) held->show();
+    if (Clip* held = carry.targetObject()) held->reappear();
     carry.removeDragObject();
     panel.show(module().state().taskUpStar);
     playEffects("taskupPopup");

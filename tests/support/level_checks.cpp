@@ -16,6 +16,22 @@ using Kind = InputEvent::Kind;
 /// So much of a line's end, which is its fading, may be lost or overlaid.
 constexpr double kGraceSeconds = 0.1;
 
+/// How much of the clip's box its pictures fill as it is drawn now.
+float drawnShare(const Clip& clip) {
+    const Rect box = clip.bounds();
+    if (box.empty()) return 0;
+    DrawList list;
+    clip.draw(list, {.transform = clip.parent() ? clip.parent()->toStage() : Transform{}});
+    Rect drawn;
+    for (const DrawCommand& command : list) {
+        if (command.kind != DrawCommand::Kind::Picture) continue;
+        const Rect placed = command.transform(command.picture->box);
+        drawn = drawn.empty() ? placed : drawn.united(placed);
+    }
+    const Rect within = drawn.intersected(box);
+    return within.empty() ? 0 : within.w * within.h / (box.w * box.h);
+}
+
 std::string actKey(int level, int act) {
     return "L" + std::to_string(level) + "A" + std::to_string(act);
 }
@@ -377,9 +393,21 @@ TEST_P(EveryLevel, SendsBackTheRightThingPutInTheWrongPlace) {
             const int coins = step.gameScore;
             const int rewarded = step.rewardedActions;
             const nlohmann::json stored = game.stored();
+            Clip* const taken = step.carry.targetObject();
+            const ClipHandle thing = taken ? taken->handle() : nullptr;
             game.send(Kind::Move, wrong->at);
             game.tap(wrong->at);
-            game.tick(kFlightFrames);
+            // What flies back is in sight as it lands, as it stood before it was taken, and does not come in
+            // anew while a tap would already take it again.
+            std::optional<float> landed;
+            for (int frame = 0; frame < kFlightFrames; ++frame) {
+                game.tick();
+                if (!landed && thing && !step.carry.holding() && thing->isShowing())
+                    landed = drawnShare(*thing);
+            }
+            if (landed) {
+                EXPECT_GE(*landed, 0.8F * drawnShare(*thing)) << thing->path();
+            }
             EXPECT_EQ(step.carry.holding(), facts.keptOnAMiss.contains(right->held));
             EXPECT_EQ(step.nextAction, request);
             EXPECT_EQ(step.gameScore, coins);
