@@ -47,10 +47,15 @@ std::vector<Request> Step11_Camping::rows() {
     using enum Taking;
     using enum Spot;
     using Self = Step11_Camping;
-    // Those carried stand at that spot, and at rest unless they are at the telescope.
-    const auto arrive = [this](std::vector<Who> people, Spot spot, void (Self::*then)()) {
-        return [this, people = std::move(people), spot, then](Clip&) {
-            for (const Who who : people) place(who, spot);
+    // Those carried, the people the row takes, stand at that spot, and at rest unless they are at the
+    // telescope. The request answered is the last one asked.
+    const auto arrive = [this](Spot spot, void (Self::*then)()) {
+        return [this, spot, then](Clip&) {
+            const Request* row = rowNamed(rows_, nextAction);
+            assert(row);
+            if (row) {
+                for (const Thing& person : row->take) place(*person.who, spot);
+            }
             if (spot != Telescope) cast.poseAll("normal");
             (this->*then)();
         };
@@ -66,31 +71,31 @@ std::vector<Request> Step11_Camping::rows() {
     return {
         {.action = "h_baby3", .take = {Mirel, Jas, Liam, Jack}, .carried = "h_baby3", .carrier = "Dbaby",
          .to = {"hitKids"}, .taking = People, .gesture = "h_baby3", .dropGesture = "drop_kids",
-         .done = arrive({Mirel, Jas, Liam, Jack}, Fire, &Self::groupAtFire)},
+         .done = arrive(Fire, &Self::groupAtFire)},
         {.action = "h_baby4", .take = {Mirel, Jas, Liam, Jack}, .carried = "h_baby4", .carrier = "Dbaby",
          .to = {"hitKids1"}, .taking = People, .gesture = "h_baby4", .dropGesture = "drop_kids1",
-         .done = arrive({Mirel, Jas, Liam, Jack}, Chair, &Self::groupOnChairs)},
+         .done = arrive(Chair, &Self::groupOnChairs)},
         {.action = "h_baby1", .take = {Mirel}, .carried = "h_baby1", .carrier = "Dbaby",
          .to = {"hitTelescope"}, .taking = People, .gesture = "h_baby1", .dropGesture = "drop_telescope",
-         .gaze = "look_telescope", .done = arrive({Mirel}, Telescope, &Self::childAtTelescope)},
+         .gaze = "look_telescope", .done = arrive(Telescope, &Self::childAtTelescope)},
         {.action = "j_jas1", .asker = Jas, .take = {Jas}, .carried = "j_jas1", .carrier = "Djas",
          .to = {"hitTelescope"}, .taking = People, .gesture = "j_jas1", .dropGesture = "drop_telescope",
-         .gaze = "look_telescope", .done = arrive({Jas}, Telescope, &Self::childAtTelescope)},
+         .gaze = "look_telescope", .done = arrive(Telescope, &Self::childAtTelescope)},
         {.action = "l_liam1", .asker = Liam, .take = {Liam}, .carried = "l_liam1", .carrier = "Dliam",
          .to = {"hitTelescope"}, .taking = People, .gesture = "l_liam1", .dropGesture = "drop_telescope",
-         .gaze = "look_telescope", .done = arrive({Liam}, Telescope, &Self::childAtTelescope)},
+         .gaze = "look_telescope", .done = arrive(Telescope, &Self::childAtTelescope)},
         {.action = "jc_jack1", .asker = Jack, .take = {Jack}, .carried = "jc_jack1", .carrier = "Djack",
          .to = {"hitTelescope"}, .taking = People, .gesture = "jc_jack1", .dropGesture = "drop_telescope",
-         .gaze = "look_telescope", .done = arrive({Jack}, Telescope, &Self::childAtTelescope)},
+         .gaze = "look_telescope", .done = arrive(Telescope, &Self::childAtTelescope)},
         {.action = "h_baby2", .take = {Mirel, Liam}, .carried = "h_baby2", .carrier = "Dbaby",
          .to = {"hitBaby2"}, .taking = People, .gesture = "h_baby2", .dropGesture = "drop_baby2",
-         .gaze = "ask_chair", .done = arrive({Mirel, Liam}, Chair, &Self::randomHint)},
+         .gaze = "ask_chair", .done = arrive(Chair, &Self::randomHint)},
         {.action = "j_jas2", .asker = Jas, .take = {Jas}, .carried = "j_jas2", .carrier = "Djas",
          .to = {"hitJas2"}, .taking = People, .gesture = "j_jas2", .dropGesture = "drop_jas2",
-         .gaze = "ask_chair", .done = arrive({Jas}, Chair, &Self::randomHint)},
+         .gaze = "ask_chair", .done = arrive(Chair, &Self::randomHint)},
         {.action = "jc_jack2", .asker = Jack, .take = {Jack}, .carried = "jc_jack2", .carrier = "Djack",
          .to = {"hitJack2"}, .taking = People, .gesture = "jc_jack2", .dropGesture = "drop_jack2",
-         .gaze = "ask_chair", .done = arrive({Jack}, Chair, &Self::randomHint)},
+         .gaze = "ask_chair", .done = arrive(Chair, &Self::randomHint)},
         {.action = "l_Dguitar", .asker = Liam, .carried = "guitar", .to = {"liam5"}, .touching = true,
          .gesture = "l_Dguitar", .dropGesture = "drop_guitar", .gaze = "ask_guitar",
          .done = [this](Clip&) { liamHasGuitar(); }},

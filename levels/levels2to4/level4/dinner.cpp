@@ -5,37 +5,12 @@
 namespace pinewood {
 namespace {
 
-/// How requests and clips name a diner, and where they sit, in the order of Who.
+/// How clips name a diner, and where they sit, in the order of Who.
 struct Diner {
     const char* letters;
-    const char* prefix;
     int seat;  ///< From the left of the cloth: Jack, Liam, Mirel, the teacher, Jas.
 };
-constexpr std::array<Diner, kEveryone.size()> kDiners{
-    {{"H", "h_", 2}, {"J", "j_", 4}, {"L", "l_", 1}, {"JC", "jc_", 0}, {"T", "t_", 3}}};
-
-/// A course: what each diner is brought, who asks for it, and where it is taken from.
-struct Serving {
-    Dinner::Course course;
-    /// What is carried. Without `from`, each diner has their own, named with their letters, taken from its
-    /// place.
-    std::string_view thing;
-    std::optional<Who> asker;  ///< None: each diner asks for their own.
-    std::string_view from{};   ///< All are taken from this.
-    Taking taking = Taking::FromPile;
-    bool anyMayBeTaken = false;  ///< Any of them may be picked up, and flies back from whoever it is not for.
-};
-constexpr Serving kServings[]{
-    {Dinner::Course::Plates, "plate", Who::Teacher},
-    // A bottle goes as a whole; a plate and the tiffin stay, with less on them.
-    {Dinner::Course::Bottles, "bottle", std::nullopt, {}, Taking::One, true},
-    {Dinner::Course::Apples, "apple", Who::Mirel, "tiffin"},
-};
-
-const Serving* servingOf(Dinner::Course course) {
-    const Serving* serving = seq::find(kServings, course, &Serving::course);
-    return serving == std::end(kServings) ? nullptr : serving;
-}
+constexpr std::array<Diner, kEveryone.size()> kDiners{{{"H", 2}, {"J", 4}, {"L", 1}, {"JC", 0}, {"T", 3}}};
 
 constexpr int kDinnerAct = 1;
 constexpr int kFramesBeforeJackTries = 3;
@@ -49,13 +24,9 @@ std::string nameOf(std::string_view thing, Who owner) {
     return std::string(thing) + diner(owner).letters;
 }
 
-std::vector<Who> theChildren() {
-    return {Who::Mirel, Who::Jas, Who::Liam, Who::Jack};
-}
-
 }  // namespace
 
-Dinner::Dinner(Step3_Bramblet& step) : step_(step) {
+Dinner::Dinner(Step3_Bramblet& step) : step_(step), rows_(rows()), servings_(servings()) {
     step.on("teacherWelcomedKidsForDinner", [this] { step_.actFinished(); });
     step.on("sanitizerDropped", [this] { sanitizerDropped(); });
     step.on("sanitizerDone", [this] { sanitizerDone(); });
@@ -63,7 +34,7 @@ Dinner::Dinner(Step3_Bramblet& step) : step_(step) {
     step.on("yesMirel", [this] { step_.cast.poseAllBut(Who::Jack, "sorry", "look_jack6"); });
     step.on("prayerDone", [this] {
         step_.cast.poseAll("normal");
-        beginCourse(Course::Plates, theChildren(), {Who::Teacher});
+        beginCourse(Course::Plates);
         randomHint();
     });
     for (const Who who : kEveryone) step.on(nameOf("waterDone", who), [this, who] { waterDone(who); });
@@ -75,7 +46,8 @@ Dinner::Dinner(Step3_Bramblet& step) : step_(step) {
 }
 
 void Dinner::showDone() {
-    for (const Who who : kEveryone) step_[nameOf("plate", who)].gotoAndStop("empty");
+    for (const Request& share : servingOf(Course::Plates)->shares)
+        step_[share.take.front().path].gotoAndStop("empty");
 }
 
 void Dinner::open() {
@@ -86,9 +58,80 @@ void Dinner::open() {
 
 // Requests.
 
+/// The prayer, begun with a tap on Mirel, and the opening of the tiffin before the apples.
+std::vector<Request> Dinner::rows() {
+    const auto pray = [this](Clip&) {
+        step_.cast.poseAll("prayer");
+        step_.playEffects("prayer");
+    };
+    const auto openTiffin = [this](Clip& tiffin) {
+        step_.playEffects("click");
+        tiffin.step(1);
+        randomHint();
+    };
+    return {
+        {.action = "h_baby3", .take = {"baby6"}, .done = pray},
+        {.action = "click_tiffin", .take = {"tiffin"}, .rewarded = false, .done = openTiffin},
+    };
+}
+
+/// The teacher hands out the plates and Mirel the apples from the tiffin, which both stay with less on them;
+/// each child asks for their own bottle, which goes as a whole. A thing brought to anyone else flies back.
+std::vector<Dinner::Serving> Dinner::servings() {
+    using enum Who;
+    using enum Taking;
+    const auto served = [this](std::string_view pose) { return [this, pose](Clip&) { serve(pose); }; };
+    // clang-format off
+    return {
+        {.course = Course::Plates, .shares = {
+            {.action = "t_DplateH", .asker = Teacher, .take = {"plateH"}, .carried = "plateH", .to = {Mirel},
+             .taking = FromPile, .fliesBack = true, .done = served("eat")},
+            {.action = "t_DplateJ", .asker = Teacher, .take = {"plateJ"}, .carried = "plateJ", .to = {Jas},
+             .taking = FromPile, .fliesBack = true, .done = served("eat")},
+            {.action = "t_DplateL", .asker = Teacher, .take = {"plateL"}, .carried = "plateL", .to = {Liam},
+             .taking = FromPile, .fliesBack = true, .done = served("eat")},
+            {.action = "t_DplateJC", .asker = Teacher, .take = {"plateJC"}, .carried = "plateJC", .to = {Jack},
+             .taking = FromPile, .fliesBack = true, .done = served("eat")},
+            {.action = "t_DplateT", .asker = Teacher, .take = {"plateT"}, .carried = "plateT", .to = {Teacher},
+             .taking = FromPile, .fliesBack = true, .done = served("eat")},
+        }},
+        {.course = Course::Bottles, .shares = {
+            {.action = "h_DbottleH", .asker = Mirel, .take = {"bottleH"}, .carried = "bottleH", .to = {Mirel},
+             .fliesBack = true, .done = served("bottleH")},
+            {.action = "j_DbottleJ", .asker = Jas, .take = {"bottleJ"}, .carried = "bottleJ", .to = {Jas},
+             .fliesBack = true, .done = served("bottleJ")},
+            {.action = "l_DbottleL", .asker = Liam, .take = {"bottleL"}, .carried = "bottleL", .to = {Liam},
+             .fliesBack = true, .done = served("bottleL")},
+            {.action = "jc_DbottleJC", .asker = Jack, .take = {"bottleJC"}, .carried = "bottleJC", .to = {Jack},
+             .fliesBack = true, .done = served("bottleJC")},
+        }, .loose = true},
+        {.course = Course::Apples, .shares = {
+            {.action = "h_DappleJ", .take = {"tiffin"}, .carried = "apple", .to = {Jas}, .taking = FromPile,
+             .fliesBack = true, .done = served("apple")},
+            {.action = "h_DappleL", .take = {"tiffin"}, .carried = "apple", .to = {Liam}, .taking = FromPile,
+             .fliesBack = true, .done = served("apple")},
+            {.action = "h_DappleJC", .take = {"tiffin"}, .carried = "apple", .to = {Jack}, .taking = FromPile,
+             .fliesBack = true, .done = served("apple")},
+            {.action = "h_DappleT", .take = {"tiffin"}, .carried = "apple", .to = {Teacher}, .taking = FromPile,
+             .fliesBack = true, .done = served("apple")},
+            {.action = "h_DappleH", .take = {"tiffin"}, .carried = "apple", .to = {Mirel}, .taking = FromPile,
+             .fliesBack = true, .done = served("apple")},
+        }},
+    };
+    // clang-format on
+}
+
+const Dinner::Serving* Dinner::servingOf(Course course) const {
+    const auto serving = seq::find(servings_, course, &Serving::course);
+    return serving == servings_.end() ? nullptr : &*serving;
+}
+
+const Request& Dinner::shareOf(Who who) const {
+    const std::vector<Request>& shares = servingOf(course_)->shares;
+    return *seq::findIf(shares, [who](const Request& share) { return share.to.front().who == who; });
+}
+
 Who Dinner::asker() const {
-    if (const Serving* serving = servingOf(course_); serving && !toServe_.empty())
-        return serving->asker.value_or(toServe_.front());
     if (step_.nextAction == "t_Dsanitizer1") return Who::Teacher;
     // Mirel and Liam each ask for the sanitizer themselves, and whoever has had it no longer asks.
     if (step_.nextAction == "t_Dsanitizer" && !toServe_.empty()) return toServe_.front();
@@ -100,49 +143,22 @@ void Dinner::onArmed() {
         if (step_.cast.bubble(asker()).canAct()) step_.hand.tap(step_["sanitizer"]);
         return;
     }
-    lookAtReceiver();
-    step_.requests.offer(request());
+    const Request* row = rowNamed(rows_, step_.nextAction);
+    if (const Serving* serving = servingOf(course_); !row && serving)
+        row = rowNamed(serving->shares, step_.nextAction);
+    if (!row) return;
+    lookAtReceiver(*row);
+    step_.requests.offer(*row);
 }
 
 /// One who asks for another's share looks at them while the request stands; a share of one's own is watched
 /// on the cloth.
-void Dinner::lookAtReceiver() const {
-    const Serving* serving = servingOf(course_);
-    if (!serving || !serving->asker || toServe_.empty() || step_.nextAction == "click_tiffin") return;
-    const Who asker = *serving->asker;
-    const Who receiver = toServe_.front();
+void Dinner::lookAtReceiver(const Request& share) const {
+    if (!share.asker || share.to.empty()) return;
+    const Who asker = *share.asker;
+    const Who receiver = *share.to.front().who;
     if (asker == receiver) return;
     step_.cast.pose(asker, diner(receiver).seat < diner(asker).seat ? "asking_left" : "asking_right");
-}
-
-/// The request of the moment: the prayer, the opening of the tiffin, or a diner's share of the course.
-Request Dinner::request() {
-    if (course_ == Course::Prayer) {
-        return {.action = step_.nextAction, .take = {"baby6"}, .done = [this](Clip&) {
-                    step_.cast.poseAll("prayer");
-                    step_.playEffects("prayer");
-                }};
-    }
-    if (step_.nextAction == "click_tiffin") {
-        return {
-            .action = step_.nextAction, .take = {"tiffin"}, .rewarded = false, .done = [this](Clip& tiffin) {
-                step_.playEffects("click");
-                tiffin.step(1);
-                randomHint();
-            }};
-    }
-    const Serving& serving = *servingOf(course_);
-    const Who receiver = toServe_.front();
-    const std::string own = nameOf(serving.thing, receiver);
-    const std::string carried = serving.from.empty() ? own : std::string(serving.thing);
-    return {.action = step_.nextAction,
-            .asker = asker(),
-            .take = {serving.from.empty() ? own : std::string(serving.from)},
-            .carried = carried,
-            .to = {step_.cast.copyOf(receiver)},
-            .taking = serving.taking,
-            .fliesBack = true,
-            .done = [this, carried](Clip&) { serve(carried); }};
 }
 
 void Dinner::onMove() {
@@ -215,32 +231,41 @@ void Dinner::sanitizerDone() {
 
 // The three courses.
 
-/// Serves `first` in a random order, and then `last`.
-void Dinner::beginCourse(Course course, std::vector<Who> first, std::vector<Who> last) {
+void Dinner::beginCourse(Course course) {
     // A child may have taken up again what someone has had already, which the new course has no place for.
     if (step_.carry.holding()) step_.carry.flyBack([this] { step_.requests.remind(); });
     course_ = course;
-    toServe_ = std::move(first);
+    const Serving& serving = *servingOf(course);
+    const auto servesOthers = [&](Who who) {
+        return seq::anyOf(serving.shares, [&](const Request& share) {
+            return share.asker == who && share.to.front().who != who;
+        });
+    };
+    std::vector<Who> last;
+    toServe_.clear();
+    for (const Request& share : serving.shares) {
+        const Who who = *share.to.front().who;
+        (servesOthers(who) ? last : toServe_).push_back(who);
+    }
     step_.stage().random.shuffle(toServe_);
     toServe_.insert(toServe_.end(), last.begin(), last.end());
-    const Serving& serving = *servingOf(course);
     std::vector<std::string> loose;
-    for (const Who who : toServe_) {
-        if (serving.anyMayBeTaken) loose.push_back(nameOf(serving.thing, who));
+    if (serving.loose) {
+        for (const Who who : toServe_) loose.push_back(shareOf(who).take.front().path);
     }
-    step_.requests.setLoose(std::move(loose));
+    step_.requests.setLoose(loose);
     unfinished_ = toServe_.size();
 }
 
 void Dinner::randomHint() {
-    const std::string thing = nameOf(servingOf(course_)->thing, toServe_.front());
-    step_.ask(asker(), diner(asker()).prefix + ("D" + thing));
+    const Request& share = shareOf(toServe_.front());
+    step_.ask(*share.asker, share.action);
 }
 
-void Dinner::serve(const std::string& item) {
+void Dinner::serve(std::string_view pose) {
     const Who receiver = toServe_.front();
     if (step_.cast[Who::Mirel].isAt("tense")) step_.cast.pose(Who::Mirel, "normal");
-    step_.cast.pose(receiver, course_ == Course::Plates ? "eat" : item);
+    step_.cast.pose(receiver, pose);
     toServe_.erase(toServe_.begin());
     if (!toServe_.empty()) return randomHint();
     if (course_ != Course::Apples) return;
@@ -252,16 +277,18 @@ void Dinner::serve(const std::string& item) {
 void Dinner::waterDone(Who who) {
     if (who == Who::Mirel && step_.cast[who].isAt("eat")) return step_.cast.pose(who, "so_yummy");
     step_.cast.pose(who, "normal");
-    if (course_ == Course::Bottles) step_[nameOf("bottle", who)].show();
+    // A bottle stands on the cloth again.
+    if (const Serving* serving = servingOf(course_); serving && serving->loose)
+        step_[shareOf(who).take.front().path].show();
     if (--unfinished_ == 0) step_.delays.after(kFramesBetweenCourses, "course", [this] { endCourse(); });
 }
 
 void Dinner::endCourse() {
     if (course_ == Course::Plates) {
-        beginCourse(Course::Bottles, theChildren());
+        beginCourse(Course::Bottles);
         randomHint();
     } else if (course_ == Course::Bottles) {
-        beginCourse(Course::Apples, {Who::Jas, Who::Liam, Who::Jack, Who::Teacher}, {Who::Mirel});
+        beginCourse(Course::Apples);
         step_.nextAction = "click_tiffin";
         step_.cast.poseAllBut(Who::Mirel, "i_have_swt", "look_baby6");
     } else {
