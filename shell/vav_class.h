@@ -38,6 +38,8 @@ public:
     void callPart1() override { switchTo("Bramblet", "part1"); }
     void callPart2() override { switchTo("Zazezuz4", "part2"); }
     void createWelcome() override;
+    /// Whether the shell's own music, the menu's, sounds.
+    bool isMusicPlaying() const { return soundController.isMusicPlaying(); }
 
 private:
     // vav_class.cpp

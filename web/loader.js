@@ -1,13 +1,16 @@
 // How the game comes to the page: the program, sent compressed, is unpacked and compiled while it streams, and
 // the modules' content comes in parts (parts.json says which), each fetched when it is first needed: a module's
-// first parts before it starts, a level's when that level is chosen, and the music and the next level's parts
-// in the background once a level is in play. Meanwhile the page shows its own picture of the game and a bar.
+// first parts before it starts, a level's when that level is chosen. In the background come the menu's music
+// and then the map's once the game shows its menu, and a level's music and the next level's parts once a level
+// is in play, one at a time and only while the game waits for nothing. Meanwhile the page shows its own
+// picture of the game and a bar, whenever the game waits.
 'use strict';
 
 const pinewoodLoader = (() => {
   const bar = document.getElementById('loading');
   const parts = new Map();  // name: 'fetching', the bytes not yet handed over, 'handed' or 'failed'
-  const progress = new Map();  // of the parts that the game waits for: name: [bytes come, bytes in all]
+  const coming = new Map();  // of what is on its way: name: [bytes come, bytes in all]
+  const awaited = new Set();  // what of it the game waits for
   let table = null;
   let waiting = [];  // what the background is to fetch, in turn
   let inBackground = false;
@@ -16,12 +19,26 @@ const pinewoodLoader = (() => {
   function showProgress() {
     let got = 0;
     let total = 0;
-    for (const [come, all] of progress.values()) {
+    for (const name of awaited) {
+      const [come, all] = coming.get(name) || [0, 0];
       got += come;
       total += all;
     }
-    bar.style.display = progress.size ? 'block' : 'none';
+    bar.style.display = awaited.size ? 'block' : 'none';
     bar.firstElementChild.style.width = `${total ? Math.round(Math.min(got / total, 1) * 100) : 0}%`;
+  }
+
+  function waitFor(name) {
+    awaited.add(name);
+    showProgress();
+  }
+
+  // What was on its way has come; once the game waits for nothing, the background goes on.
+  function come(name) {
+    coming.delete(name);
+    awaited.delete(name);
+    showProgress();
+    if (!awaited.size) fetchInTurn();
   }
 
   // The bytes of a response, unpacked if they are compressed: a server may have unpacked them on the way
@@ -37,7 +54,10 @@ const pinewoodLoader = (() => {
     const { value } = await reader.read();
     reader.cancel();
     const packed = value && value[0] === 0x1f && value[1] === 0x8b;
-    return packed ? whole.pipeThrough(new DecompressionStream('gzip')) : whole;
+    if (!packed) return whole;
+    if (typeof DecompressionStream === 'function') return whole.pipeThrough(new DecompressionStream('gzip'));
+    // A browser that cannot unpack a stream gets the bytes unpacked whole, once they have all come.
+    return new Response(pinewoodGunzip(new Uint8Array(await new Response(whole).arrayBuffer()))).body;
   }
 
   async function fetchUnpacked(file, options, counted) {
@@ -59,13 +79,13 @@ const pinewoodLoader = (() => {
 
   function fetchPart(name, needed) {
     parts.set(name, 'fetching');
-    if (needed) progress.set(name, [0, 0]);
+    coming.set(name, [0, 0]);
+    if (needed) waitFor(name);
     const counted = (bytes, length) => {
-      const seen = progress.get(name);
-      if (!seen) return;
+      const seen = coming.get(name);
       seen[0] += bytes;
       seen[1] = length;
-      showProgress();
+      if (awaited.has(name)) showProgress();
     };
     const options = needed ? {} : { priority: 'low' };
     return fetchUnpacked(`${name}.pack.gz`, options, counted)
@@ -75,13 +95,12 @@ const pinewoodLoader = (() => {
         return 'failed';
       })
       .then((bytes) => {
-        progress.delete(name);
-        showProgress();
         // One that did not come in the background is sent for again when it is needed.
-        if (bytes === 'failed' && !needed) return parts.delete(name);
-        parts.set(name, bytes);
+        if (bytes === 'failed' && !awaited.has(name)) parts.delete(name);
+        else parts.set(name, bytes);
         // The game takes a part that it has not asked for yet as soon as it has come.
         if (running && bytes !== 'failed') handOver(name);
+        come(name);
       });
   }
 
@@ -100,6 +119,8 @@ const pinewoodLoader = (() => {
     for (const name of needs(module, level)) {
       const state = parts.get(name);
       if (state === undefined) fetchPart(name, true);
+      // One that is coming in the background is now waited for.
+      if (state === 'fetching' && !awaited.has(name)) waitFor(name);
       if (state instanceof Uint8Array) handOver(name);
       else if (state === 'failed') parts.delete(name);
       if (state === 'failed') answer = 2;
@@ -109,7 +130,7 @@ const pinewoodLoader = (() => {
   }
 
   function fetchInTurn() {
-    if (inBackground) return;
+    if (inBackground || awaited.size) return;
     const name = waiting.shift();
     if (name === undefined) return;
     if (parts.has(name)) return fetchInTurn();
@@ -120,6 +141,8 @@ const pinewoodLoader = (() => {
     });
   }
 
+  const later = (name) => (table && table[name] ? table[name].later : []);
+
   // A level has begun to take taps: what the child will want next, and the music, come meanwhile, one part
   // at a time.
   const after = { 8: 0, 9: 6, 10: 8, 11: 8 };
@@ -129,7 +152,6 @@ const pinewoodLoader = (() => {
     const moduleOf = (shown) => Object.keys(table).find((name) => table[name].levels[shown]);
     const module = moduleOf(level);
     const nextModule = moduleOf(next);
-    const later = (name) => (table[name] ? table[name].later : []);
     waiting = [...later(module), ...later('VAVClass'), ...later('SelectionScreen')];
     if (nextModule) waiting.push(...needs(nextModule, next), ...later(nextModule));
     fetchInTurn();
@@ -141,7 +163,7 @@ const pinewoodLoader = (() => {
     return (bytes, length) => {
       shares[what][0] += bytes;
       shares[what][1] = length;
-      progress.set('program', [shares.script[0] + shares.code[0], shares.script[1] + shares.code[1]]);
+      coming.set('program', [shares.script[0] + shares.code[0], shares.script[1] + shares.code[1]]);
       showProgress();
     };
   }
@@ -150,8 +172,7 @@ const pinewoodLoader = (() => {
     code.then(({ stream }) => WebAssembly.instantiateStreaming(
       new Response(stream, { headers: { 'Content-Type': 'application/wasm' } }), imports))
       .then((made) => {
-        progress.delete('program');
-        showProgress();
+        come('program');
         received(made.instance, made.module);
       }, (error) => console.error(`mirel-pinewood.wasm: ${error}`));
     return {};
@@ -163,21 +184,41 @@ const pinewoodLoader = (() => {
       script.src = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
       document.body.appendChild(script);
     }, (error) => console.error(`mirel-pinewood.js: ${error}`));
-  fetch('parts.json').then((response) => response.json()).then((read) => {
+  const tableRead = fetch('parts.json').then((response) => response.json()).then((read) => {
     table = read;
   }, (error) => console.error(`parts.json: ${error}`));
   // The shell's first part is wanted before anything else of the game can show.
   fetchPart('VAVClass', true);
-  progress.set('program', [0, 0]);
-  showProgress();
+  coming.set('program', [0, 0]);
+  waitFor('program');
 
   // Once the game draws its own picture, the page's gives way to it, and what has come so far is kept for
-  // later visits: only now, so that the service worker finds it in the browser's cache, not on the way.
+  // later visits: only now, so that the service worker finds it in the browser's cache, not on the way. What
+  // the background fetches waits until the service worker looks after the page, so that it keeps that too;
+  // where it will not, not for long.
+  let looking = Promise.resolve();
+  const lookingWithin = 5000;  // ms
   function pictured() {
     const cover = document.getElementById('cover');
     if (cover) cover.remove();
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator)) return;
+    const registered = navigator.serviceWorker.register('sw.js');
+    if (navigator.serviceWorker.controller) return;
+    looking = new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      registered.catch(resolve);
+      setTimeout(resolve, lookingWithin);
+    });
   }
 
-  return { hasParts, playing, instantiateWasm, pictured };
+  // The menu shows, and all that its Play needs has come: its music follows, and then the map's, so that each
+  // has come by the time its screen shows.
+  function showsMenu() {
+    Promise.all([looking, tableRead]).then(() => {
+      waiting.push(...later('VAVClass'), ...later('SelectionScreen'));
+      fetchInTurn();
+    });
+  }
+
+  return { hasParts, playing, instantiateWasm, pictured, showsMenu };
 })();

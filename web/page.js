@@ -188,6 +188,7 @@ var Module = (() => {
       hasParts: pinewoodLoader.hasParts,
       playing: pinewoodLoader.playing,
       pictured: pinewoodLoader.pictured,
+      showsMenu: pinewoodLoader.showsMenu,
       readText,
       writeText,
       setAside,

@@ -1,8 +1,9 @@
 # Fills SITE with the static folder that any web server can hand out. Run by the build with -P, given
 # SITE, PAGE (this folder), PROGRAM (the program's folder), CONTENT (where the packages, the PNG icons and the
-# cutting tool lie) and PARTS (how the packages are cut into the parts that the page fetches).
+# cutting tool lie), PARTS (how the packages are cut into the parts that the page fetches) and SOURCES (the
+# project, whose code's texts the cut font must be able to write).
 
-set(page_files index.html loader.js page.js cover.svg manifest.webmanifest icon.svg)
+set(page_files index.html inflate.js loader.js page.js cover.svg manifest.webmanifest icon.svg)
 file(MAKE_DIRECTORY ${SITE})
 list(TRANSFORM page_files PREPEND ${PAGE}/ OUTPUT_VARIABLE page_paths)
 file(COPY ${page_paths} DESTINATION ${SITE})
@@ -24,7 +25,7 @@ endfunction()
 gzip(${PROGRAM}/mirel-pinewood.js ${SITE}/mirel-pinewood.js.gz)
 gzip(${PROGRAM}/mirel-pinewood.wasm ${SITE}/mirel-pinewood.wasm.gz)
 set(parts ${SITE}-parts)
-execute_process(COMMAND ${CONTENT}/pinewood-cut ${PARTS} ${CONTENT} ${parts} OUTPUT_VARIABLE cut
+execute_process(COMMAND ${CONTENT}/pinewood-cut ${PARTS} ${CONTENT} ${SOURCES} ${parts} OUTPUT_VARIABLE cut
                 COMMAND_ERROR_IS_FATAL ANY)
 string(STRIP "${cut}" cut)
 string(REPLACE "\n" ";" cut "${cut}")

@@ -10,6 +10,8 @@
 #include "activity/level_host.h"
 #include "activity/play/task_step.h"
 #include "app/web/session.h"
+#include "levelmap/selection_screen.h"
+#include "shell/vav_class.h"
 #include "stage/reach.h"
 
 namespace pinewood {
@@ -29,6 +31,19 @@ std::string notice(Game& game) {
         return !text.empty();
     });
     return text;
+}
+
+/// Whether the music of what shows sounds: the level's, the map's, or on the menu the shell's.
+bool musicSounds(Game& game) {
+    if (auto* const activity = dynamic_cast<LevelHost*>(game.module()))
+        return activity->soundController().isMusicPlaying();
+    if (auto* const map = dynamic_cast<SelectionScreen*>(game.module()))
+        return map->soundController.isMusicPlaying();
+    for (const ClipHandle& child : game.stage().root().children()) {
+        if (auto* const shell = dynamic_cast<VAVClass*>(child.get()))
+            return !game.module() && shell->isMusicPlaying();
+    }
+    return false;
 }
 
 json state(Game& game) {
@@ -54,7 +69,7 @@ json state(Game& game) {
             {"step", step != nullptr},
             {"takesTaps", step && step->takesTaps()},
             {"speaking", stage.speech.anyLineSounds(stage.seconds())},
-            {"music", activity && activity->soundController().isMusicPlaying()},
+            {"music", musicSounds(game)},
             {"holding", step && step->carry.holding()},
             {"panelUp", tasks && tasks->panel.isUp()},
             {"padOpen", tasks && tasks->pad.isOpen()},

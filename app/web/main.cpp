@@ -17,6 +17,11 @@ EM_JS(void, markFirstPicture, (), {
     performance.mark('first-picture');
     Module.pinewood.pictured();
 });
+// The page fetches the menu's music and the map's once the menu shows.
+EM_JS(void, pageShowsMenu, (), {
+    performance.mark('menu');
+    Module.pinewood.showsMenu();
+});
 // The page fetches in the background once the child plays.
 EM_JS(void, pagePlaying, (int level), {
     performance.mark('playing-' + level);
@@ -40,6 +45,7 @@ struct Session {
     std::unique_ptr<Game> game;
     std::optional<GameLoop> loop;
     bool pictured = false;
+    bool menuShown = false;
     int playing = 0;  ///< The level that last took taps.
 };
 
@@ -74,6 +80,7 @@ void turn(bool draws) {
     const bool drew = s.loop->turn(steadySeconds(), input, draws);
     if (const int level = levelInPlay(*s.game); level != 0 && level != s.playing)
         pagePlaying(s.playing = level);
+    if (s.game->shellState() == "menu" && !std::exchange(s.menuShown, true)) pageShowsMenu();
     if (drew && !std::exchange(s.pictured, true)) markFirstPicture();
 }
 

@@ -1,8 +1,10 @@
 // Measures what a phone's first visit costs: the bytes that our own plain static server has sent before each
 // moment (the page's own picture, the menu's Play, level 1 taking its first tap from an empty store, through
 // the present and the map), and the whole folder. The server sends at 10 Mbit/s, one line shared by all that
-// is fetched, so that what the page asks for early and what it asks for later keep their order. Fails above
-// the figures that a first visit is allowed, and if a second visit fetches anything again.
+// is fetched, so that what the page asks for early and what it asks for later keep their order. The child
+// stays on the menu until its music sounds and on the map until the map's does, as a child who listens would.
+// Fails above the figures that a first visit is allowed, if a screen's music does not sound there soon, and if
+// a second visit fetches anything again.
 // usage: node bytes.mjs SITE
 
 import { mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
@@ -21,6 +23,25 @@ function wholeFolder() {
 }
 
 const ready = (page) => page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true);
+// How long a screen's music may take to sound once the screen shows.
+const musicWithin = 10000;  // ms
+
+// Waits, once on each screen, until its music sounds: `moments[screen]` keeps when it did.
+async function listen(page, moments, screen) {
+  if (moments[screen]) return;
+  const since = Date.now();
+  for (;;) {
+    const state = await ask(page, 'state');
+    if (state.music) break;
+    if (Date.now() - since > musicWithin) {
+      moments[screen] = -1;
+      return;
+    }
+    await pause(100);
+  }
+  moments[screen] = Date.now();
+  moments[`${screen}After`] = moments[screen] - since;
+}
 
 // Taps what a child taps on the way from the preloader to level 1's first tap, as the hook shows it.
 async function walkToLevelOne(page, moments) {
@@ -38,6 +59,7 @@ async function walkToLevelOne(page, moments) {
       await pause(800);
       continue;
     }
+    if (state.module === 'levelSelection') await listen(page, moments, 'mapMusic');
     const names = state.module ? ['BtnCollect', 'btnExploreOK', 'step1Icon', 'btnStart'] : ['start2', 'BtnPlay'];
     for (const name of names) {
       let at = await ask(page, `target ${name}`);
@@ -47,7 +69,7 @@ async function walkToLevelOne(page, moments) {
       const still = await ask(page, `target ${name}`);
       if (!still || still[0] !== at[0] || still[1] !== at[1]) break;
       at = still;
-      if (name === 'BtnPlay' && !moments.playTappable) moments.playTappable = Date.now();
+      if (name === 'BtnPlay') await listen(page, moments, 'menuMusic');
       await tapStage(page, at);
       break;
     }
@@ -83,8 +105,9 @@ try {
   }
   moments.firstPicture = origin + paint;
   await walkToLevelOne(page, moments);
-  moments.levelOneTaps = await page.evaluate(() => performance.timeOrigin +
-    performance.getEntriesByName('playing-1')[0].startTime);
+  // The game marks when its menu shows, with Play, and when level 1 takes taps.
+  [moments.playTappable, moments.levelOneTaps] = await page.evaluate(() => ['menu', 'playing-1']
+    .map((name) => performance.timeOrigin + performance.getEntriesByName(name)[0].startTime));
 
   // The level's music is asked for before its part has come; it starts once that part comes.
   const musicBy = Date.now() + 60000;
@@ -92,6 +115,16 @@ try {
   if (!(await ask(page, 'state')).music) {
     console.error("level 1's music did not start once its part had come");
     failed = true;
+  }
+
+  for (const [screen, key] of [['the menu', 'menuMusic'], ['the map', 'mapMusic']]) {
+    if (!(moments[key] > 0)) {
+      console.error(`${screen}'s music did not sound within ${musicWithin / 1000} s of ${screen} showing`);
+      failed = true;
+    } else {
+      console.log(`${screen}'s music sounded ${(moments[`${key}After`] / 1000).toFixed(1)} s after it showed, ` +
+        `${(sentBefore(moments[key]) / megabyte).toFixed(2)} MB into the visit`);
+    }
   }
 
   const twice = asked.filter((name, at) => asked.indexOf(name) !== at);

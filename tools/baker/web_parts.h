@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,15 @@ namespace pinewood::baker {
 /// `partsFile` describes, and writes them with their table, parts.json, into `output`. A part that names
 /// clips takes them, and what only they are made of, from wherever their folders would put them; what only
 /// other modules' parts name is left out. A module's first part bears its name and holds all that its other
-/// parts leave; its part "NAME.music" holds its long recordings, which come once a level is in play; the
-/// pictures' half-size copies are left out, as the browser makes them when it needs them. Returns the names
-/// of the parts' files.
+/// parts leave; its part "NAME.music" holds its long recordings, and a part takes the recordings that it
+/// names, unless it is long; the pictures' half-size copies are left out, as the browser makes them when it
+/// needs them. The font keeps only the glyphs of the letters that the captions and the game's code under
+/// `sources` hold, and of printable ASCII. Returns the names of the parts' files.
 std::vector<std::string> cutForWeb(const std::filesystem::path& partsFile,
                                    const std::filesystem::path& packages,
-                                   const std::filesystem::path& output);
+                                   const std::filesystem::path& sources, const std::filesystem::path& output);
+
+/// The code points of UTF-8 text; a byte that begins no character is taken as it stands.
+std::set<char32_t> codePointsOf(std::string_view text);
 
 }  // namespace pinewood::baker
