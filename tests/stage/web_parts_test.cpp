@@ -56,7 +56,7 @@ protected:
     void parts(const std::string& yaml) const { std::ofstream(directory / "parts.yaml") << yaml; }
 
     std::vector<std::string> cut() const {
-        return cutForWeb(directory / "parts.yaml", directory, directory / "web");
+        return cutForWeb(directory / "parts.yaml", directory, directory, directory / "web");
     }
 
     /// The keys of a part, as the game's library reads it.
@@ -119,6 +119,24 @@ TEST_F(WebParts, MovesTheClipsThatAPartNamesWithWhatOnlyTheyAreMadeOf) {
     EXPECT_THAT(keysOf("two"), UnorderedElementsAre("clip:both/night", "png:both/moon"));
     // The tree, which the cards show too, stays with them.
     EXPECT_THAT(keysOf("both"), UnorderedElementsAre("clip:both/cards", "png:both/tree"));
+}
+
+TEST_F(WebParts, APartTakesTheShortRecordingsThatItNames) {
+    parts(R"(
+        A:
+          one: {folders: [one], levels: [1], recordings: [Hello, Song]}
+        B: {})");
+    cut();
+    EXPECT_THAT(keysOf("one"), UnorderedElementsAre("clip:one/bag", "sound:A/Hello", "opus:A/Hello"));
+    // A long one still comes later, whoever names it.
+    EXPECT_THAT(keysOf("A.music"), UnorderedElementsAre("sound:A/Song", "opus:A/Song"));
+    EXPECT_THAT(keysOf("A"), testing::Not(testing::Contains(HasSubstr("Hello"))));
+
+    parts(R"(
+        A:
+          one: {folders: [one], levels: [1], recordings: [Goodbye]}
+        B: {})");
+    EXPECT_THAT([this] { cut(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("A/Goodbye")));
 }
 
 TEST_F(WebParts, RefusesAPartThatTwoModulesFillDifferently) {

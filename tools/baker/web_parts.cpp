@@ -119,6 +119,7 @@ std::string lettersOf(const std::map<std::string, Entries>& packages, const fs::
         }
     }
     for (const char* folder : kCodeFolders) {
+        if (!fs::is_directory(sources / folder)) continue;
         for (const auto& file : fs::recursive_directory_iterator(sources / folder)) {
             const auto ending = file.path().extension();
             if (ending != ".cpp" && ending != ".h" && ending != ".def") continue;
@@ -181,14 +182,13 @@ std::vector<std::string> cutForWeb(const fs::path& partsFile, const fs::path& pa
     std::map<std::string, Entries> packaged;
     for (const auto& [module, described] : modules.map())
         packaged[module] = readPackage(packages / (module + ".pack"));
-    const std::string letters = lettersOf(packaged, sources);
     std::map<std::string, Entries> parts;
     json table = json::object();
     for (const auto& [module, described] : modules.map()) {
         const std::string& name = module;
         Entries& entries = packaged[name];
         if (const auto font = entries.find(entryKey("font", "caption")); font != entries.end())
-            font->second = cutFont(font->second, letters, output / "font");
+            font->second = cutFont(font->second, lettersOf(packaged, sources), output / "font");
         // Which part each top folder's entries, and each recording named, go into.
         std::map<std::string, std::string> partOfFolder;
         std::map<std::string, std::string> partOfRecording;
