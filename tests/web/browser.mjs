@@ -26,11 +26,12 @@ export const found = (command) => execFileSync('sh', ['-c', `command -v ${comman
 /// - `bitsPerSecond`: all that is fetched shares one line of this speed, sent a chunk at a time, and
 ///   `server.sentBefore(time)` tells the bytes that had been sent by then;
 /// - `lastModified`: each file is sent with its time;
-/// - `notFound`: the page that a missing file is answered with, else an empty answer.
+/// - `notFound`: the page that a missing file is answered with, else an empty answer;
+/// - `hidden`: names of the browser's that the page is to find missing, as in a browser that lacks them.
 /// While `server.reachable` is false it answers nothing, as a site does to a phone without a network.
 /// `server.sent` counts the bytes of the files that it has answered with, and `server.asked` keeps the paths.
 export async function serve(site, options = {}) {
-  const { encodedOnTheWay, bitsPerSecond, lastModified = false, notFound } = options;
+  const { encodedOnTheWay, bitsPerSecond, lastModified = false, notFound, hidden = [] } = options;
   const chunk = 16384;
   let lineFreeAt = 0;
   let sentInAll = 0;
@@ -56,13 +57,20 @@ export async function serve(site, options = {}) {
     const file = path.endsWith('/') ? join(path, 'index.html') : path;
     server.asked.push(name);
     try {
-      const { size, mtime } = statSync(file);
-      const bytes = bitsPerSecond && readFileSync(file);
+      const { mtime } = statSync(file);
+      let { size } = statSync(file);
+      let bytes = bitsPerSecond && readFileSync(file);
+      if (hidden.length && file.endsWith('.html')) {
+        const hiding = `<script>${hidden.map((name) => `delete window.${name};`).join(' ')}</script>`;
+        bytes = Buffer.from(readFileSync(file, 'utf8').replace('<head>', `<head>\n${hiding}`));
+        size = bytes.length;
+      }
       server.sent += size;
       response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Content-Length': size, ...(lastModified && { 'Last-Modified': mtime.toUTCString() }),
         ...(encodedOnTheWay && file.endsWith(encodedOnTheWay) && { 'Content-Encoding': 'gzip' }) });
-      if (bytes) throttled(response, bytes);
+      if (bytes && bitsPerSecond) throttled(response, bytes);
+      else if (bytes) response.end(bytes);
       else createReadStream(file).pipe(response);
     } catch {
       if (notFound === undefined) response.writeHead(404).end();

@@ -3,8 +3,10 @@
 // that the test build's hook reports, to the end of its first task (in Chromium, of the whole level). Then a
 // reload keeps the progress, and so does one while the site cannot be reached, where the engine keeps pages for
 // that. In Chromium, held as a phone, the page also keeps to a notched screen's safe area, pauses upright, leaves
-// by the back button from "Time to say goodbye?", and a second page beside the first saves nothing.
-// usage: node play.mjs SITE [ENGINE...]
+// by the back button from "Time to say goodbye?", and a second page beside the first saves nothing. With
+// --without-unpacking each engine instead plays from an empty store into level 1 as a browser that cannot unpack
+// a stream, which older ones cannot.
+// usage: node play.mjs SITE [--without-unpacking] [ENGINE...]
 
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -493,10 +495,25 @@ async function installable(page) {
   console.log('the manifest is complete, and its pictures are of the sizes it says');
 }
 
-const chosen = process.argv.length > 3 ? process.argv.slice(3) : Object.keys(engines);
+// Into level 1 where the page finds no DecompressionStream.
+async function withoutUnpacking(engine, page, address) {
+  const opened = Date.now();
+  await page.goto(address);
+  await started(page);
+  if (await page.evaluate(() => typeof DecompressionStream !== 'undefined')) fail('the page has DecompressionStream');
+  await until(page, 'level 1', (s) => s.level === 1 && s.takesTaps);
+  console.log(`${engine.name}: without DecompressionStream, level 1 takes taps after ` +
+    `${((Date.now() - opened) / 1000).toFixed(0)} s`);
+}
+
+const flags = process.argv.slice(3).filter((word) => word.startsWith('--'));
+const unpacking = !flags.includes('--without-unpacking');
+const named = process.argv.slice(3).filter((word) => !word.startsWith('--'));
+const chosen = named.length ? named : Object.keys(engines);
 // Some servers send a compressed file as compressed on the way, so that the browser unpacks it; this one does so
 // with the map's package.
-const server = await serve(site, { encodedOnTheWay: 'SelectionScreen.pack.gz' });
+const server = await serve(site, { encodedOnTheWay: 'SelectionScreen.pack.gz',
+  hidden: unpacking ? [] : ['DecompressionStream'] });
 const address = server.url;
 try {
   for (const name of chosen) {
@@ -508,6 +525,10 @@ try {
       if (page.page) {
         page.page.on('pageerror', (error) => console.error(`page: ${error}`));
         page.page.on('crash', () => console.error('the page crashed'));
+      }
+      if (!unpacking) {
+        await withoutUnpacking(engine, page, address);
+        continue;
       }
       await play(engine, page, server, address);
       if (engine.another) await installable(await asPhone(engine, page, address));
