@@ -107,7 +107,12 @@ try {
   await walkToLevelOne(page, moments);
   // The game marks when its menu shows, with Play, and when level 1 takes taps.
   [moments.playTappable, moments.levelOneTaps] = await page.evaluate(() => ['menu', 'playing-1']
-    .map((name) => performance.timeOrigin + performance.getEntriesByName(name)[0].startTime));
+    .map((name) => performance.getEntriesByName(name)[0])
+    .map((mark) => (mark ? performance.timeOrigin + mark.startTime : Infinity)));
+  if (moments.playTappable === Infinity) {
+    console.error('the game did not mark when its menu showed');
+    failed = true;
+  }
 
   // The level's music is asked for before its part has come; it starts once that part comes.
   const musicBy = Date.now() + 60000;
