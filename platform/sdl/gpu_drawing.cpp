@@ -1,7 +1,5 @@
 #include "platform/sdl/gpu_drawing.h"
 
-#include <array>
-
 namespace pinewood {
 namespace {
 
@@ -54,14 +52,14 @@ std::uint8_t channel(float value) {
 
 }  // namespace
 
-std::unique_ptr<GpuDrawing> GpuDrawing::on(SDL_Renderer* renderer) {
+std::unique_ptr<GpuDrawing> GpuDrawing::on(SDL_Renderer* renderer, bool outputKept) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
         return nullptr;
     if (SDL_SetRenderDrawBlendMode(renderer, kOver) != 0 ||
         SDL_SetRenderDrawBlendMode(renderer, kThrough) != 0)
         return nullptr;
-    std::unique_ptr<GpuDrawing> drawing(new GpuDrawing(renderer));
+    std::unique_ptr<GpuDrawing> drawing(new GpuDrawing(renderer, outputKept));
     drawing->restart();
     return drawing;
 }
@@ -73,9 +71,10 @@ void GpuDrawing::restart() {
     changes_.restart(width_, height_);
     images_.setDisplay(changes_.toPixels(),
                        static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    flush();
     layers_.clear();
-    textures_.clear();
-    canvas_ = target();
+    atlas_.clear();
+    canvas_ = outputKept_ ? Texture() : target();
 }
 
 void GpuDrawing::show(const DrawList& list) {
@@ -85,23 +84,28 @@ void GpuDrawing::show(const DrawList& list) {
 
 void GpuDrawing::draw(const DrawList& list) {
     SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    picture_ = canvas_ ? canvas_.get() : output;
     const Commands commands = changes_.visiblePart(list);
     const std::vector<pixman_box32_t> changes = changes_.next(commands);
     for (const pixman_box32_t& part : gathered(changes)) {
         clip_ = {part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1};
+        redrawn_ += static_cast<std::int64_t>(clip_.w) * clip_.h;
         paint(commands);
     }
+    flush();
     SDL_SetRenderTarget(renderer_, output);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
-    drawWhole(canvas_.get());
-    forgetUnused();
+    if (canvas_) {
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        drawWhole(canvas_.get());
+    }
+    atlas_.forgetUnused();
 }
 
 void GpuDrawing::paint(Commands commands) {
     std::vector<std::pair<const DrawCommand*, SDL_Texture*>> masks;
     const pixman_box32_t within{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
-    aim(canvas_.get());
+    aim(picture_);
     clear(true);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
@@ -116,14 +120,14 @@ void GpuDrawing::paint(Commands commands) {
             aim(layerAt(masks.size() - 1).content.get());
             clear();
         } else if (command.kind != Kind::EndMask) {
-            drawImage(images_.placed(command), command.alpha, kOver);
+            drawImage(images_.placed(command), command.alpha);
         } else if (!masks.empty()) {
             const auto [mask, outer] = masks.back();
             const Layer& layer = layerAt(masks.size() - 1);
             masks.pop_back();
             aim(layer.masked.get());
             clear();
-            drawImage(images_.placed(*mask), 1, kOver);
+            drawImage(images_.placed(*mask), 1);
             SDL_SetTextureBlendMode(layer.content.get(), kThrough);
             drawWhole(layer.content.get());
             aim(outer);
@@ -134,66 +138,76 @@ void GpuDrawing::paint(Commands commands) {
 }
 
 void GpuDrawing::aim(SDL_Texture* texture) {
+    flush();
     // A target comes with its own clip, which is none.
     SDL_SetRenderTarget(renderer_, texture);
     SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void GpuDrawing::clear(bool white) {
-    const std::uint8_t level = white ? 255 : 0;
+    // Opaque white drawn over anything leaves white, and so joins the run that follows.
+    if (white) {
+        const auto x = static_cast<float>(clip_.x);
+        const auto y = static_cast<float>(clip_.y);
+        const auto right = static_cast<float>(clip_.x + clip_.w);
+        const auto bottom = static_cast<float>(clip_.y + clip_.h);
+        constexpr auto kWhite = static_cast<std::uint8_t>(kFull);
+        addQuad({Point{x, y}, Point{right, y}, Point{right, bottom}, Point{x, bottom}}, atlas_.white(run_),
+                {kWhite, kWhite, kWhite, kWhite});
+        return;
+    }
+    flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, level, level, level, level);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer_, nullptr);
     ++drawCalls_;
 }
 
-SDL_Texture* GpuDrawing::textureOf(const PreparedImages::ImagePointer& image) {
-    Uploaded& uploaded = textures_[image.get()];
-    if (uploaded.texture && uploaded.image.lock() == image) return uploaded.texture.get();
-    uploaded.image = image;
-    uploaded.texture.reset(
-        SDL_CreateTexture(renderer_, image->opaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                          SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
-    if (!uploaded.texture) return nullptr;
-    SDL_UpdateTexture(uploaded.texture.get(), nullptr, image->pixels(), image->stride());
-    SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(uploaded.texture.get(), kOver);
-    return uploaded.texture.get();
-}
-
-void GpuDrawing::drawImage(const PreparedImages::Placed& placed, float alpha, SDL_BlendMode mode) {
-    SDL_Texture* const texture = textureOf(placed.image);
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, mode);
+void GpuDrawing::drawImage(const PreparedImages::Placed& placed, float alpha) {
+    const Atlas::Spot spot = atlas_.spotOf(placed.image);
+    if (!spot.texture) return;
     const Rect& box = placed.image->box;
     const Transform t = changes_.toPixels() * placed.transform;
     const std::uint8_t share = channel(alpha);
-    const SDL_Color colour{share, share, share, share};
-    const auto corner = [&](float x, float y, float u, float v) {
-        const Point at = t(Point{x, y});
-        return SDL_Vertex{{at.x, at.y}, colour, {u, v}};
-    };
-    const std::array vertices{corner(box.x, box.y, 0, 0), corner(box.right(), box.y, 1, 0),
-                              corner(box.right(), box.bottom(), 1, 1), corner(box.x, box.bottom(), 0, 1)};
-    constexpr std::array kCorners{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kCorners.data(),
-                       kCorners.size());
-    ++drawCalls_;
+    addQuad({t(Point{box.x, box.y}), t(Point{box.right(), box.y}), t(Point{box.right(), box.bottom()}),
+             t(Point{box.x, box.bottom()})},
+            spot, {share, share, share, share});
 }
 
 void GpuDrawing::drawFill(const DrawCommand& command) {
     const Rect box = changes_.toPixels()(command.transform(command.box));
     const float share = command.alpha * command.colour.a / kFull;
     const auto premultiplied = [&](std::uint8_t value) { return channel(value / kFull * share); };
-    SDL_SetRenderDrawBlendMode(renderer_, kOver);
-    SDL_SetRenderDrawColor(renderer_, premultiplied(command.colour.r), premultiplied(command.colour.g),
-                           premultiplied(command.colour.b), channel(share));
-    const SDL_FRect rect{box.x, box.y, box.w, box.h};
-    SDL_RenderFillRectF(renderer_, &rect);
+    addQuad({Point{box.x, box.y}, Point{box.right(), box.y}, Point{box.right(), box.bottom()},
+             Point{box.x, box.bottom()}},
+            atlas_.white(run_),
+            {premultiplied(command.colour.r), premultiplied(command.colour.g),
+             premultiplied(command.colour.b), channel(share)});
+}
+
+void GpuDrawing::addQuad(const std::array<Point, 4>& corners, const Atlas::Spot& spot, SDL_Color colour) {
+    if (spot.texture != run_) flush();
+    run_ = spot.texture;
+    const std::array<SDL_FPoint, 4> uv{spot.from, SDL_FPoint{spot.to.x, spot.from.y}, spot.to,
+                                       SDL_FPoint{spot.from.x, spot.to.y}};
+    const int first = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        vertices_.push_back({{corners.at(i).x, corners.at(i).y}, colour, uv.at(i)});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+}
+
+void GpuDrawing::flush() {
+    if (vertices_.empty()) return;
+    SDL_SetTextureBlendMode(run_, kOver);
+    SDL_RenderGeometry(renderer_, run_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
 }
 
 void GpuDrawing::drawWhole(SDL_Texture* texture) {
+    flush();
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     ++drawCalls_;
 }
@@ -208,11 +222,6 @@ GpuDrawing::Texture GpuDrawing::target() const {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     return texture;
-}
-
-/// Textures live as long as the images that they were made of.
-void GpuDrawing::forgetUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
 }
 
 }  // namespace pinewood
