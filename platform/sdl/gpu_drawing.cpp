@@ -6,6 +6,9 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 constexpr float kFull = 255;
+/// A part that reaches this near the edge of a box, in stage units, covers it: a box's edges in stage units
+/// are rounded.
+constexpr float kCoverSlack = 1e-3F;
 
 /// Colours are premultiplied throughout, as in the compositor.
 const SDL_BlendMode kOver = SDL_ComposeCustomBlendMode(
@@ -102,11 +105,18 @@ void GpuDrawing::draw(const DrawList& list) {
     atlas_.forgetUnused();
 }
 
-void GpuDrawing::paint(Commands commands) {
+void GpuDrawing::paint(Commands all) {
     std::vector<std::pair<const DrawCommand*, SDL_Texture*>> masks;
     const pixman_box32_t within{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
+    // What lies under a part that covers all of the box is not drawn, nor the white under everything.
+    const Rect pixels{static_cast<float>(clip_.x), static_cast<float>(clip_.y), static_cast<float>(clip_.w),
+                      static_cast<float>(clip_.h)};
+    const Rect rounded = changes_.toPixels().inverse()(pixels);
+    const Rect box{rounded.x + kCoverSlack, rounded.y + kCoverSlack, rounded.w - 2 * kCoverSlack,
+                   rounded.h - 2 * kCoverSlack};
+    const Commands commands = visiblePart(all, box);
     aim(picture_);
-    clear(true);
+    if (commands.empty() || !hidesAll(commands.front(), box)) clear(true);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         if (masks.empty() && changes_.misses(command, within)) {
