@@ -49,6 +49,36 @@ std::vector<pixman_box32_t> gathered(std::vector<pixman_box32_t> boxes) {
     return boxes;
 }
 
+SDL_Rect rectOf(const pixman_box32_t& box) {
+    return {box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
+}
+
+/// Of a convex polygon, what lies on one side of the line where x (`across`) or y is `at`: the side below
+/// it, or above. Returns how many corners `out` receives, one more than given at most.
+std::size_t cutAt(const std::array<SDL_Vertex, 8>& in, std::size_t count, std::array<SDL_Vertex, 8>& out,
+                  bool across, float at, bool below) {
+    const auto along = [&](const SDL_Vertex& v) { return across ? v.position.x : v.position.y; };
+    const auto kept = [&](const SDL_Vertex& v) { return below ? along(v) <= at : along(v) >= at; };
+    const auto between = [](float from, float to, float share) { return from + (to - from) * share; };
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SDL_Vertex& one = in.at(i);
+        const SDL_Vertex& next = in.at((i + 1) % count);
+        if (kept(one)) out.at(made++) = one;
+        if (kept(one) == kept(next)) continue;
+        const float share = (at - along(one)) / (along(next) - along(one));
+        SDL_Vertex crossing = one;
+        crossing.position = {between(one.position.x, next.position.x, share),
+                             between(one.position.y, next.position.y, share)};
+        crossing.tex_coord = {between(one.tex_coord.x, next.tex_coord.x, share),
+                              between(one.tex_coord.y, next.tex_coord.y, share)};
+        // Exactly on the line, so that the pieces of a part in two tiles that meet there meet exactly.
+        (across ? crossing.position.x : crossing.position.y) = at;
+        out.at(made++) = crossing;
+    }
+    return made;
+}
+
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * kFull));
 }
@@ -90,10 +120,17 @@ void GpuDrawing::draw(const DrawList& list) {
     picture_ = canvas_ ? canvas_.get() : output;
     const Commands commands = changes_.visiblePart(list);
     const std::vector<pixman_box32_t> changes = changes_.next(commands);
-    for (const pixman_box32_t& part : gathered(changes)) {
-        clip_ = {part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1};
-        redrawn_ += static_cast<std::int64_t>(clip_.w) * clip_.h;
-        paint(commands);
+    const bool masked = std::any_of(commands.begin(), commands.end(), [](const DrawCommand& command) {
+        return command.kind == Kind::BeginMask;
+    });
+    if (masked) {
+        for (const pixman_box32_t& part : gathered(changes)) {
+            clip_ = rectOf(part);
+            redrawn_ += static_cast<std::int64_t>(clip_.w) * clip_.h;
+            paint(commands);
+        }
+    } else if (!changes.empty()) {
+        paintTiles(commands, changes);
     }
     flush();
     SDL_SetRenderTarget(renderer_, output);
@@ -105,15 +142,63 @@ void GpuDrawing::draw(const DrawList& list) {
     atlas_.forgetUnused();
 }
 
+Rect GpuDrawing::coveredBox(const SDL_Rect& pixels) const {
+    const Rect rounded =
+        changes_.toPixels().inverse()(Rect{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                                           static_cast<float>(pixels.w), static_cast<float>(pixels.h)});
+    return {rounded.x + kCoverSlack, rounded.y + kCoverSlack, rounded.w - 2 * kCoverSlack,
+            rounded.h - 2 * kCoverSlack};
+}
+
+void GpuDrawing::paintTiles(Commands commands, const std::vector<pixman_box32_t>& changes) {
+    struct Tile {
+        SDL_Rect pixels;
+        pixman_box32_t box;
+        std::size_t first;  ///< The command from which on it is drawn.
+    };
+    std::vector<Tile> tiles;
+    tiles.reserve(changes.size());
+    pixman_box32_t bounds = changes.front();
+    for (const pixman_box32_t& change : changes) {
+        bounds = {std::min(bounds.x1, change.x1), std::min(bounds.y1, change.y1),
+                  std::max(bounds.x2, change.x2), std::max(bounds.y2, change.y2)};
+    }
+    clip_ = rectOf(bounds);
+    aim(picture_);
+    // What lies under a part that covers all of a tile is not drawn there, nor the white under everything.
+    for (const pixman_box32_t& change : changes) {
+        const SDL_Rect pixels = rectOf(change);
+        const Rect box = coveredBox(pixels);
+        const std::size_t first = commands.size() - visiblePart(commands, box).size();
+        tiles.push_back({pixels, change, first});
+        redrawn_ += static_cast<std::int64_t>(pixels.w) * pixels.h;
+        if (first == commands.size() || !hidesAll(commands[first], box)) {
+            cut_ = pixels;
+            clear(true);
+        }
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        std::optional<PreparedImages::Placed> placed;
+        for (const Tile& tile : tiles) {
+            if (i < tile.first || changes_.misses(command, tile.box)) continue;
+            cut_ = tile.pixels;
+            if (command.kind == Kind::Fill) {
+                drawFill(command);
+                continue;
+            }
+            if (!placed) placed = images_.placed(command);
+            drawImage(*placed, command.alpha);
+        }
+    }
+}
+
 void GpuDrawing::paint(Commands all) {
     std::vector<std::pair<const DrawCommand*, SDL_Texture*>> masks;
     const pixman_box32_t within{clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
+    cut_ = clip_;
     // What lies under a part that covers all of the box is not drawn, nor the white under everything.
-    const Rect pixels{static_cast<float>(clip_.x), static_cast<float>(clip_.y), static_cast<float>(clip_.w),
-                      static_cast<float>(clip_.h)};
-    const Rect rounded = changes_.toPixels().inverse()(pixels);
-    const Rect box{rounded.x + kCoverSlack, rounded.y + kCoverSlack, rounded.w - 2 * kCoverSlack,
-                   rounded.h - 2 * kCoverSlack};
+    const Rect box = coveredBox(clip_);
     const Commands commands = visiblePart(all, box);
     aim(picture_);
     if (commands.empty() || !hidesAll(commands.front(), box)) clear(true);
@@ -157,10 +242,10 @@ void GpuDrawing::aim(SDL_Texture* texture) {
 void GpuDrawing::clear(bool white) {
     // Opaque white drawn over anything leaves white, and so joins the run that follows.
     if (white) {
-        const auto x = static_cast<float>(clip_.x);
-        const auto y = static_cast<float>(clip_.y);
-        const auto right = static_cast<float>(clip_.x + clip_.w);
-        const auto bottom = static_cast<float>(clip_.y + clip_.h);
+        const auto x = static_cast<float>(cut_.x);
+        const auto y = static_cast<float>(cut_.y);
+        const auto right = static_cast<float>(cut_.x + cut_.w);
+        const auto bottom = static_cast<float>(cut_.y + cut_.h);
         constexpr auto kWhite = static_cast<std::uint8_t>(kFull);
         addQuad({Point{x, y}, Point{right, y}, Point{right, bottom}, Point{x, bottom}}, atlas_.white(run_),
                 {kWhite, kWhite, kWhite, kWhite});
@@ -196,14 +281,29 @@ void GpuDrawing::drawFill(const DrawCommand& command) {
 }
 
 void GpuDrawing::addQuad(const std::array<Point, 4>& corners, const Atlas::Spot& spot, SDL_Color colour) {
-    if (spot.texture != run_) flush();
-    run_ = spot.texture;
     const std::array<SDL_FPoint, 4> uv{spot.from, SDL_FPoint{spot.to.x, spot.from.y}, spot.to,
                                        SDL_FPoint{spot.from.x, spot.to.y}};
-    const int first = static_cast<int>(vertices_.size());
+    // Cut to the box being drawn, so that the GPU fills no pixel that it would then leave out; four cuts give
+    // a quad at most four corners more.
+    std::array<SDL_Vertex, 8> polygon{};
+    std::array<SDL_Vertex, 8> scratch{};
     for (std::size_t i = 0; i < corners.size(); ++i)
-        vertices_.push_back({{corners.at(i).x, corners.at(i).y}, colour, uv.at(i)});
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+        polygon.at(i) = {{corners.at(i).x, corners.at(i).y}, colour, uv.at(i)};
+    std::size_t count = corners.size();
+    const auto left = static_cast<float>(cut_.x);
+    const auto top = static_cast<float>(cut_.y);
+    count = cutAt(polygon, count, scratch, true, left, false);
+    count = cutAt(scratch, count, polygon, true, left + static_cast<float>(cut_.w), true);
+    count = cutAt(polygon, count, scratch, false, top, false);
+    count = cutAt(scratch, count, polygon, false, top + static_cast<float>(cut_.h), true);
+    if (count < 3) return;
+    if (spot.texture != run_) flush();
+    run_ = spot.texture;
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(count));
+    for (int corner = 2; corner < static_cast<int>(count); ++corner) {
+        indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
+    }
 }
 
 void GpuDrawing::flush() {

@@ -45,7 +45,15 @@ private:
 
     GpuDrawing(SDL_Renderer* renderer, bool outputKept) : renderer_(renderer), outputKept_(outputKept) {}
 
+    /// Draws the list again within `clip_`, the way the compositor does, masks and all.
     void paint(Commands commands);
+    /// Draws the list again in each of the tiles, without masks: a part's pieces in all the tiles that it
+    /// reaches follow each other, so that the runs of draws are as long as for the whole picture, and only
+    /// the tiles are filled.
+    void paintTiles(Commands commands, const std::vector<pixman_box32_t>& tiles);
+    /// The box of the stage that these pixels cover, a little smaller for rounding: what covers it, covers
+    /// them.
+    Rect coveredBox(const SDL_Rect& pixels) const;
     /// Draws from now on on `texture`, within the part being drawn again.
     void aim(SDL_Texture* texture);
     /// Sets the part being drawn again to clear, or white.
@@ -84,8 +92,10 @@ private:
     Texture canvas_;
     /// What the picture is being drawn on.
     SDL_Texture* picture_ = nullptr;
-    /// What of it is being drawn again.
+    /// What of it is being drawn again, and what the GPU is told to keep to.
     SDL_Rect clip_{};
+    /// What each quad is cut to.
+    SDL_Rect cut_{};
     std::int64_t drawCalls_ = 0;
     std::int64_t redrawn_ = 0;
 };
