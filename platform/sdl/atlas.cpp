@@ -64,7 +64,7 @@ Atlas::Spot Atlas::white(SDL_Texture* preferred) {
     const auto page = std::find_if(pages_.begin(), pages_.end(),
                                    [&](const auto& one) { return one->texture.get() == preferred; });
     const Page& chosen = page != pages_.end() ? **page : pages_.empty() ? newPage() : *pages_.front();
-    const float middle = static_cast<float>(kWhite / 2) / static_cast<float>(pageSize_);
+    const float middle = static_cast<float>(kWhite) / 2 / static_cast<float>(pageSize_);
     return {chosen.texture.get(), {middle, middle}, {middle, middle}};
 }
 
