@@ -153,20 +153,22 @@ bool Atlas::upload(const Image& image, Entry& entry) {
     Page* page = nullptr;
     const std::optional<SDL_Point> at = room(outer, outerHeight, page);
     if (!at || !page->texture) return false;
-    staged_.resize(static_cast<std::size_t>(outer) * static_cast<std::size_t>(outerHeight));
+    // Taken for the upload alone: a page can take pictures of many megabytes, which would stay taken.
+    std::vector<std::uint32_t> staged(static_cast<std::size_t>(outer) *
+                                      static_cast<std::size_t>(outerHeight));
     const std::uint32_t alpha = image.opaque() ? kOpaque : 0;
     for (int y = 0; y < outerHeight; ++y) {
         const int from = std::clamp(y - 1, 0, height - 1);
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image.pixels()) +
                                                    static_cast<std::ptrdiff_t>(from) * image.stride());
-        std::uint32_t* staged = staged_.data() + static_cast<std::ptrdiff_t>(y) * outer;
-        staged[0] = row[0] | alpha;
-        for (int x = 0; x < width; ++x) staged[x + 1] = row[x] | alpha;
-        staged[width + 1] = row[width - 1] | alpha;
+        std::uint32_t* into = staged.data() + static_cast<std::ptrdiff_t>(y) * outer;
+        into[0] = row[0] | alpha;
+        for (int x = 0; x < width; ++x) into[x + 1] = row[x] | alpha;
+        into[width + 1] = row[width - 1] | alpha;
     }
     const SDL_Rect place{at->x, at->y, outer, outerHeight};
-    if (SDL_UpdateTexture(page->texture.get(), &place, staged_.data(), outer * 4) != 0) return false;
+    if (SDL_UpdateTexture(page->texture.get(), &place, staged.data(), outer * 4) != 0) return false;
     entry.page = page;
     entry.area = static_cast<std::int64_t>(outer) * outerHeight;
     page->used += entry.area;

@@ -92,8 +92,6 @@ private:
     int pageSize_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<const Image*, Entry> entries_;
-    /// An image with its border, as it is uploaded.
-    std::vector<std::uint32_t> staged_;
 };
 
 }  // namespace pinewood
