@@ -147,10 +147,10 @@ TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
     };
     const auto [wholeDraws, wholePixels] = cost(list);
     EXPECT_EQ(wholePixels, std::int64_t{kWidth} * kHeight);
-    // The parts share the atlas: the whole picture is a run of draws from it and the picture put on show,
-    // not a draw for each part.
-    EXPECT_GT(list.size(), 20U);
-    EXPECT_LE(wholeDraws, 3) << "for " << list.size() << " commands";
+    // The parts share the atlas: the whole picture is a few runs of draws, between its pages and the large
+    // pictures' own textures, and the picture put on show, not a draw for each part.
+    EXPECT_GT(list.size(), 30U);
+    EXPECT_LE(wholeDraws, 8) << "for " << list.size() << " commands";
     EXPECT_EQ(cost(list), std::pair(std::int64_t{1}, std::int64_t{0}))
         << "the same list again only shows the picture kept";
 
