@@ -8,6 +8,16 @@ var Module = (() => {
   const stageHeight = 480;
   const storePrefix = 'mirel-pinewood/';
 
+  // The game draws again only where its picture changes, on what it drew before; asked to keep that from one
+  // frame to the next, the canvas spares it drawing its whole picture every frame. The program is given the
+  // context made here. Without WebGL there is none, and the program draws in 2D.
+  try {
+    canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
+      preserveDrawingBuffer: true });
+  } catch (error) {
+    console.error(error);
+  }
+
   // The page that opens first keeps the progress for as long as it is open. One opened beside it plays from
   // the record and saves nothing, as a second copy of the game on the desktop does. A page that has just been
   // reloaded may find the lock still held by the page it replaces, so each waits a little for it. A browser

@@ -40,7 +40,7 @@ bool hidesAll(const DrawCommand& command, const Rect& area) {
     return command.transform(picture ? command.picture->box : command.box).intersected(area) == area;
 }
 
-Commands visiblePart(const DrawList& list, const Rect& area) {
+Commands visiblePart(Commands list, const Rect& area) {
     std::size_t first = 0;
     int masks = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -49,7 +49,7 @@ Commands visiblePart(const DrawList& list, const Rect& area) {
                  static_cast<int>(command.kind == Kind::EndMask);
         if (masks == 0 && hidesAll(command, area)) first = i;
     }
-    return Commands(list).subspan(first);
+    return list.subspan(first);
 }
 
 void Changes::restart(int width, int height, const Rect& area) {

@@ -16,7 +16,7 @@ std::size_t endOfMask(Commands commands, std::size_t index);
 /// Whether the command covers all of `area` with solid colour.
 bool hidesAll(const DrawCommand& command, const Rect& area);
 /// The list from its last command that hides all of `area` before it.
-Commands visiblePart(const DrawList& list, const Rect& area);
+Commands visiblePart(Commands list, const Rect& area);
 
 /// Finds which pixels of a canvas must be drawn again when one draw list follows another: the tiles that the
 /// parts that differ reach, and of a picture only those where its rows have ink. Whoever draws the lists, on

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/drawing/changes.h"
 #include "platform/drawing/steady.h"
 #include "platform/sdl/surface_drawing.h"
@@ -29,6 +33,24 @@ bool isGpu(SDL_Renderer* renderer) {
     const std::string_view gl(name);
     return gl.find("llvmpipe") == std::string_view::npos && gl.find("softpipe") == std::string_view::npos &&
            gl.find("Software") == std::string_view::npos;
+}
+
+#ifdef __EMSCRIPTEN__
+// Whether the page has made the canvas keep what is drawn on it from one frame to the next.
+EM_JS(int, canvasKeepsPicture, (), {
+    const context = Module.canvas && Module.canvas.getContext('webgl');
+    const attributes = context && context.getContextAttributes();
+    return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+});
+#endif
+
+/// Whether what is drawn on the window stays there until it is drawn over: a window's buffers are swapped.
+bool outputKeepsPicture() {
+#ifdef __EMSCRIPTEN__
+    return canvasKeepsPicture() != 0;
+#else
+    return false;
+#endif
 }
 
 [[noreturn]] void fail() {
@@ -66,7 +88,7 @@ SdlScreen::SdlScreen(const char* title, bool fullscreen) {
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!window_) fail();
     renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (renderer_ && isGpu(renderer_.get())) drawing_ = GpuDrawing::on(renderer_.get());
+    if (renderer_ && isGpu(renderer_.get())) drawing_ = GpuDrawing::on(renderer_.get(), outputKeepsPicture());
     if (!drawing_) renderer_.reset();
     if (renderer_) SDL_RenderSetVSync(renderer_.get(), 1);
     if (!renderer_ && !SDL_GetWindowSurface(window())) fail();

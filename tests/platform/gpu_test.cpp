@@ -1,3 +1,7 @@
+#include <deque>
+#include <numeric>
+#include <random>
+
 #include "platform/drawing/compositor.h"
 #include "platform/sdl/gpu_drawing.h"
 #include "tests/platform/scratch.h"
@@ -83,12 +87,14 @@ TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
     // Level 1 has tints, halos and captions, and levels 6 and 8 masks as well. Within a tolerance for the
     // GPU's rounding: a level of 255 on the whole, and more than an eighth in no more than a channel in a
     // thousand. The GPU draws every shot, and of each only where it differs from the one before, on what it
-    // kept; the compositor draws the shots that are compared whole.
-    for (const int level : {1, 6, 8}) {
-        Player player(directory / std::to_string(level), 1);
+    // kept in a texture of its own or on an output that keeps it; the compositor draws the shots that are
+    // compared whole.
+    for (const auto& [level, outputKept] :
+         {std::pair{1, false}, {6, false}, {8, false}, {1, true}, {6, true}}) {
+        Player player(directory / (std::to_string(level) + (outputKept ? "kept" : "")), 1);
         // Both keep what they made of each picture, which dies with its player's library, and another may
         // then be given its place in memory.
-        gpu_ = GpuDrawing::on(gl_.renderer);
+        gpu_ = GpuDrawing::on(gl_.renderer, outputKept);
         gpu_->setFont(font);
         Compositor compositor;
         compositor.setFont(font);
@@ -106,8 +112,9 @@ TEST_F(GpuDrawingTest, DrawsTheWalkShotsAsTheCompositorDoes) {
             compositor.compose(list);
             const auto* reference = static_cast<const std::uint32_t*>(compositor.canvas().pixels());
             const Difference difference = between(reference, gpu.data(), gpu.size());
-            EXPECT_LT(difference.mean, 1.0) << "level " << level << ", before " << aim;
-            EXPECT_LT(difference.share, 0.001) << "level " << level << ", before " << aim;
+            const char* const on = outputKept ? " on the output" : "";
+            EXPECT_LT(difference.mean, 1.0) << "level " << level << on << ", before " << aim;
+            EXPECT_LT(difference.share, 0.001) << "level " << level << on << ", before " << aim;
         };
         Walk(player, level, options).run();
         EXPECT_GT(moves, 10);
@@ -131,13 +138,21 @@ TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
     const std::vector<std::uint8_t> font = bytesOf(CONTENT_DIRECTORY "/font/Andika-Bold.ttf");
     gpu_->setFont(font);
 
-    const auto drawCalls = [&](const DrawList& drawn) {
-        const std::int64_t before = gpu_->drawCalls();
+    // What it costs to draw a list after the one before: the renderer's draws, and the pixels drawn again.
+    const auto cost = [&](const DrawList& drawn) {
+        const std::int64_t draws = gpu_->drawCalls();
+        const std::int64_t pixels = gpu_->redrawn();
         drawnByGpu(drawn);
-        return gpu_->drawCalls() - before;
+        return std::pair{gpu_->drawCalls() - draws, gpu_->redrawn() - pixels};
     };
-    const std::int64_t whole = drawCalls(list);
-    EXPECT_EQ(drawCalls(list), 1) << "the same list again only shows the picture kept";
+    const auto [wholeDraws, wholePixels] = cost(list);
+    EXPECT_EQ(wholePixels, std::int64_t{kWidth} * kHeight);
+    // The parts share the atlas: the whole picture is a few runs of draws, between its pages and the large
+    // pictures' own textures, and the picture put on show, not a draw for each part.
+    EXPECT_GT(list.size(), 30U);
+    EXPECT_LE(wholeDraws, 8) << "for " << list.size() << " commands";
+    EXPECT_EQ(cost(list), std::pair(std::int64_t{1}, std::int64_t{0}))
+        << "the same list again only shows the picture kept";
 
     // The smallest part moves a little: what lies far from it is not drawn again.
     const auto area = [](const DrawCommand& command) {
@@ -149,7 +164,10 @@ TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
         std::min_element(moved.begin(), moved.end(),
                          [&](const auto& one, const auto& other) { return area(one) < area(other); });
     smallest->transform.tx += 3;
-    EXPECT_LT(drawCalls(moved), whole / 2) << "of " << whole << " for the whole picture";
+    const auto [movedDraws, movedPixels] = cost(moved);
+    EXPECT_GT(movedPixels, 0);
+    EXPECT_LT(movedPixels, wholePixels / 10);
+    EXPECT_LE(movedDraws, wholeDraws);
     const std::vector<std::uint32_t> gpu = drawnByGpu(moved);
     Compositor compositor;
     compositor.setFont(font);
@@ -159,6 +177,64 @@ TEST_F(GpuDrawingTest, DrawsAgainOnlyWhatHasChanged) {
         between(static_cast<const std::uint32_t*>(compositor.canvas().pixels()), gpu.data(), gpu.size());
     EXPECT_LT(difference.mean, 1.0);
     EXPECT_LT(difference.share, 0.001);
+}
+
+TEST(ShelvesTest, PlacesWithoutOverlapUntilFullAndAgainOnceEmptied) {
+    constexpr int kSize = 256;
+    Shelves shelves(kSize);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(1, 90);
+    std::vector<SDL_Rect> placed;
+    for (int misses = 0; misses < 20;) {
+        const int width = side(random);
+        const int height = side(random);
+        const std::optional<SDL_Point> at = shelves.place(width, height);
+        if (!at) {
+            ++misses;
+            continue;
+        }
+        const SDL_Rect rect{at->x, at->y, width, height};
+        EXPECT_TRUE(at->x >= 0 && at->y >= 0 && at->x + width <= kSize && at->y + height <= kSize);
+        for (const SDL_Rect& other : placed) EXPECT_FALSE(SDL_HasIntersection(&rect, &other));
+        placed.push_back(rect);
+    }
+    // Full, it has used most of the page.
+    const std::int64_t area =
+        std::accumulate(placed.begin(), placed.end(), std::int64_t{0},
+                        [](std::int64_t sum, const SDL_Rect& r) { return sum + r.w * r.h; });
+    EXPECT_GT(area, kSize * kSize / 2);
+    EXPECT_FALSE(shelves.place(kSize + 1, 1));
+    EXPECT_FALSE(shelves.place(kSize, kSize));
+    shelves.empty();
+    EXPECT_EQ(shelves.place(kSize, kSize)->x, 0);
+}
+
+TEST(AtlasTest, ImagesThatComeAndGoTakeNoMorePagesThanThoseAliveNeed) {
+    Gl& gl = Gl::get();
+    ASSERT_TRUE(gl.renderer) << "there is no GPU renderer here, not even a software GL: " << SDL_GetError();
+    int reused = 0;
+    Atlas atlas(gl.renderer, [&] { ++reused; });
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> side(20, atlas.pageSize() / 4);
+    // A dozen alive at any time, each replaced by one of another size, as captions and tints come and go.
+    std::deque<PreparedImages::ImagePointer> alive;
+    std::size_t mostPages = 0;
+    for (int made = 0; made < 600; ++made) {
+        alive.push_back(std::make_shared<const Image>(side(random), side(random), Rect{0, 0, 1, 1}));
+        const Atlas::Spot spot = atlas.spotOf(alive.back());
+        ASSERT_TRUE(spot.texture);
+        EXPECT_LT(spot.from.x, spot.to.x);
+        EXPECT_LT(spot.from.y, spot.to.y);
+        EXPECT_EQ(atlas.spotOf(alive.back()).texture, spot.texture) << "an image is uploaded once";
+        if (alive.size() > 12) alive.pop_front();
+        atlas.forgetUnused();
+        mostPages = std::max(mostPages, atlas.pages());
+    }
+    EXPECT_GT(reused, 0);
+    EXPECT_LE(mostPages, 2U);
+    alive.clear();
+    atlas.forgetUnused();
+    EXPECT_EQ(atlas.pages(), 1U) << "one page is kept for what comes next";
 }
 
 }  // namespace

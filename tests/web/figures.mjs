@@ -1,6 +1,6 @@
 // Measures the browser version in Chromium on a phone held sideways, with WebGL drawn by SwiftShader: the CPU
-// that the whole browser takes, and the WebGL draws a second, on the menu at rest, in level 1 and with the page
-// hidden.
+// that the whole browser takes, the WebGL draws a second and a picture, and the pictures drawn a second, on the
+// menu at rest, in level 1 and with the page hidden.
 // usage: node figures.mjs SITE
 
 import { readdirSync, readFileSync } from 'node:fs';
@@ -44,13 +44,18 @@ function report(figure, value, target, unit) {
 await withPage(site, ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'], async (page, profile) => {
   const sample = async (name, cpuTarget, drawTarget, length = seconds) => {
     await pause(2000);
-    const draws = () => page.evaluate(() => window.pinewoodDraws || 0);
-    const [cpu, drawn, start] = [browserSeconds(profile), await draws(), Date.now()];
+    const counts = () => page.evaluate(() => [window.pinewoodDraws || 0, window.pinewoodPictures || 0]);
+    const [cpu, [drawn, pictured], start] = [browserSeconds(profile), await counts(), Date.now()];
     await pause(length * 1000);
     const elapsed = (Date.now() - start) / 1000;
+    const [draws, pictures] = await counts();
     report(`browser CPU, ${name}`, 100 * (browserSeconds(profile) - cpu) / elapsed, cpuTarget, '%');
-    report(`WebGL draw calls a second, ${name}`, (await draws() - drawn) / elapsed, drawTarget, '');
+    report(`WebGL draw calls a second, ${name}`, (draws - drawn) / elapsed, drawTarget, '');
+    report(`pictures drawn a second, ${name}`, (pictures - pictured) / elapsed, undefined, '');
+    report(`WebGL draw calls a picture drawn, ${name}`, (draws - drawn) / Math.max(1, pictures - pictured),
+      undefined, '');
   };
+  // A picture is drawn in an animation frame in which WebGL was asked to draw.
   await page.evaluate(() => {
     for (const context of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
       for (const name of ['drawArrays', 'drawElements']) {
@@ -61,6 +66,14 @@ await withPage(site, ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
         };
       }
     }
+    let before = 0;
+    const frame = () => {
+      const draws = window.pinewoodDraws || 0;
+      if (draws !== before) window.pinewoodPictures = (window.pinewoodPictures || 0) + 1;
+      before = draws;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
   });
   await tapOn(page, (state) => state.shell === 'menu' && !state.module);
   await sample('main menu at rest', 15, 300);

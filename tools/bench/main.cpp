@@ -336,14 +336,21 @@ void measureDrawCalls(const fs::path& recording, const Outing& outing) {
     std::int64_t atRest = 0;
     std::int64_t inPlay = 0;
     std::vector<double> pictures;
+    std::vector<double> redrawn;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(sitting.desktop.screen().window()), &width, &height);
     while (!replay.isOver()) {
         sitting.runFrame(replay);
         const long frame = sitting.game.stage().frame();
         for (const float fraction : kFractions) {
             const std::int64_t before = gpu->drawCalls();
+            const std::int64_t pixels = gpu->redrawn();
             sitting.game.draw(fraction);
             const std::int64_t calls = gpu->drawCalls() - before;
             if (calls > 0) pictures.push_back(static_cast<double>(calls));
+            if (gpu->redrawn() > pixels)
+                redrawn.push_back(100.0 * static_cast<double>(gpu->redrawn() - pixels) / (width * height));
             if (frame > outing.menuFrame && frame <= outing.menuFrame + kMenuRestFrames) atRest += calls;
             if (frame > outing.levelFrame && frame <= outing.pauseFrame) inPlay += calls;
         }
@@ -355,6 +362,7 @@ void measureDrawCalls(const fs::path& recording, const Outing& outing) {
     report("GPU draw calls a second, level 1", perSecond(inPlay, outing.pauseFrame - outing.levelFrame),
            kNoTarget, "");
     report("GPU draw calls a picture drawn, median", percentile(pictures, 0.5), kNoTarget, "");
+    report("GPU share of the window drawn again a picture, median", percentile(redrawn, 0.5), kNoTarget, "%");
 }
 
 /// `only` names one way of drawing to measure, or is empty for both.
