@@ -33,6 +33,60 @@ void restoreLevel(void*, Uint8* stream, int bytes) {
     }
 }
 
+/// A recording in memory, as the decoder reads it: at most `most` bytes a read.
+struct Source {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+    std::size_t most = SIZE_MAX;
+
+    /// Where the largest of its pages begins; 0 if none can be read.
+    ogg_int64_t largestPage() const {
+        // A page: "OggS" and 22 bytes more of header, the count of its segments, their lengths, and then
+        // they.
+        constexpr std::size_t kHeader = 27;
+        std::size_t largest = 0;
+        std::size_t where = 0;
+        for (std::size_t page = 0; page + kHeader <= bytes.size();) {
+            const std::size_t segments = bytes[page + kHeader - 1];
+            if (page + kHeader + segments > bytes.size()) break;
+            std::size_t size = kHeader + segments;
+            for (std::size_t i = 0; i < segments; ++i) size += bytes[page + kHeader + i];
+            if (size > largest) {
+                largest = size;
+                where = page;
+            }
+            page += size;
+        }
+        return static_cast<ogg_int64_t>(where);
+    }
+};
+
+int readSource(void* stream, unsigned char* into, int wanted) {
+    Source& source = *static_cast<Source*>(stream);
+    const std::size_t count = std::min(
+        {static_cast<std::size_t>(std::max(wanted, 0)), source.most, source.bytes.size() - source.at});
+    std::copy_n(source.bytes.begin() + static_cast<std::ptrdiff_t>(source.at), count, into);
+    source.at += count;
+    return static_cast<int>(count);
+}
+
+int seekSource(void* stream, opus_int64 offset, int whence) {
+    Source& source = *static_cast<Source*>(stream);
+    const opus_int64 from = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? static_cast<opus_int64>(source.at)
+                                                 : static_cast<opus_int64>(source.bytes.size());
+    const opus_int64 to = from + offset;
+    if (to < 0 || to > static_cast<opus_int64>(source.bytes.size())) return -1;
+    source.at = static_cast<std::size_t>(to);
+    return 0;
+}
+
+opus_int64 tellSource(void* stream) {
+    return static_cast<opus_int64>(static_cast<Source*>(stream)->at);
+}
+
+constexpr OpusFileCallbacks kSourceCalls{readSource, seekSource, tellSource, nullptr};
+
 }  // namespace
 
 void SdlSound::Gain::begin(float volume) {
@@ -63,18 +117,25 @@ void SdlSound::Gain::scale(std::span<float> samples) {
 /// memory.
 struct SdlSound::Stream {
     Stream(Bytes opus, Channel channel, bool loops, bool keeps)
-        : bytes(opus.begin(), opus.end()), channel(channel), loops(loops) {
-        file.reset(op_open_memory(bytes.data(), bytes.size(), nullptr));
+        : bytes(opus.begin(), opus.end()), source{bytes}, channel(channel), loops(loops) {
+        file.reset(op_open_callbacks(&source, &kSourceCalls, nullptr, 0, nullptr));
         const ogg_int64_t length = file ? op_pcm_total(file.get(), -1) : -1;
         // Untouched, what is reserved costs nothing.
         if (keeps && length > 0) kept.reserve(round = static_cast<std::size_t>(length));
-        // The decoder takes its buffers at its first read: a read and a seek back here give it them, so
-        // that it does not take them on the mixer's thread.
+        // The decoder takes its buffers at its first read, and its buffer of pages grows to hold the part of
+        // a page that it has read and the next read: a read, the largest page read a byte at a time, and a
+        // seek back here give it all they will need, so that it takes none on the mixer's thread.
         std::array<float, 2 * kBufferSamples> pair{};
-        if (file && (op_read_float_stereo(file.get(), pair.data(), static_cast<int>(pair.size())) < 0 ||
-                     op_pcm_seek(file.get(), 0) != 0))
-            file.reset();
+        bool ready =
+            file && op_read_float_stereo(file.get(), pair.data(), static_cast<int>(pair.size())) >= 0;
+        source.most = 1;
+        ready = ready && op_raw_seek(file.get(), source.largestPage()) == 0;
+        source.most = SIZE_MAX;
+        if (!ready || op_pcm_seek(file.get(), 0) != 0) file.reset();
     }
+    /// The decoder holds the address of its source.
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
 
     /// Adds its next samples to the mix; false once it has faded out or has nothing more to give.
     bool addTo(std::span<float> mix) {
@@ -95,6 +156,7 @@ struct SdlSound::Stream {
     }
 
     std::vector<std::uint8_t> bytes;
+    Source source;
     Handle<OggOpusFile, op_free> file;
     Gain gain;
     Channel channel;

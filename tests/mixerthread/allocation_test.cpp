@@ -23,6 +23,8 @@ std::atomic<bool> counting = false;
 std::atomic<int> takenElsewhere = 0;
 /// Under the sanitizers, the bytes that the C libraries and we take on the tests' thread.
 std::atomic<std::size_t> bytesHere = 0;
+/// Under the sanitizers, the blocks that the C libraries take on any other.
+std::atomic<int> cTakenElsewhere = 0;
 
 bool elsewhere() {
     return counting && std::this_thread::get_id() != kTestThread;
@@ -37,7 +39,12 @@ void* take(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) 
 
 #ifdef __SANITIZE_ADDRESS__
 void onMalloc(const volatile void*, std::size_t size) {
-    if (counting && std::this_thread::get_id() == kTestThread) bytesHere += size;
+    if (!counting) return;
+    if (std::this_thread::get_id() == kTestThread) {
+        bytesHere += size;
+    } else {
+        ++cTakenElsewhere;
+    }
 }
 void onFree(const volatile void*) {}
 const bool hooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
@@ -130,6 +137,8 @@ TEST_F(MixerThread, TakesNoMemoryWhileItMixesMusicLoopsAndEffects) {
     SDL_Delay(20);
     counting = false;
     EXPECT_EQ(takenElsewhere, 0);
+    // Our own new and delete are malloc and free too, so under the sanitizers this counts both.
+    EXPECT_EQ(cTakenElsewhere, 0);
 }
 
 TEST_F(MixerThread, IsWhereSoundsAreDecoded) {
