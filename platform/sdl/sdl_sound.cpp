@@ -114,14 +114,17 @@ void SdlSound::Gain::scale(std::span<float> samples) {
 /// the recording, so that it may fade out after the recording is gone. A loop keeps what it decodes in its
 /// first round and plays that again from then on, so that it costs no more than decoding it whole, without
 /// the wait. All the memory it plays with is taken beforehand, as the mixer's thread must not wait for
-/// memory.
+/// memory. Music or a loop at volume 0, as all is while the game is paused or the music is switched off, is
+/// not decoded, but its place moves on as if it played on unheard, so that it is raised where it would be by
+/// then.
 struct SdlSound::Stream {
     Stream(Bytes opus, Channel channel, bool loops, bool keeps)
         : bytes(opus.begin(), opus.end()), source{bytes}, channel(channel), loops(loops) {
         file.reset(op_open_callbacks(&source, &kSourceCalls, nullptr, 0, nullptr));
         const ogg_int64_t length = file ? op_pcm_total(file.get(), -1) : -1;
+        if (length > 0) total = static_cast<std::size_t>(length);
         // Untouched, what is reserved costs nothing.
-        if (keeps && length > 0) kept.reserve(round = static_cast<std::size_t>(length));
+        if (keeps && total > 0) kept.reserve(round = keptRound = total);
         // The decoder takes its buffers at its first read, and its buffer of pages grows to hold the part of
         // a page that it has read and the next read: a read, the largest page read a byte at a time, and a
         // seek back here give it all they will need, so that it takes none on the mixer's thread.
@@ -139,6 +142,11 @@ struct SdlSound::Stream {
 
     /// Adds its next samples to the mix; false once it has faded out or has nothing more to give.
     bool addTo(std::span<float> mix) {
+        if (loops && total > 0 && gain.muted()) {
+            passOver(mix.size());
+            return true;
+        }
+        if (skipped > 0 && !catchUp()) return false;
         for (std::size_t at = 0; at < mix.size(); at += own.size()) {
             const std::span<float> part = mix.subspan(at, std::min(own.size(), mix.size() - at));
             filled = 0;
@@ -178,14 +186,37 @@ private:
         }
         if (rewound) {
             kept.clear();
+            round = keptRound;
             return op_pcm_seek(file.get(), 0) == 0;
         }
         const auto first = static_cast<std::ptrdiff_t>(filled);
         for (int i = 0; i < got; ++i) own.at(filled++) = (pair.at(2 * i) + pair.at(2 * i + 1)) / 2;
-        // A round longer than the recording said is not kept.
-        if (kept.size() + static_cast<std::size_t>(got) > round) round = 0;
+        // A round longer than the recording said is not kept, nor any after it.
+        if (kept.size() + static_cast<std::size_t>(got) > round) round = keptRound = 0;
         if (round > 0) kept.insert(kept.end(), own.begin() + first, own.begin() + first + got);
         return true;
+    }
+
+    /// Moves its place on by `count` samples, unheard.
+    void passOver(std::size_t count) {
+        if (replaying)
+            next = (next + count) % kept.size();
+        else
+            skipped = (skipped + count) % total;
+    }
+
+    /// Takes the decoder on over the samples passed over unheard; false if it cannot be.
+    bool catchUp() {
+        const ogg_int64_t at = op_pcm_tell(file.get());
+        if (at < 0) return false;
+        const std::size_t to = (static_cast<std::size_t>(at) + skipped) % total;
+        skipped = 0;
+        rewound = false;
+        // What is kept of this round no longer runs on unbroken from its start: the next round is kept
+        // instead.
+        kept.clear();
+        round = 0;
+        return op_pcm_seek(file.get(), static_cast<ogg_int64_t>(to)) == 0;
     }
 
     /// Adds up to `size` samples in all to `own` from those kept; false if there are none.
@@ -202,7 +233,10 @@ private:
     std::array<float, kBufferSamples> own{};
     std::size_t filled = 0;  ///< Of `own`.
     std::vector<float> kept;
-    std::size_t round = 0;  ///< The samples of a round, while they are being kept.
+    std::size_t round = 0;      ///< The samples of a round, while they are being kept.
+    std::size_t keptRound = 0;  ///< The samples of a round, for a loop that keeps one.
+    std::size_t total = 0;      ///< The recording's samples, if it says.
+    std::size_t skipped = 0;    ///< Passed over unheard in the round being decoded, and not yet caught up.
     bool rewound = false;
     bool replaying = false;
     std::size_t next = 0;

@@ -41,6 +41,8 @@ public:
         bool stopped() const { return stopped_; }
         /// Stopped, and faded out to silence.
         bool silent() const { return silent_; }
+        /// Asked for at volume 0, and there already; not stopped. On the mixer's thread.
+        bool muted() const { return wanted_ == 0 && !stopped_ && target_ == 0 && left_ == 0; }
         /// On the mixer's thread.
         void scale(std::span<float> samples);
 

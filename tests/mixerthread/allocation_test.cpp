@@ -130,9 +130,18 @@ TEST_F(MixerThread, TakesNoMemoryWhileItMixesMusicLoopsAndEffects) {
     SDL_Delay(20);
     sound.setVolume(loop, 0.5F);
     sound.stop(effect);
-    sound.play(clap, "", Mode::Music, 1);
+    const Channel music = sound.play(clap, "", Mode::Music, 1);
+    // Silenced in its first round, and raised: the loop and the music are taken on to where they would be.
+    for (const Channel channel : {loop, music}) sound.setVolume(channel, 0);
+    SDL_Delay(200);
+    for (const Channel channel : {loop, music}) sound.setVolume(channel, 1);
     // Long enough for the loop to come round, and to play what it kept of its first round.
     SDL_Delay(2700);
+    // Silenced and raised while it plays what it kept.
+    sound.setVolume(loop, 0);
+    SDL_Delay(200);
+    sound.setVolume(loop, 1);
+    SDL_Delay(100);
     sound.stopAll();
     SDL_Delay(20);
     counting = false;

@@ -1,9 +1,12 @@
 #include <SDL.h>
+#include <opusfile.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 
+#include "platform/handle.h"
 #include "platform/headless/simulated_sound.h"
 #include "platform/sdl/sdl_sound.h"
 #include "tests/platform/disk_mixer.h"
@@ -122,6 +125,69 @@ TEST_F(Mixer, ALongLoopComesRoundAgainAsItFirstSounded) {
     EXPECT_GT(loudness[0], 0.01);
     EXPECT_NEAR(loudness[1], loudness[0], loudness[0] * 0.05);
     EXPECT_NEAR(loudness[2], loudness[0], loudness[0] * 0.05);
+}
+
+TEST_F(Mixer, SilencedMusicAndLoopsPlayOnUnheardAndAreRaisedWhereTheyWouldBe) {
+    const auto sampleCount = [&] {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(directory / "sound", error);
+        return error ? std::size_t{0} : static_cast<std::size_t>(bytes / sizeof(float));
+    };
+    const auto waitFor = [&](std::size_t samples) {
+        while (sampleCount() < samples) SDL_Delay(1);
+    };
+    const auto firstSound = [](const std::vector<float>& samples) {
+        return static_cast<std::size_t>(std::ranges::find_if(samples, [](float s) { return s != 0; }) -
+                                        samples.begin());
+    };
+    const Handle<OggOpusFile, op_free> file(op_open_memory(opus.data(), opus.size(), nullptr));
+    const auto round = static_cast<std::size_t>(op_pcm_total(file.get(), -1));
+    ASSERT_GT(round, 48000U);
+    {
+        SdlSound sound;
+        const Channel once = sound.play(clap, "", Mode::Once, 1);
+        while (sound.isPlaying(once)) SDL_Delay(1);
+    }
+    const std::vector<float> reference = played();
+    const std::size_t referenceStart = firstSound(reference);
+    ASSERT_LT(referenceStart + round, reference.size() + 1);
+
+    struct Case {
+        const char* what;
+        Mode mode;
+        double aloud;  ///< Rounds played before it is silenced, and then silent.
+        double silent;
+    };
+    // The silences end neither on the sample where they began in the round, nor on one a whole number of
+    // buffers on, so that a loop that held its place, or lost it, would be heard out of place.
+    for (const auto& [what, mode, aloud, silent] : std::initializer_list<Case>{
+             {"a loop, silenced and raised in its first round", Mode::Loop, 0.2, 0.37},
+             {"a loop, silenced in its first round and raised in a later one", Mode::Loop, 0.2, 1.53},
+             {"a loop, silenced while it plays its round again", Mode::Loop, 1.3, 0.61},
+             {"music", Mode::Music, 0.3, 1.21},
+         }) {
+        std::filesystem::remove(directory / "sound");
+        std::size_t raised = 0;
+        {
+            SdlSound sound;
+            const Channel channel = sound.play(clap, "", mode, 1);
+            waitFor(static_cast<std::size_t>(aloud * static_cast<double>(round)));
+            sound.setVolume(channel, 0);
+            waitFor(sampleCount() + static_cast<std::size_t>(silent * static_cast<double>(round)));
+            raised = sampleCount();
+            sound.setVolume(channel, 1);
+            waitFor(raised + 40000);
+        }
+        const std::vector<float> heard = played();
+        const std::size_t start = firstSound(heard);
+        ASSERT_LT(start, raised) << what;
+        // Past the buffer that may have been mixed as it was raised, and the glide up.
+        float worst = 0;
+        for (std::size_t at = raised + 4096; at < raised + 28000; ++at)
+            worst =
+                std::max(worst, std::abs(heard.at(at) - reference.at(referenceStart + (at - start) % round)));
+        EXPECT_LT(worst, 0.01F) << what;
+    }
 }
 
 TEST_F(Mixer, AStoppedSoundFadesOutWithinTenToThirtyMilliseconds) {
