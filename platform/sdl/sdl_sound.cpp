@@ -33,14 +33,15 @@ void restoreLevel(void*, Uint8* stream, int bytes) {
     }
 }
 
-/// A recording in memory, as the decoder reads it: at most `most` bytes a read.
+/// A recording in memory, as the decoder reads it. A read that begins before `until` stops there, as if the
+/// rest had not come yet.
 struct Source {
     std::span<const std::uint8_t> bytes;
     std::size_t at = 0;
-    std::size_t most = SIZE_MAX;
+    std::size_t until = SIZE_MAX;
 
-    /// Where the largest of its pages begins; 0 if none can be read.
-    ogg_int64_t largestPage() const {
+    /// Where the largest of its pages begins, and its size; none if no page can be read.
+    std::pair<std::size_t, std::size_t> largestPage() const {
         // A page: "OggS" and 22 bytes more of header, the count of its segments, their lengths, and then
         // they.
         constexpr std::size_t kHeader = 27;
@@ -57,14 +58,15 @@ struct Source {
             }
             page += size;
         }
-        return static_cast<ogg_int64_t>(where);
+        return {where, largest};
     }
 };
 
 int readSource(void* stream, unsigned char* into, int wanted) {
     Source& source = *static_cast<Source*>(stream);
-    const std::size_t count = std::min(
-        {static_cast<std::size_t>(std::max(wanted, 0)), source.most, source.bytes.size() - source.at});
+    std::size_t count =
+        std::min(static_cast<std::size_t>(std::max(wanted, 0)), source.bytes.size() - source.at);
+    if (source.at < source.until) count = std::min(count, source.until - source.at);
     std::copy_n(source.bytes.begin() + static_cast<std::ptrdiff_t>(source.at), count, into);
     source.at += count;
     return static_cast<int>(count);
@@ -126,14 +128,16 @@ struct SdlSound::Stream {
         // Untouched, what is reserved costs nothing.
         if (keeps && total > 0) kept.reserve(round = keptRound = total);
         // The decoder takes its buffers at its first read, and its buffer of pages grows to hold the part of
-        // a page that it has read and the next read: a read, the largest page read a byte at a time, and a
-        // seek back here give it all they will need, so that it takes none on the mixer's thread.
+        // a page that it has read and the next read. A read, the largest page read so that all of it but its
+        // last byte waits in the buffer for a read more, and a seek back here give it all they will need, so
+        // that it takes none on the mixer's thread.
         std::array<float, 2 * kBufferSamples> pair{};
         bool ready =
             file && op_read_float_stereo(file.get(), pair.data(), static_cast<int>(pair.size())) >= 0;
-        source.most = 1;
-        ready = ready && op_raw_seek(file.get(), source.largestPage()) == 0;
-        source.most = SIZE_MAX;
+        const auto [page, size] = source.largestPage();
+        source.until = page + size - 1;
+        ready = ready && size > 0 && op_raw_seek(file.get(), static_cast<ogg_int64_t>(page)) == 0;
+        source.until = SIZE_MAX;
         if (!ready || op_pcm_seek(file.get(), 0) != 0) file.reset();
     }
     /// The decoder holds the address of its source.
