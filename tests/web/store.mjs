@@ -85,7 +85,9 @@ class Child {
     const end = Date.now() + 60000;
     while ((await this.ask('state')).shell !== 'selection') {
       if (Date.now() > end) fail(`the bonus was never collected: ${JSON.stringify(await this.ask('state'))}`);
-      if (await this.ask('target BtnCollect')) await this.press('BtnCollect');
+      // Tapped here, not pressed: once a tap has collected it, the button goes before the map comes.
+      const at = await this.ask('target BtnCollect');
+      if (at) await tapStage(this.page, at);
       await pause(200);
     }
   }
